@@ -1,0 +1,76 @@
+#include "frmGrids.h"
+
+#include "grids/frmTriangle.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <string_view>
+
+namespace gp {
+
+frmGrids::frmGrids() : Form(QStringLiteral("Types of Grid Pages"), 9000, 7245, RGB(0, 192, 192)) {
+    struct Spec {
+        QPushButton** slot;
+        const char* name;
+        const char* caption;
+        int l, t, w, h;
+        const char* font;
+        double size;
+        bool bold;
+        void (frmGrids::*handler)();
+    };
+    // In tab order.
+    const Spec specs[] = {
+        {&cmdExit, "cmdExit", "E&xit", 360, 4320, 1455, 735, "Arial", 12, false, &frmGrids::cmdExit_Click},
+        {&cmdSquares, "cmdSquares", "Multiplication Table and Squares", 240, 120, 1815, 975, "Arial", 12, true, &frmGrids::cmdSquares_Click},
+        {&cmdTriangle, "cmdTriangle", "Triangles", 2880, 120, 1815, 975, "Arial", 12, true, &frmGrids::cmdTriangle_Click},
+        {&cmdHexagon, "cmdHexagon", "Hexagons", 2880, 1440, 1815, 975, "Arial", 12, true, &frmGrids::cmdHexagon_Click},
+        {&cmdParabola, "cmdParabola", "Parabola", 2880, 5400, 1815, 735, "Arial", 12, true, &frmGrids::cmdParabola_Click},
+        {&cmdRhomb, "cmdRhomb", "RhombusCube Template", 5520, 360, 1695, 855, "Arial Narrow", 12, true, &frmGrids::cmdRhomb_Click},
+        {&cmdHalfCube, "cmdHalfCube", "Folding Half Cube Template", 5520, 1320, 1695, 855, "Arial Narrow", 12, true, &frmGrids::cmdHalfCube_Click},
+        {&cmdDodecaRombus, "cmdDodecaRombus", "Rhombus Dodecahedron Template", 5520, 2280, 1695, 855, "Arial", 9.75, true, &frmGrids::cmdDodecaRombus_Click},
+        {&cmdGreatDodeca, "cmdGreatDodeca", "Great Dodecagon Template", 5520, 3240, 1695, 855, "Arial", 9.75, true, &frmGrids::cmdGreatDodeca_Click},
+        {&cmdSquares2, "cmdSquares2", "Centered Squares", 240, 1440, 1815, 975, "Arial", 12, true, &frmGrids::cmdSquares2_Click},
+        {&cmdStickCurves, "cmdStickCurves", "String Art", 240, 2760, 1815, 855, "Arial", 12, true, &frmGrids::cmdStickCurves_Click},
+        {&cmdString2, "cmdString2", "String Art 2", 2880, 2760, 1815, 855, "Arial", 12, true, &frmGrids::cmdString2_Click},
+        {&cmdAnimate, "cmdAnimate", "Explode It", 2880, 3960, 1815, 855, "Arial", 12, true, &frmGrids::cmdAnimate_Click},
+        {&Command1, "Command1", "Pyramid = 1/6 Cube", 5520, 4320, 1695, 735, "Arial", 9.75, true, &frmGrids::Command1_Click},
+    };
+    QPushButton* previous = nullptr;
+    for (const Spec& s : specs) {
+        QPushButton* b = AddButton(QString::fromLatin1(s.name), QString::fromLatin1(s.caption), s.l, s.t, s.w, s.h);
+        SetFont(b, QString::fromLatin1(s.font), s.size, s.bold);
+        if (std::string_view(s.name) != "cmdExit") SetButtonFace(b, RGB(255, 255, 0));
+        WrapCaption(b);
+        *s.slot = b;
+        OnClick(b, [this, h = s.handler] { (this->*h)(); });
+        if (previous) setTabOrder(previous, b);
+        previous = b;
+    }
+    cmdExit->setFocus();
+}
+
+// Each activity opens its window modally over the menu. Buttons of
+// activities still to come open nothing yet.
+void frmGrids::cmdSquares_Click() {}
+void frmGrids::cmdTriangle_Click() { gp::ShowModal<frmTriangle>(); }
+void frmGrids::cmdHexagon_Click() {}
+void frmGrids::cmdParabola_Click() {}
+void frmGrids::cmdRhomb_Click() {}
+void frmGrids::cmdHalfCube_Click() {}
+void frmGrids::cmdDodecaRombus_Click() {}
+void frmGrids::cmdGreatDodeca_Click() {}
+void frmGrids::cmdSquares2_Click() {}
+void frmGrids::cmdStickCurves_Click() {}
+void frmGrids::cmdString2_Click() {}
+void frmGrids::cmdAnimate_Click() {}
+void frmGrids::Command1_Click() {}
+
+void frmGrids::cmdExit_Click() { EndProgram(); }
+
+void frmGrids::closeEvent(QCloseEvent* e) {
+    e->accept();
+    if (!ProgramEnding()) EndProgram();
+}
+
+} // namespace gp

@@ -1,0 +1,81 @@
+#pragma once
+#include "color.h"
+#include "numbers.h"
+
+#include <QPointF>
+#include <QString>
+
+namespace gp {
+
+// Bits of the flags argument of Line and PSet.
+enum LineFlags : int {
+    kColorGiven = 2,  // else the fore colour
+    kStartGiven = 4,  // else the current point
+    kStep = 8,        // the second point is an offset from the first
+};
+
+// A drawing surface in twips: origin at the top-left of the drawing area,
+// x to the right, y downwards. The current point, pen and font logic lives
+// here once; each kind of surface supplies the primitives below.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual Single ScaleWidth() = 0;
+    virtual Single ScaleHeight() = 0;
+
+    Single CurrentX() const { return cx_; }
+    Single CurrentY() const { return cy_; }
+    void SetCurrentX(Single x) { cx_ = x; }
+    void SetCurrentY(Single y) { cy_ = y; }
+
+    int DrawWidth() const { return drawWidth_; }
+    int DrawStyle() const { return drawStyle_; }
+    Color ForeColor() const { return foreColor_; }
+    void SetDrawWidth(int w);
+    void SetDrawStyle(int s);
+    void SetForeColor(Color c) { foreColor_ = c; }
+
+    QString FontName() const { return fontName_; }
+    double FontSize() const { return fontSize_; }
+    void SetFontName(const QString& name) { fontName_ = name; }
+    void SetFontSize(double points) { fontSize_ = points; }
+
+    // 1 portrait, 2 landscape; applies to the page being started.
+    int Orientation() const { return orientation_; }
+    void SetOrientation(int o);
+
+    void Line(int flags, Single x1, Single y1, Single x2, Single y2, Color color = 0);
+    void PSet(int flags, Single x, Single y, Color color = 0);
+    // Text top-left at the current point; then x = 0 on the next line.
+    void Print(const QString& text);
+
+    virtual Single TextWidth(const QString& s) = 0;
+    virtual Single TextHeight(const QString& s) = 0;
+
+    // Erases all drawing; the current point goes to (0,0).
+    void Cls();
+    // Ends the page and sends it; the next drawing starts a new one at (0,0).
+    void EndDoc();
+    // Drops an unfinished page without sending it.
+    void Abort();
+
+protected:
+    virtual void DrawSegment(QPointF a, QPointF b, Color c) = 0;
+    virtual void DrawDot(QPointF p, Color c) = 0;
+    virtual void DrawText(QPointF topLeft, const QString& s) = 0;
+    virtual void DoCls() {}
+    virtual void DoEndDoc() {}
+    virtual void DoAbort() {}
+
+private:
+    Single cx_ = 0, cy_ = 0;
+    int drawWidth_ = 1;
+    int drawStyle_ = 0;
+    Color foreColor_ = 0;
+    QString fontName_ = QStringLiteral("Arial");
+    double fontSize_ = 10;
+    int orientation_ = 1;
+};
+
+} // namespace gp

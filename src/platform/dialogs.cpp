@@ -1,0 +1,74 @@
+#include "dialogs.h"
+
+#include "twips.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace gp {
+
+namespace {
+MsgBoxHook msgHook;
+InputBoxHook inputHook;
+}
+
+void SetMsgBoxHook(MsgBoxHook hook) { msgHook = std::move(hook); }
+void SetInputBoxHook(InputBoxHook hook) { inputHook = std::move(hook); }
+
+int MsgBox(const QString& prompt, int buttons, const QString& title) {
+    if (msgHook) return msgHook(prompt, buttons, title);
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
+    box.setText(prompt);
+    if (buttons & kCritical) box.setIcon(QMessageBox::Critical);
+    switch (buttons & 7) {
+    case kYesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case kYesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    const int r = box.exec();
+    switch (r) {
+    case QMessageBox::Ok: return kOk;
+    case QMessageBox::Yes: return kYes;
+    case QMessageBox::No: return kNo;
+    default: return (buttons & 7) == kOkOnly ? kOk : kCancel;
+    }
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, int xpos, int ypos) {
+    if (inputHook) return inputHook(prompt, title, defaultText);
+    QDialog dlg(QApplication::activeWindow());
+    dlg.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
+    auto* layout = new QVBoxLayout(&dlg);
+    layout->addWidget(new QLabel(prompt, &dlg));
+    auto* edit = new QLineEdit(defaultText, &dlg);
+    edit->setObjectName(QStringLiteral("inputText"));
+    edit->selectAll();
+    layout->addWidget(edit);
+    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    layout->addWidget(bb);
+    QObject::connect(bb, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(bb, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    if (xpos >= 0 && ypos >= 0) {
+        dlg.adjustSize();
+        dlg.move(TwipsToPixels(xpos), TwipsToPixels(ypos));
+    }
+    edit->setFocus();
+    return dlg.exec() == QDialog::Accepted ? edit->text() : QString();
+}
+
+} // namespace gp

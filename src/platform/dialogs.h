@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace gp {
+
+// Button sets and answers of MsgBox.
+enum MsgBoxButtons { kOkOnly = 0, kYesNoCancel = 3, kYesNo = 4, kCritical = 16 };
+enum MsgBoxResult { kOk = 1, kCancel = 2, kYes = 6, kNo = 7 };
+
+inline const QString kProgramTitle = QStringLiteral("Grid Pages");
+
+// Modal message box; without a title it shows the program's title.
+int MsgBox(const QString& prompt, int buttons = kOkOnly, const QString& title = {});
+
+// Modal one-line entry with the default text preselected. xpos and ypos, in
+// twips from the screen's top-left corner, place the box's top-left corner
+// (negative: the system's place). The typed text, or "" on Cancel.
+QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {},
+                 int xpos = -1, int ypos = -1);
+
+// Tests answer the boxes themselves instead of showing them.
+using MsgBoxHook = std::function<int(const QString& prompt, int buttons, const QString& title)>;
+using InputBoxHook = std::function<QString(const QString& prompt, const QString& title, const QString& defaultText)>;
+void SetMsgBoxHook(MsgBoxHook hook);
+void SetInputBoxHook(InputBoxHook hook);
+
+} // namespace gp

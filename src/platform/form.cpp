@@ -1,0 +1,327 @@
+#include "form.h"
+
+#include "twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "paint_ops.h"
+
+namespace gp {
+
+// ---- WindowCanvas ---------------------------------------------------------
+
+WindowCanvas::WindowCanvas(QWidget* surface, int widthTwips, int heightTwips, Color background)
+    : surface_(surface), w_(widthTwips), h_(heightTwips), back_(background) {
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    const QSize px(TwipsToPixels(w_), TwipsToPixels(h_));
+    image_ = QImage(px * dpr, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(dpr);
+    image_.fill(ToQColor(back_));
+}
+
+double WindowCanvas::k() const { return 1.0 / TwipsPerPixel(); }
+
+static QFontMetricsF screenMetrics(const QString& name, double size) {
+    QFont f(name);
+    f.setPointSizeF(size);
+    return QFontMetricsF(f);
+}
+
+Single WindowCanvas::TextWidth(const QString& s) {
+    return CSng(screenMetrics(FontName(), FontSize()).horizontalAdvance(s) * TwipsPerPixel());
+}
+
+Single WindowCanvas::TextHeight(const QString&) {
+    return CSng(screenMetrics(FontName(), FontSize()).height() * TwipsPerPixel());
+}
+
+void WindowCanvas::DrawSegment(QPointF a, QPointF b, Color c) {
+    QPainter p(&image_);
+    PaintSegment(p, k(), a, b, c, PenState{DrawWidth(), DrawStyle()});
+    surface_->update();
+}
+
+void WindowCanvas::DrawDot(QPointF at, Color c) {
+    QPainter p(&image_);
+    PaintDot(p, k(), at, c, PenState{DrawWidth(), 0});
+    surface_->update();
+}
+
+void WindowCanvas::DrawText(QPointF topLeft, const QString& s) {
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    PaintText(p, k(), topLeft, s, ForeColor(), FontName(), FontSize());
+    surface_->update();
+}
+
+void WindowCanvas::DoCls() {
+    image_.fill(ToQColor(back_));
+    surface_->update();
+}
+
+// ---- ClientArea -----------------------------------------------------------
+
+ClientArea::ClientArea(Form* form, int widthTwips, int heightTwips, Color background)
+    : QWidget(form), form_(form), canvas_(this, widthTwips, heightTwips, background) {
+    setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void ClientArea::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(QPointF(0, 0), canvas_.image());
+}
+
+static int vbButton(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+static int vbShift(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* e) {
+    const double t = TwipsPerPixel();
+    const Single x = CSng(e->position().x() * t), y = CSng(e->position().y() * t);
+    const int b = vbButton(e->button()), s = vbShift(e->modifiers());
+    RunHandler([&] { form_->Form_MouseDown(b, s, x, y); });
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* e) {
+    const double t = TwipsPerPixel();
+    const Single x = CSng(e->position().x() * t), y = CSng(e->position().y() * t);
+    const int b = vbButton(Qt::MouseButton(int(e->buttons()) & 7)), s = vbShift(e->modifiers());
+    RunHandler([&] { form_->Form_MouseMove(b, s, x, y); });
+}
+
+// ---- Form -----------------------------------------------------------------
+
+Form::Form(const QString& caption, int w, int h, Color background) : QWidget(nullptr) {
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    client_ = new ClientArea(this, w, h, background);
+    layout->addWidget(client_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    SetBackground(client_, background);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+Form::~Form() = default;
+
+void Form::ShowModal() {
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    RunHandler([this] { Form_Activate(); });
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    if (ProgramEnding()) {
+        e->accept();
+        return;
+    }
+    bool cancel = false;
+    RunHandler([&] { cancel = Form_QueryUnload(); });
+    if (cancel) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    // Unloaded: the next opening starts from the design values.
+    if (onUnload_) onUnload_();
+    onUnload_ = nullptr;
+    deleteLater();
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    const int code = e->key();
+    const int shift = vbShift(e->modifiers());
+    RunHandler([&] { Form_KeyDown(code, shift); });
+}
+
+void Form::place(QWidget* w, int l, int t, int wd, int h) {
+    w->setGeometry(TwipsToPixels(l), TwipsToPixels(t), TwipsToPixels(wd), TwipsToPixels(h));
+    w->show();
+}
+
+QPushButton* Form::AddButton(const QString& name, const QString& caption, int l, int t, int w, int h) {
+    auto* b = new QPushButton(caption, client_);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    place(b, l, t, w, h);
+    return b;
+}
+
+QLabel* Form::AddLabel(const QString& name, const QString& caption, int l, int t, int w, int h) {
+    auto* lb = new QLabel(caption, client_);
+    lb->setObjectName(name);
+    lb->setWordWrap(true);
+    lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A caption's "&" is an accelerator only on buttons here.
+    lb->setTextFormat(Qt::PlainText);
+    place(lb, l, t, w, h);
+    return lb;
+}
+
+QLineEdit* Form::AddTextBox(const QString& name, const QString& text, int l, int t, int w, int h) {
+    auto* e = new QLineEdit(text, client_);
+    e->setObjectName(name);
+    place(e, l, t, w, h);
+    return e;
+}
+
+QCheckBox* Form::AddCheckBox(const QString& name, const QString& caption, int l, int t, int w, int h) {
+    auto* c = new QCheckBox(caption, client_);
+    c->setObjectName(name);
+    c->setAutoFillBackground(true);
+    place(c, l, t, w, h);
+    return c;
+}
+
+QGroupBox* Form::AddFrame(const QString& name, const QString& caption, int l, int t, int w, int h) {
+    auto* g = new QGroupBox(caption, client_);
+    g->setObjectName(name);
+    g->setAutoFillBackground(true);
+    place(g, l, t, w, h);
+    return g;
+}
+
+QRadioButton* Form::AddOption(QGroupBox* frame, const QString& name, const QString& caption, int l, int t, int w, int h) {
+    auto* r = new QRadioButton(caption, frame);
+    r->setObjectName(name);
+    r->setAutoFillBackground(true);
+    place(r, l, t, w, h);
+    return r;
+}
+
+QMenu* Form::AddMenu(const QString& name, const QString& caption) {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
+    }
+    QMenu* m = menuBar_->addMenu(caption);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    return m;
+}
+
+QAction* Form::AddMenuItem(QMenu* menu, const QString& name, const QString& caption) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    return a;
+}
+
+void Form::OnClick(QAbstractButton* b, std::function<void()> handler) {
+    QObject::connect(b, &QAbstractButton::clicked, this, [handler] {
+        if (!ProgramEnding()) RunHandler(handler);
+    });
+}
+
+void Form::OnClick(QAction* a, std::function<void()> handler) {
+    QObject::connect(a, &QAction::triggered, this, [handler] {
+        if (!ProgramEnding()) RunHandler(handler);
+    });
+}
+
+void Form::OnChange(QLineEdit* e, std::function<void()> handler) {
+    QObject::connect(e, &QLineEdit::textChanged, this, [handler] {
+        if (!ProgramEnding()) RunHandler(handler);
+    });
+}
+
+void Form::TabOrder(std::initializer_list<QWidget*> widgets) {
+    QWidget* prev = nullptr;
+    for (QWidget* w : widgets) {
+        if (prev) QWidget::setTabOrder(prev, w);
+        prev = w;
+    }
+}
+
+// ---- looks ----------------------------------------------------------------
+
+void SetBackground(QWidget* w, Color c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, ToQColor(c));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void SetFont(QWidget* w, const QString& family, double points, bool bold) {
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+void SetButtonFace(QPushButton* b, Color c) {
+    const QColor q = ToQColor(c);
+    b->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: %1; border: 1px solid #404040; border-radius: 2px; }"
+        "QPushButton:pressed { background-color: %2; }"
+        "QPushButton:focus { border: 2px solid #202020; }")
+                         .arg(q.name(), q.darker(120).name()));
+}
+
+void WrapCaption(QPushButton* b) {
+    const QFontMetrics fm(b->font());
+    const int room = b->width() - 8;
+    const QStringList words = b->text().split(QLatin1Char(' '));
+    QStringList lines;
+    for (const QString& w : words) {
+        if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + QLatin1Char(' ') + w) <= room)
+            lines.last() += QLatin1Char(' ') + w;
+        else
+            lines << w;
+    }
+    b->setText(lines.join(QLatin1Char('\n')));
+}
+
+// ---- ending ---------------------------------------------------------------
+
+namespace {
+bool ending = false;
+std::function<void()> endHook;
+}
+
+bool ProgramEnding() { return ending; }
+
+void EndProgram() {
+    ending = true;
+    if (endHook) {
+        endHook();
+        return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    QCoreApplication::exit(0);
+}
+
+void SetEndProgramHook(std::function<void()> hook) { endHook = std::move(hook); }
+void ResetProgramEnding() { ending = false; }
+
+} // namespace gp

@@ -1,0 +1,158 @@
+#pragma once
+#include "canvas.h"
+#include "runtime_error.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QAbstractButton;
+class QAction;
+
+namespace gp {
+
+class Form;
+
+// A window's client area as a Canvas. What is drawn goes into an image that
+// the window shows when it paints, so covering or repainting it loses
+// nothing.
+class WindowCanvas : public Canvas {
+public:
+    WindowCanvas(QWidget* surface, int widthTwips, int heightTwips, Color background);
+
+    Single ScaleWidth() override { return CSng(w_); }
+    Single ScaleHeight() override { return CSng(h_); }
+    Single TextWidth(const QString& s) override;
+    Single TextHeight(const QString& s) override;
+
+    const QImage& image() const { return image_; }
+    void SetBackColor(Color c) { back_ = c; }
+    Color BackColor() const { return back_; }
+
+protected:
+    void DrawSegment(QPointF a, QPointF b, Color c) override;
+    void DrawDot(QPointF p, Color c) override;
+    void DrawText(QPointF topLeft, const QString& s) override;
+    void DoCls() override;
+
+private:
+    double k() const;
+    QWidget* surface_;
+    int w_, h_;
+    Color back_;
+    QImage image_;
+};
+
+// The client area widget: paints the canvas image under the controls and
+// passes mouse and key events to its form.
+class ClientArea : public QWidget {
+public:
+    ClientArea(Form* form, int widthTwips, int heightTwips, Color background);
+    WindowCanvas& canvas() { return canvas_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+
+private:
+    Form* form_;
+    WindowCanvas canvas_;
+};
+
+// A window of the program: a fixed client area in twips, with controls
+// placed in twips, its own canvas and the classic event handlers.
+class Form : public QWidget {
+public:
+    Form(const QString& caption, int clientWidthTwips, int clientHeightTwips, Color background);
+    ~Form() override;
+
+    WindowCanvas& canvas() { return client_->canvas(); }
+    ClientArea* client() { return client_; }
+
+    // Shows the window modally over the program and runs Form_Activate.
+    void ShowModal();
+    // Hides the window; it stays loaded with its values.
+    void Hide() { hide(); }
+    // Unloads the window, as its close box does (Form_QueryUnload first).
+    void Unload() { close(); }
+
+    virtual void Form_Activate() {}
+    // Return true to cancel the close.
+    virtual bool Form_QueryUnload() { return false; }
+    virtual void Form_MouseDown(int /*button*/, int /*shift*/, Single /*x*/, Single /*y*/) {}
+    virtual void Form_MouseMove(int /*button*/, int /*shift*/, Single /*x*/, Single /*y*/) {}
+    virtual void Form_KeyDown(int /*keyCode*/, int /*shift*/) {}
+
+    // Called by the instance registry so an unloaded window is forgotten.
+    void SetOnUnload(std::function<void()> f) { onUnload_ = std::move(f); }
+
+protected:
+    // Control factories; positions and sizes in twips within the client area.
+    QPushButton* AddButton(const QString& name, const QString& caption, int l, int t, int w, int h);
+    QLabel* AddLabel(const QString& name, const QString& caption, int l, int t, int w, int h);
+    QLineEdit* AddTextBox(const QString& name, const QString& text, int l, int t, int w, int h);
+    QCheckBox* AddCheckBox(const QString& name, const QString& caption, int l, int t, int w, int h);
+    QGroupBox* AddFrame(const QString& name, const QString& caption, int l, int t, int w, int h);
+    QRadioButton* AddOption(QGroupBox* frame, const QString& name, const QString& caption, int l, int t, int w, int h);
+    QMenu* AddMenu(const QString& name, const QString& caption);
+    QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption);
+
+    // Runs a handler through the run-time error boundary.
+    void OnClick(QAbstractButton* b, std::function<void()> handler);
+    void OnClick(QAction* a, std::function<void()> handler);
+    void OnChange(QLineEdit* e, std::function<void()> handler);
+    void TabOrder(std::initializer_list<QWidget*> widgets);
+
+    void closeEvent(QCloseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+
+private:
+    void place(QWidget* w, int l, int t, int wd, int h);
+    QMenuBar* menuBar_ = nullptr;
+    ClientArea* client_;
+    std::function<void()> onUnload_;
+};
+
+// Look of controls.
+void SetBackground(QWidget* w, Color c);
+void SetFont(QWidget* w, const QString& family, double points, bool bold = false);
+void SetButtonFace(QPushButton* b, Color c);
+// Breaks a button's caption into lines that fit its width, as classic
+// buttons wrap their captions.
+void WrapCaption(QPushButton* b);
+
+// Whether the program is ending: no handler runs any more.
+bool ProgramEnding();
+// Ends the program at once: every window closes and no handler runs.
+void EndProgram();
+// Tests replace what EndProgram does after it marks the end.
+void SetEndProgramHook(std::function<void()> hook);
+void ResetProgramEnding();
+
+// The default instance of a window kind: created on first use, forgotten
+// when unloaded so the next use loads it afresh from its design values.
+template <class F>
+F& Instance() {
+    static QPointer<F> inst;
+    if (!inst) {
+        inst = new F();
+        inst->SetOnUnload([] { inst.clear(); });
+    }
+    return *inst;
+}
+
+template <class F>
+void ShowModal() { Instance<F>().ShowModal(); }
+
+} // namespace gp

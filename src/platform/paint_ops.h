@@ -1,0 +1,23 @@
+#pragma once
+#include "color.h"
+
+#include <QPointF>
+#include <QString>
+
+class QPainter;
+
+namespace gp {
+
+// Drawing primitives shared by the window and the printer. k converts twips
+// to the device's units; widths are in device pixels (printer dots).
+struct PenState {
+    int width = 1;
+    int style = 0;  // 0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 dash-dot-dot, 5 none
+};
+
+void PaintSegment(QPainter& p, double k, QPointF a, QPointF b, Color c, PenState pen);
+void PaintDot(QPainter& p, double k, QPointF at, Color c, PenState pen);
+void PaintText(QPainter& p, double k, QPointF topLeft, const QString& s, Color c,
+               const QString& fontName, double fontSize);
+
+} // namespace gp

@@ -1,0 +1,29 @@
+#pragma once
+// Pages that print_probe can print: each registers a name and a function
+// that fills its window's fields from the given values and presses the
+// window's print button, exactly as a user would.
+#include "platform/form.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <functional>
+#include <map>
+
+namespace probe {
+
+using Fields = std::map<QString, QString>;
+using PageFn = std::function<void(const Fields&)>;
+
+std::map<QString, PageFn>& Pages();
+
+struct Register {
+    Register(const char* name, PageFn fn) { Pages()[QString::fromLatin1(name)] = std::move(fn); }
+};
+
+// Types each value into the window's text field of that name.
+void Fill(gp::Form& f, const Fields& fields);
+// Clicks the window's button of that name.
+void Press(gp::Form& f, const char* button);
+
+} // namespace probe
