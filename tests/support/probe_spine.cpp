@@ -1,11 +1,23 @@
 #include "probe.h"
 
 #include "grids/frmTriangle.h"
+#include "platform/printer.h"
+#include "platform/runtime_error.h"
 
 namespace {
 probe::Register triangle("triangle", [](const probe::Fields& f) {
     auto& w = gp::Instance<gp::frmTriangle>();
     probe::Fill(w, f);
     probe::Press(w, "cmdPrintIt");
+});
+
+// A handler that draws half a page and then meets an overflow.
+probe::Register errorMidPage("error-mid-page", [](const probe::Fields&) {
+    gp::RunHandler([] {
+        for (int i = 0; i < 50; ++i) gp::Printer().Line(gp::kStartGiven, 0, i * 100.0f, 5000, i * 100.0f);
+        gp::Integer big = 32767;
+        big = big + 1;
+        gp::Printer().EndDoc();
+    });
 });
 } // namespace

@@ -1,0 +1,218 @@
+#include "print_queue.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <stdexcept>
+
+namespace e2e {
+
+namespace {
+
+const QString kScripts = QStringLiteral(CUPS_SCRIPTS_DIR);
+
+QString run(const QString& program, const QStringList& args, const QStringList& extraEnv = {}, int* rc = nullptr) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& kv : extraEnv) env.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForStarted(10000)) throw std::runtime_error(("cannot start " + program).toStdString());
+    p.waitForFinished(120000);
+    if (rc) *rc = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromLocal8Bit(p.readAll());
+}
+
+} // namespace
+
+double Segment::length() const { return std::hypot(x2 - x1, y2 - y1); }
+
+QStringList ProbeRun::messages() const {
+    QStringList out;
+    for (const QString& line : output.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("MSGBOX: "))) out << line.mid(8);
+    return out;
+}
+
+PrintQueue& PrintQueue::Shared() {
+    static std::unique_ptr<PrintQueue> q(new PrintQueue());
+    return *q;
+}
+
+PrintQueue::PrintQueue() {
+    // A short path: the scheduler's socket path must stay under 108 bytes.
+    char tmpl[] = "/tmp/gp-cups-XXXXXX";
+    if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp failed");
+    dir_ = QString::fromLocal8Bit(tmpl);
+    int rc = 0;
+    const QString out = run(kScripts + QStringLiteral("/private-cups"), {QStringLiteral("start"), dir_}, {}, &rc);
+    if (rc != 0) throw std::runtime_error(("private print scheduler did not start: " + out).toStdString());
+}
+
+PrintQueue::~PrintQueue() {
+    run(kScripts + QStringLiteral("/private-cups"), {QStringLiteral("stop"), dir_});
+    QDir(dir_).removeRecursively();
+}
+
+void PrintQueue::Admin(const QString& command, const QString& queue) {
+    int rc = 0;
+    const QString out = run(QStringLiteral("/usr/sbin/") + command, {queue}, {QStringLiteral("CUPS_SERVER=") + socket()}, &rc);
+    if (rc != 0) throw std::runtime_error((command + " failed: " + out).toStdString());
+}
+
+std::vector<QString> PrintQueue::jobFiles(const QString& queue) const {
+    std::vector<QString> files;
+    if (queue.isEmpty()) return files;
+    const QDir d(dir_ + QStringLiteral("/out-") + queue);
+    for (const QString& f : d.entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name))
+        files.push_back(d.filePath(f));
+    return files;
+}
+
+void PrintQueue::waitIdle(const QString& queue) const {
+    if (queue.isEmpty()) return;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 30000) {
+        const QString pending = run(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue}, {QStringLiteral("CUPS_SERVER=") + socket()});
+        if (pending.trimmed().isEmpty()) return;
+        QThread::msleep(100);
+    }
+    throw std::runtime_error("print queue did not finish its jobs");
+}
+
+ProbeRun PrintQueue::runProbe(const QStringList& env, const QStringList& args) {
+    ProbeRun r;
+    QStringList e = env;
+    e << QStringLiteral("QT_QPA_PLATFORM=offscreen") << QStringLiteral("HOME=/nonexistent-gridpages-home");
+    r.output = run(QStringLiteral(PRINT_PROBE), args, e, &r.exitCode);
+    return r;
+}
+
+ProbeRun PrintQueue::Run(const QString& queue, const QStringList& probeArgs) {
+    const std::vector<QString> before = jobFiles(queue);
+    const std::set<QString> seen(before.begin(), before.end());
+    // PRINTER names this process's default printer; "" leaves none at all.
+    QStringList env{QStringLiteral("CUPS_SERVER=") + socket(), QStringLiteral("PRINTER=") + queue,
+                    QStringLiteral("LPDEST=") + queue};
+    ProbeRun r = runProbe(env, probeArgs);
+    waitIdle(queue);
+    for (const QString& f : jobFiles(queue))
+        if (!seen.count(f)) r.jobs.push_back(ReadJob(f));
+    return r;
+}
+
+ProbeRun PrintQueue::RunWithoutScheduler(const QStringList& probeArgs) {
+    return runProbe({QStringLiteral("CUPS_SERVER=/nonexistent-gridpages/cups.sock"), QStringLiteral("PRINTER=letter")},
+                    probeArgs);
+}
+
+namespace {
+
+// The stroked segments of an uncompressed page's content stream, mapped by
+// the one transformation the page sets.
+std::vector<Segment> readSegments(const QByteArray& content, double paperHeight) {
+    std::vector<Segment> out;
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+    double width = 1;
+    bool dashed = false;
+    std::vector<std::pair<double, double>> path;  // current subpath points
+    std::vector<std::vector<std::pair<double, double>>> subpaths;
+    std::vector<double> nums;
+    QByteArray dashArray;
+    const QList<QByteArray> tokens = [&] {
+        QList<QByteArray> t;
+        QByteArray cur;
+        bool inArray = false;
+        for (char ch : content) {
+            if (ch == '[') { inArray = true; cur.clear(); cur += ch; continue; }
+            if (inArray) { cur += ch; if (ch == ']') { t << cur; cur.clear(); inArray = false; } continue; }
+            if (ch == ' ' || ch == '\n' || ch == '\r' || ch == '\t') {
+                if (!cur.isEmpty()) t << cur;
+                cur.clear();
+            } else {
+                cur += ch;
+            }
+        }
+        if (!cur.isEmpty()) t << cur;
+        return t;
+    }();
+    auto map = [&](double x, double y) {
+        const double X = a * x + c * y + e, Y = b * x + d * y + f;
+        return std::make_pair(X, paperHeight - Y);
+    };
+    for (const QByteArray& tok : tokens) {
+        bool ok = false;
+        const double v = tok.toDouble(&ok);
+        if (ok) { nums.push_back(v); continue; }
+        if (tok.startsWith('[')) { dashArray = tok; continue; }
+        if (tok == "cm" && nums.size() >= 6) {
+            const size_t n = nums.size();
+            a = nums[n - 6]; b = nums[n - 5]; c = nums[n - 4]; d = nums[n - 3]; e = nums[n - 2]; f = nums[n - 1];
+        } else if (tok == "w" && !nums.empty()) {
+            width = nums.back() * std::abs(a);
+        } else if (tok == "d") {
+            dashed = dashArray.size() > 2 && dashArray != "[]";
+        } else if (tok == "m" && nums.size() >= 2) {
+            if (!path.empty()) subpaths.push_back(path);
+            path.assign(1, map(nums[nums.size() - 2], nums.back()));
+        } else if (tok == "l" && nums.size() >= 2) {
+            path.push_back(map(nums[nums.size() - 2], nums.back()));
+        } else if (tok == "S") {
+            if (!path.empty()) subpaths.push_back(path);
+            for (const auto& sp : subpaths)
+                for (size_t i = 1; i < sp.size(); ++i)
+                    out.push_back(Segment{sp[i - 1].first, sp[i - 1].second, sp[i].first, sp[i].second, width, dashed});
+            subpaths.clear();
+            path.clear();
+        } else if (tok == "n" || tok == "f" || tok == "f*" || tok == "B") {
+            subpaths.clear();
+            path.clear();
+        }
+        nums.clear();
+    }
+    return out;
+}
+
+} // namespace
+
+Job ReadJob(const QString& pdfPath) {
+    Job j;
+    j.pdfPath = pdfPath;
+    const QString info = run(QStringLiteral("pdfinfo"), {pdfPath});
+    const QRegularExpression pagesRe(QStringLiteral("Pages:\\s+(\\d+)"));
+    const QRegularExpression sizeRe(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    if (auto m = pagesRe.match(info); m.hasMatch()) j.pages = m.captured(1).toInt();
+    if (auto m = sizeRe.match(info); m.hasMatch()) j.paperPoints = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    j.text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
+
+    const QString qdf = pdfPath + QStringLiteral(".qdf");
+    run(QStringLiteral("qpdf"), {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), pdfPath, qdf});
+    QFile file(qdf);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray all = file.readAll();
+        // Every page's content stream follows its "Contents for page N" mark.
+        qsizetype at = 0;
+        while ((at = all.indexOf("%% Contents for page", at)) >= 0) {
+            const qsizetype s = all.indexOf("stream\n", at);
+            const qsizetype e = all.indexOf("endstream", s);
+            if (s < 0 || e < 0) break;
+            const auto segs = readSegments(all.mid(s + 7, e - s - 7), j.paperPoints.height());
+            j.segments.insert(j.segments.end(), segs.begin(), segs.end());
+            at = e;
+        }
+    }
+    return j;
+}
+
+} // namespace e2e

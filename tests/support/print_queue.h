@@ -1,0 +1,64 @@
+#pragma once
+// A private CUPS scheduler for the printing tests, and what they need to read
+// the jobs it captures. Nothing here touches the machine's own printers.
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace e2e {
+
+// A stroked straight segment of a page, in points from the top-left corner
+// of the paper, y downwards.
+struct Segment {
+    double x1, y1, x2, y2;
+    double width;  // in points
+    bool dashed;
+    double length() const;
+};
+
+struct Job {
+    QString pdfPath;
+    int pages = 0;
+    QSizeF paperPoints;  // as the PDF's page box gives it
+    QString text;        // pdftotext's reading of the page
+    std::vector<Segment> segments;
+};
+
+struct ProbeRun {
+    int exitCode = -1;
+    QString output;             // what print_probe wrote, "MSGBOX: ..." lines among it
+    std::vector<Job> jobs;      // the jobs the queue received during the run
+    QStringList messages() const;  // the message boxes shown
+};
+
+class PrintQueue {
+public:
+    // The scheduler of this test process, started on first use with the
+    // queues "letter" (Letter paper, printable 8 x 10.5 in, 600 dpi) and "a4".
+    static PrintQueue& Shared();
+
+    // Runs print_probe PAGE args... with `queue` as the default printer
+    // (an empty queue name: no default printer at all).
+    ProbeRun Run(const QString& queue, const QStringList& probeArgs);
+    // The same against a scheduler that does not answer.
+    static ProbeRun RunWithoutScheduler(const QStringList& probeArgs);
+
+    // Administrative commands on a queue (cupsdisable, cupsenable, cupsreject, cupsaccept).
+    void Admin(const QString& command, const QString& queue);
+
+    QString socket() const { return dir_ + QStringLiteral("/cups.sock"); }
+    ~PrintQueue();
+
+private:
+    PrintQueue();
+    static ProbeRun runProbe(const QStringList& env, const QStringList& args);
+    std::vector<QString> jobFiles(const QString& queue) const;
+    void waitIdle(const QString& queue) const;
+    QString dir_;
+};
+
+// Reads a captured job: page count, paper size, text and stroked segments.
+Job ReadJob(const QString& pdfPath);
+
+} // namespace e2e
