@@ -1,0 +1,133 @@
+#include "app/frmGrids.h"
+#include "grids/frmTriangle.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "platform/recording_canvas.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace gp;
+
+namespace {
+
+class Navigation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetEndProgramHook([this] { ++ends; });
+        SetPrinter(&page);
+        menu = &Instance<frmGrids>();
+        menu->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        Instance<frmTriangle>().Unload();
+        QApplication::processEvents();
+        ResetProgramEnding();
+        SetEndProgramHook(nullptr);
+        SetPrinter(nullptr);
+    }
+    frmGrids* menu = nullptr;
+    int ends = 0;
+    RecordingCanvas page;
+};
+
+QString plainCaption(const QPushButton* b) { return b->text().replace('\n', ' '); }
+
+// Input as the window system delivers it, so window modality applies.
+void clickAsUser(QWidget* w) {
+    QWidget* top = w->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, w->mapTo(top, w->rect().center()));
+}
+void altKeyAsUser(QWidget* top, Qt::Key key) {
+    QTest::keyClick(top->windowHandle(), key, Qt::AltModifier);
+}
+
+} // namespace
+
+TEST_F(Navigation, MenuHasItsFourteenButtonsInTabOrder) {
+    EXPECT_EQ(menu->windowTitle(), "Types of Grid Pages");
+    EXPECT_EQ(menu->canvas().ScaleWidth(), 9000);
+    EXPECT_EQ(menu->canvas().ScaleHeight(), 7245);
+    const QList<QPushButton*> buttons = menu->findChildren<QPushButton*>();
+    EXPECT_EQ(buttons.size(), 14);
+    const QPushButton* order[] = {menu->cmdExit, menu->cmdSquares, menu->cmdTriangle, menu->cmdHexagon,
+                                  menu->cmdParabola, menu->cmdRhomb, menu->cmdHalfCube, menu->cmdDodecaRombus,
+                                  menu->cmdGreatDodeca, menu->cmdSquares2, menu->cmdStickCurves, menu->cmdString2,
+                                  menu->cmdAnimate, menu->Command1};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        EXPECT_EQ(order[i]->nextInFocusChain(), order[i + 1]) << order[i]->objectName().toStdString();
+    EXPECT_EQ(plainCaption(menu->cmdSquares), "Multiplication Table and Squares");
+    EXPECT_EQ(plainCaption(menu->Command1), "Pyramid = 1/6 Cube");
+    EXPECT_EQ(menu->cmdExit->text(), "E&xit");
+    // 1815 x 975 twips at 15 twips a pixel, placed at (240, 120).
+    EXPECT_EQ(menu->cmdSquares->geometry(), QRect(16, 8, 121, 65));
+    EXPECT_TRUE(menu->cmdTriangle->font().bold());
+    EXPECT_EQ(menu->cmdTriangle->font().pointSizeF(), 12);
+    EXPECT_EQ(menu->cmdDodecaRombus->font().pointSizeF(), 9.75);
+}
+
+TEST_F(Navigation, ExitKeepsTheTypedValuesAndTheCloseBoxBringsBackTheDesignValues) {
+    menu->cmdTriangle->click();
+    frmTriangle* first = &Instance<frmTriangle>();
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), first);
+    first->txtLeng->setText("1.5");
+    first->cmdExit->click();
+    EXPECT_FALSE(first->isVisible());
+
+    menu->cmdTriangle->click();
+    EXPECT_EQ(&Instance<frmTriangle>(), first) << "the same window, not a second one";
+    EXPECT_EQ(first->txtLeng->text(), "1.5");
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) shown += dynamic_cast<frmTriangle*>(w) && w->isVisible();
+    EXPECT_EQ(shown, 1);
+
+    first->close();  // the close box
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    menu->cmdTriangle->click();
+    EXPECT_EQ(Instance<frmTriangle>().txtLeng->text(), "1") << "unloaded: design values again";
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(Navigation, MenuTakesNoInputWhileAnActivityIsShown) {
+    clickAsUser(menu->cmdTriangle);
+    ASSERT_TRUE(Instance<frmTriangle>().isVisible());
+    clickAsUser(menu->cmdExit);
+    altKeyAsUser(menu, Qt::Key_X);
+    QTest::qWait(300);
+    EXPECT_EQ(ends, 0) << "the menu reacted while the activity was modal";
+
+    clickAsUser(Instance<frmTriangle>().cmdExit);
+    EXPECT_FALSE(Instance<frmTriangle>().isVisible());
+    clickAsUser(menu->cmdExit);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Navigation, MenuExitEndsAtOnceAndNoHandlerRunsAfterIt) {
+    menu->cmdTriangle->click();
+    frmTriangle& t = Instance<frmTriangle>();
+    t.cmdExit->click();  // hidden, still loaded
+    menu->cmdExit->click();
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(ProgramEnding());
+    t.cmdPrintIt->click();
+    EXPECT_TRUE(page.calls().empty()) << "a handler ran after the end";
+}
+
+TEST_F(Navigation, AltXOnTheMenuEnds) {
+    QApplication::setActiveWindow(menu);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu));
+    altKeyAsUser(menu, Qt::Key_X);
+    // A mnemonic presses its button visibly, so the click comes a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, 2000));
+}
+
+TEST_F(Navigation, ClosingTheMenuEndsTheProgram) {
+    menu->close();
+    EXPECT_EQ(ends, 1);
+}
