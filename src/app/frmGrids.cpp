@@ -1,5 +1,9 @@
 #include "frmGrids.h"
 
+#include "grids/frmHexagon.h"
+#include "grids/frmParabola.h"
+#include "grids/frmSquares.h"
+#include "grids/frmSquares2.h"
 #include "grids/frmTriangle.h"
 
 #include <QCloseEvent>
@@ -52,15 +56,15 @@ frmGrids::frmGrids() : Form(QStringLiteral("Types of Grid Pages"), 9000, 7245, R
 
 // Each activity opens its window modally over the menu. Buttons of
 // activities still to come open nothing yet.
-void frmGrids::cmdSquares_Click() {}
+void frmGrids::cmdSquares_Click() { gp::ShowModal<frmSquares>(); }
 void frmGrids::cmdTriangle_Click() { gp::ShowModal<frmTriangle>(); }
-void frmGrids::cmdHexagon_Click() {}
-void frmGrids::cmdParabola_Click() {}
+void frmGrids::cmdHexagon_Click() { gp::ShowModal<frmHexagon>(); }
+void frmGrids::cmdParabola_Click() { gp::ShowModal<frmParabola>(); }
 void frmGrids::cmdRhomb_Click() {}
 void frmGrids::cmdHalfCube_Click() {}
 void frmGrids::cmdDodecaRombus_Click() {}
 void frmGrids::cmdGreatDodeca_Click() {}
-void frmGrids::cmdSquares2_Click() {}
+void frmGrids::cmdSquares2_Click() { gp::ShowModal<frmSquares2>(); }
 void frmGrids::cmdStickCurves_Click() {}
 void frmGrids::cmdString2_Click() {}
 void frmGrids::cmdAnimate_Click() {}

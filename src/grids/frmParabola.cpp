@@ -1,0 +1,70 @@
+#include "frmParabola.h"
+
+#include "platform/printer.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace gp {
+
+frmParabola::frmParabola() : Form(QStringLiteral("Draw a Parabola"), 4680, 3195, RGB(192, 255, 192)) {
+    Label1 = AddLabel(QStringLiteral("Label1"), QStringLiteral("Width (a x^2)  a="), 120, 120, 1455, 255);
+    SetBackground(Label1, RGB(255, 255, 0));
+    SetFont(Label1, QStringLiteral("MS Sans Serif"), 9.75);
+    txtWid = AddTextBox(QStringLiteral("txtWid"), QStringLiteral("1"), 1680, 120, 855, 285);
+    cmdGraph = AddButton(QStringLiteral("cmdGraph"), QStringLiteral("Graph It"), 480, 1200, 1695, 735);
+    SetButtonFace(cmdGraph, RGB(255, 255, 0));
+    SetFont(cmdGraph, QStringLiteral("Arial"), 14.25, true);
+    cmdExit = AddButton(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 3240, 2160, 1095, 615);
+    lblThick = AddLabel(QStringLiteral("lblThick"), QStringLiteral("Thickness (points)"), 120, 600, 1455, 255);
+    SetBackground(lblThick, RGB(255, 255, 0));
+    txtThick = AddTextBox(QStringLiteral("txtThick"), QStringLiteral("3"), 1680, 600, 855, 285);
+    TabOrder({txtWid, cmdGraph, cmdExit, txtThick});
+
+    OnClick(cmdGraph, [this] { cmdGraph_Click(); });
+    OnClick(cmdExit, [this] { cmdExit_Click(); });
+}
+
+void frmParabola::cmdGraph_Click() { PrintParabola(Printer(), txtWid->text(), txtThick); }
+
+void frmParabola::cmdExit_Click() { Hide(); }
+
+void PrintParabola(Canvas& page, const QString& coefficient, QLineEdit* thickness) {
+    const Integer H = CInt(page.ScaleHeight() - 1441.0);
+    const Integer W = CInt(page.ScaleWidth());
+    const Integer Xc = CInt(W / 2.0);
+    const Single a = CSng(Val(coefficient));
+
+    // The axes take whatever width the printer was left with.
+    page.Line(kStartGiven, Xc, CSng(H + 1440), Xc, 0);
+    page.Line(kStartGiven, 0, H, W, H);
+
+    if (Val(thickness->text()) < 2) thickness->setText(QStringLiteral("2"));
+    page.SetDrawWidth(FloorI(Val(thickness->text()) - 1).value());
+    const Integer inch = 1440;
+    for (Integer i = 1; i <= 4; i = i + 1) {
+        page.Line(kStartGiven | kStep, CSng(Xc - inch * i), CSng(H - 70), 0, 140);
+        page.Line(kStartGiven | kStep, CSng(Xc + inch * i), CSng(H - 70), 0, 140);
+    }
+    for (Integer i = -1; i <= 10; i = i + 1) page.Line(kStartGiven | kStep, CSng(Xc - 70), CSng(H - inch * i), 140, 0);
+
+    page.SetDrawWidth(FloorI(Val(thickness->text())).value());
+    for (Integer x = 1; x <= 5760; x = x + 1) {
+        const Single sx = CSng(x);
+        const Single v = CSng(H) - sx * a * sx / 1440.0f;
+        // A height past 16 bits lies far off the page: skip it like any
+        // other point off the paper.
+        if (!(v >= -32768.5f && v < 32767.5f)) continue;
+        const Integer y = CInt(v);
+        if (y >= 0 && Xc + x >= 0 && Xc + x <= W) page.PSet(0, Xc + x, y);
+        if (y >= 0 && Xc - x >= 0 && Xc - x <= W) page.PSet(0, Xc - x, y);
+    }
+
+    page.SetCurrentX(700);
+    page.SetCurrentY(100);
+    page.Print(QStringLiteral("y = ") + coefficient + QStringLiteral("x^2"));
+    page.EndDoc();
+}
+
+} // namespace gp
