@@ -5,6 +5,11 @@
 #include "grids/frmSquares.h"
 #include "grids/frmSquares2.h"
 #include "grids/frmTriangle.h"
+#include "templates/frmGreatDodeca.h"
+#include "templates/frmHalfCube.h"
+#include "templates/frmOneSixthCube.h"
+#include "templates/frmRhombiCube.h"
+#include "templates/frmRhombiDodec.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -60,15 +65,15 @@ void frmGrids::cmdSquares_Click() { gp::ShowModal<frmSquares>(); }
 void frmGrids::cmdTriangle_Click() { gp::ShowModal<frmTriangle>(); }
 void frmGrids::cmdHexagon_Click() { gp::ShowModal<frmHexagon>(); }
 void frmGrids::cmdParabola_Click() { gp::ShowModal<frmParabola>(); }
-void frmGrids::cmdRhomb_Click() {}
-void frmGrids::cmdHalfCube_Click() {}
-void frmGrids::cmdDodecaRombus_Click() {}
-void frmGrids::cmdGreatDodeca_Click() {}
+void frmGrids::cmdRhomb_Click() { gp::ShowModal<frmRhombiCube>(); }
+void frmGrids::cmdHalfCube_Click() { gp::ShowModal<frmHalfCube>(); }
+void frmGrids::cmdDodecaRombus_Click() { gp::ShowModal<frmRhombiDodec>(); }
+void frmGrids::cmdGreatDodeca_Click() { gp::ShowModal<frmGreatDodeca>(); }
 void frmGrids::cmdSquares2_Click() { gp::ShowModal<frmSquares2>(); }
 void frmGrids::cmdStickCurves_Click() {}
 void frmGrids::cmdString2_Click() {}
 void frmGrids::cmdAnimate_Click() {}
-void frmGrids::Command1_Click() {}
+void frmGrids::Command1_Click() { gp::ShowModal<frmOneSixthCube>(); }
 
 void frmGrids::cmdExit_Click() { EndProgram(); }
 

@@ -1,0 +1,115 @@
+#include "TemplateForm.h"
+
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace gp {
+
+namespace {
+const QString kTimes = QStringLiteral("Times New Roman");
+
+QString name(const char* s) { return QString::fromLatin1(s); }
+QString text(const char* s) { return QString::fromUtf8(s); }
+} // namespace
+
+TemplateForm::TemplateForm(const TemplateDesign& d)
+    : Form(QString::fromLatin1(d.caption), 9405, d.clientHeight, d.background), design_(d) {
+    lengthLabel_ = AddLabel(name(d.lengthLabel.name), text(d.lengthText), d.lengthLabel.l, d.lengthLabel.t,
+                            d.lengthLabel.w, d.lengthLabel.h);
+    SetBackground(lengthLabel_, d.lengthBack);
+    SetFont(lengthLabel_, kTimes, 12, true);
+
+    txtLeng = AddTextBox(QStringLiteral("txtLeng"), name(d.lengthDefault), d.text.l, d.text.t, d.text.w, d.text.h);
+    txtLeng->setAlignment(Qt::AlignCenter);
+    SetFont(txtLeng, kTimes, 14);
+
+    cmdPrintIt = AddButton(QStringLiteral("cmdPrintIt"), QStringLiteral("Print It"), d.print.l, d.print.t,
+                           d.print.w, d.print.h);
+    SetButtonFace(cmdPrintIt, RGB(255, 255, 0));
+    SetFont(cmdPrintIt, kTimes, 18, true);
+
+    cmdExit = AddButton(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), d.exit.l, d.exit.t, d.exit.w, d.exit.h);
+    SetFont(cmdExit, kTimes, 14);
+
+    descriptionLabel_ = AddLabel(name(d.description.name), text(d.descriptionText), d.description.l,
+                                 d.description.t, d.description.w, d.description.h);
+    if (d.descriptionColoured) SetBackground(descriptionLabel_, d.descriptionBack);
+    SetFont(descriptionLabel_, kTimes, d.descriptionPoints);
+
+    instructionLabel_ = AddLabel(name(d.instruction.name), text(d.instructionText), d.instruction.l,
+                                 d.instruction.t, d.instruction.w, d.instruction.h);
+    SetBackground(instructionLabel_, d.instructionBack);
+    SetFont(instructionLabel_, d.instructionFont ? name(d.instructionFont) : kTimes, d.instructionPoints);
+
+    // "Info" is a menu title that acts when clicked, with nothing under it:
+    // a plain action on the menu bar rather than a drop-down.
+    QMenu* holder = AddMenu(QStringLiteral("mnuInfoHolder"), name(d.menuCaption));
+    QMenuBar* bar = findChild<QMenuBar*>();
+    bar->removeAction(holder->menuAction());
+    mnuInfo = bar->addAction(name(d.menuCaption));
+    mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
+
+    TabOrder({txtLeng, cmdPrintIt, cmdExit});
+
+    OnClick(cmdPrintIt, [this] { cmdPrintIt_Click(); });
+    OnClick(cmdExit, [this] { cmdExit_Click(); });
+    OnClick(mnuInfo, [this] { mnuInfo_Click(); });
+    OnChange(txtLeng, [this] { txtLeng_Change(); });
+}
+
+void TemplateForm::Form_Activate() {
+    Canvas& c = canvas();
+    c.SetDrawWidth(1);
+    // Taken whole before it is stored, so a huge value cannot overflow here;
+    // a length outside the net's range leaves the window as it is.
+    const double raw = Int(Val(txtLeng->text()) * kPreviewTwipsPerInch);
+    if (!(raw >= design_.minPreview && raw <= design_.maxPreview)) return;
+    const Integer L = FloorI(raw);
+    LengthRead(L / double(kPreviewTwipsPerInch));
+    DrawPreview(c, L);
+}
+
+QString TemplateForm::PrintRangeMessage() const {
+    return QStringLiteral("The side length must be from %1 to %2 inches.")
+        .arg(QString::number(design_.minPrintInches), QString::number(design_.maxPrintInches));
+}
+
+int TemplateForm::MinPrintTwips() const { return int(Int(design_.minPrintInches * kPrintTwipsPerInch)); }
+int TemplateForm::MaxPrintTwips() const { return int(Int(design_.maxPrintInches * kPrintTwipsPerInch)); }
+
+void TemplateForm::cmdPrintIt_Click() {
+    const double raw = Int(Val(txtLeng->text()) * kPrintTwipsPerInch);
+    if (!(raw >= MinPrintTwips() && raw <= MaxPrintTwips())) {
+        MsgBox(PrintRangeMessage(), kCritical, QStringLiteral("Side Length"));
+        return;
+    }
+    Canvas& page = Printer();
+    page.SetDrawWidth(1);
+    const Integer L = FloorI(raw);
+    LengthRead(L / double(kPrintTwipsPerInch));
+    DrawPage(page, L);
+    page.EndDoc();
+}
+
+void TemplateForm::txtLeng_Change() {
+    if (txtLeng->text().isEmpty()) return;
+    canvas().Cls();
+    const double v = Val(txtLeng->text());
+    const bool below = design_.redrawInclusive ? v <= design_.redrawLimit : v < design_.redrawLimit;
+    if (v > 0 && below) Form_Activate();
+}
+
+void TemplateForm::mnuInfo_Click() {
+    for (const auto& [title, prompt] : design_.info) MsgBox(text(prompt), kOkOnly, text(title));
+}
+
+void TemplateForm::cmdExit_Click() { Hide(); }
+
+} // namespace gp

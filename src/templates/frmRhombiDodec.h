@@ -1,0 +1,27 @@
+#pragma once
+#include "TemplateForm.h"
+
+namespace gp {
+
+// Nets of the rhombic dodecahedron: a zig-zag column of six rhombi with
+// three more hanging on each side.
+class frmRhombiDodec : public TemplateForm {
+public:
+    frmRhombiDodec();
+
+    QLabel *lblLength, *lblInfo2, *lblInfo;
+
+    bool Form_QueryUnload() override;
+
+protected:
+    void DrawPreview(Canvas& c, Integer L) override;
+    void DrawPage(Canvas& c, Integer L) override;
+    void LengthRead(double inches) override;
+};
+
+// One net from the left end (x, y) of its top edge.
+void DrawRhombiDodecNet(Canvas& c, Integer L, Integer x, Integer y);
+void RhombiDodecPreview(Canvas& c, Integer L);
+void RhombiDodecPage(Canvas& c, Integer L);
+
+} // namespace gp
