@@ -168,6 +168,8 @@ void SystemPrinter::DoEndDoc() {
         throw RuntimeError(QStringLiteral("Printer error: the page could not be started on \"") + s.printerName +
                            QStringLiteral("\".") + kFix);
     const double k = printer.resolution() / 1440.0;
+    // What leaves the printable area is cut off there, as a printer would.
+    painter.setClipRect(QRectF(0, 0, s.printablePoints.width() * 20.0 * k, s.printablePoints.height() * 20.0 * k));
     for (const Op& op : ops) {
         switch (op.kind) {
         case Op::Segment: PaintSegment(painter, k, op.a, op.b, op.color, op.pen); break;
