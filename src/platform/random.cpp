@@ -22,7 +22,8 @@ void Randomize(double seed) {
     std::uint32_t bits;
     std::memcpy(&bits, &f, sizeof bits);
     bits ^= bits >> 16;
-    state = ((bits & 0xFFFFu) << 8 | (state & 0xFFu)) & 0xFFFFFFu;
+    // The seed alone decides the sequence that follows.
+    state = ((bits & 0xFFFFu) << 8 | 0x5Bu) & 0xFFFFFFu;
 }
 
 Single Timer() {
