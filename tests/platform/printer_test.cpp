@@ -47,3 +47,16 @@ TEST(PrinterFaults, ARunTimeErrorMidPageSendsNothing) {
     ASSERT_EQ(next.jobs.size(), 1u);
     EXPECT_EQ(next.jobs[0].segments.size(), 6u * 40 + 6u * 39);
 }
+
+TEST(PrinterArea, IsTheDefaultPapersPrintableAreaAndReadingItPrintsNothing) {
+    auto& q = e2e::PrintQueue::Shared();
+    const struct { const char* queue; const char* expected; } cases[] = {
+        {"letter", "portrait 11520.0 x 15120.0\nlandscape 15120.0 x 11520.0"},
+        {"a4", "portrait 11180.0 x 16120.0\nlandscape 16120.0 x 11180.0"},
+    };
+    for (const auto& c : cases) {
+        const e2e::ProbeRun r = q.Run(c.queue, {"area"});
+        EXPECT_TRUE(r.output.contains(c.expected)) << c.queue << ": " << r.output.toStdString();
+        EXPECT_TRUE(r.jobs.empty()) << "reading the area started a job";
+    }
+}

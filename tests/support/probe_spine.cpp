@@ -4,11 +4,24 @@
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
 
+#include <cstdio>
+
 namespace {
 probe::Register triangle("triangle", [](const probe::Fields& f) {
     auto& w = gp::Instance<gp::frmTriangle>();
     probe::Fill(w, f);
     probe::Press(w, "cmdPrintIt");
+});
+
+// Reads the printable area in both orientations, drawing nothing.
+probe::Register area("area", [](const probe::Fields&) {
+    gp::RunHandler([] {
+        gp::Canvas& p = gp::Printer();
+        std::printf("portrait %.1f x %.1f\n", p.ScaleWidth(), p.ScaleHeight());
+        p.SetOrientation(2);
+        std::printf("landscape %.1f x %.1f\n", p.ScaleWidth(), p.ScaleHeight());
+        p.SetOrientation(1);
+    });
 });
 
 // A handler that draws half a page and then meets an overflow.
