@@ -1,0 +1,72 @@
+#include "app/frmGrids.h"
+#include "grids/frmHexagon.h"
+#include "grids/frmParabola.h"
+#include "grids/frmSquares.h"
+#include "grids/frmSquares2.h"
+#include "grids/frmTriangle.h"
+#include "templates/frmGreatDodeca.h"
+#include "templates/frmHalfCube.h"
+#include "templates/frmOneSixthCube.h"
+#include "templates/frmRhombiCube.h"
+#include "templates/frmRhombiDodec.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace gp;
+
+namespace {
+
+struct Row {
+    const char* button;
+    std::function<Form&()> window;
+    const char* caption;
+    int w, h;
+    Color background;
+};
+
+template <class F>
+std::function<Form&()> win() { return [] () -> Form& { return Instance<F>(); }; }
+
+} // namespace
+
+// Every window the menu opens: its button, caption, client area and background.
+TEST(WindowTable, EachMenuButtonOpensItsWindowAsDesigned) {
+    const Row rows[] = {
+        {"cmdSquares", win<frmSquares>(), "Squares", 6615, 4485, RGB(128, 255, 128)},
+        {"cmdTriangle", win<frmTriangle>(), "Triangle grids", 4680, 3195, RGB(192, 255, 192)},
+        {"cmdHexagon", win<frmHexagon>(), "Hexagons", 4680, 3195, RGB(192, 255, 192)},
+        {"cmdParabola", win<frmParabola>(), "Draw a Parabola", 4680, 3195, RGB(192, 255, 192)},
+        {"cmdRhomb", win<frmRhombiCube>(), "RhombusCube Layout Printing", 9405, 8400, RGB(0, 192, 192)},
+        {"cmdHalfCube", win<frmHalfCube>(), "Folding Half Cube Template", 9405, 8400, RGB(0, 192, 192)},
+        {"cmdDodecaRombus", win<frmRhombiDodec>(), "Rhombus Dodecahedron Template", 9405, 8400, RGB(0, 192, 192)},
+        {"cmdGreatDodeca", win<frmGreatDodeca>(), "Great Dodecagon Template", 9405, 8415, RGB(128, 255, 128)},
+        {"cmdSquares2", win<frmSquares2>(), "Squares", 10620, 7605, RGB(128, 255, 128)},
+        {"Command1", win<frmOneSixthCube>(), "Folding One-Sixth Cube Pyramid", 9405, 8400, RGB(0, 192, 192)},
+    };
+    frmGrids& menu = Instance<frmGrids>();
+    menu.show();
+    for (const Row& r : rows) {
+        auto* b = menu.findChild<QPushButton*>(r.button);
+        ASSERT_NE(b, nullptr) << r.button;
+        b->click();
+        Form& f = r.window();
+        EXPECT_TRUE(f.isVisible()) << r.button;
+        EXPECT_EQ(QApplication::activeModalWidget(), &f) << r.button;
+        EXPECT_EQ(f.windowTitle(), r.caption) << r.button;
+        EXPECT_EQ(f.canvas().ScaleWidth(), r.w) << r.button;
+        EXPECT_EQ(f.canvas().ScaleHeight(), r.h) << r.button;
+        EXPECT_EQ(f.client()->palette().color(QPalette::Window), ToQColor(r.background)) << r.button;
+        f.Unload();
+        QApplication::processEvents();
+    }
+    // Activities still to come open nothing yet.
+    for (const char* later : {"cmdStickCurves", "cmdString2", "cmdAnimate"}) {
+        menu.findChild<QPushButton*>(later)->click();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << later;
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
