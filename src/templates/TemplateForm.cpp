@@ -4,6 +4,7 @@
 #include "platform/printer.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +18,18 @@ const QString kTimes = QStringLiteral("Times New Roman");
 
 QString name(const char* s) { return QString::fromLatin1(s); }
 QString text(const char* s) { return QString::fromUtf8(s); }
+
+// The design size where the text fits its label, else the largest size
+// below it that does: screen fonts differ, and a cut-off last line of an
+// instruction helps nobody.
+void FitFont(QLabel* l, const QString& family, double points, bool bold = false) {
+    for (double size = points;; size -= 0.5) {
+        SetFont(l, family, size, bold);
+        const QRect need = QFontMetrics(l->font()).boundingRect(QRect(0, 0, l->width(), 100000),
+                                                                Qt::TextWordWrap, l->text());
+        if (need.height() <= l->height() || size <= 8) return;
+    }
+}
 } // namespace
 
 TemplateForm::TemplateForm(const TemplateDesign& d)
@@ -24,7 +37,7 @@ TemplateForm::TemplateForm(const TemplateDesign& d)
     lengthLabel_ = AddLabel(name(d.lengthLabel.name), text(d.lengthText), d.lengthLabel.l, d.lengthLabel.t,
                             d.lengthLabel.w, d.lengthLabel.h);
     SetBackground(lengthLabel_, d.lengthBack);
-    SetFont(lengthLabel_, kTimes, 12, true);
+    FitFont(lengthLabel_, kTimes, 12, true);
 
     txtLeng = AddTextBox(QStringLiteral("txtLeng"), name(d.lengthDefault), d.text.l, d.text.t, d.text.w, d.text.h);
     txtLeng->setAlignment(Qt::AlignCenter);
@@ -41,12 +54,12 @@ TemplateForm::TemplateForm(const TemplateDesign& d)
     descriptionLabel_ = AddLabel(name(d.description.name), text(d.descriptionText), d.description.l,
                                  d.description.t, d.description.w, d.description.h);
     if (d.descriptionColoured) SetBackground(descriptionLabel_, d.descriptionBack);
-    SetFont(descriptionLabel_, kTimes, d.descriptionPoints);
+    FitFont(descriptionLabel_, kTimes, d.descriptionPoints);
 
     instructionLabel_ = AddLabel(name(d.instruction.name), text(d.instructionText), d.instruction.l,
                                  d.instruction.t, d.instruction.w, d.instruction.h);
     SetBackground(instructionLabel_, d.instructionBack);
-    SetFont(instructionLabel_, d.instructionFont ? name(d.instructionFont) : kTimes, d.instructionPoints);
+    FitFont(instructionLabel_, d.instructionFont ? name(d.instructionFont) : kTimes, d.instructionPoints);
 
     // "Info" is a menu title that acts when clicked, with nothing under it:
     // a plain action on the menu bar rather than a drop-down.
