@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 namespace gp {
@@ -32,8 +33,15 @@ frmSquares::frmSquares() : Form(QStringLiteral("Squares"), 6615, 4485, RGB(128, 
     txtThick = AddTextBox(QStringLiteral("txtThick"), QStringLiteral("2"), 2040, 1200, 735, 285);
     chkMult = AddCheckBox(QStringLiteral("chkMult"), QStringLiteral("Multiplication table"), 840, 2760, 2295, 375);
     SetBackground(chkMult, RGB(0, 192, 0));
+    {
+        // The style fills check boxes with the button colour, not the window's.
+        QPalette pal = chkMult->palette();
+        pal.setColor(QPalette::Button, ToQColor(RGB(0, 192, 0)));
+        chkMult->setPalette(pal);
+    }
     SetFont(chkMult, QStringLiteral("Times New Roman"), 9.75, true);
     cmdStart = AddButton(QStringLiteral("cmdStart"), QStringLiteral("Puzzle Shape Thing"), 360, 3720, 1455, 495);
+    WrapCaption(cmdStart);
     TabOrder({txtWidth, cmdPrintIt, cmdExit, txtHigh, txtThick, chkMult, cmdStart});
 
     OnClick(cmdPrintIt, [this] { cmdPrintIt_Click(); });

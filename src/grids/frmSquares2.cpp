@@ -30,6 +30,7 @@ frmSquares2::frmSquares2() : Form(QStringLiteral("Squares"), 10620, 7605, RGB(12
     lblThick = label("lblThick", "Line thick", 1200, RGB(255, 255, 128));
     txtThick = AddTextBox(QStringLiteral("txtThick"), QStringLiteral("2"), 2040, 1200, 735, 285);
     cmdStart = AddButton(QStringLiteral("cmdStart"), QStringLiteral("Puzzle Shape Thing"), 360, 3720, 1455, 495);
+    WrapCaption(cmdStart);
     TabOrder({txtWidth, cmdPrintIt, cmdExit, txtHigh, txtThick, cmdStart});
 
     OnClick(cmdPrintIt, [this] { cmdPrintIt_Click(); });
