@@ -220,15 +220,25 @@ QRadioButton* Form::AddOption(QGroupBox* frame, const QString& name, const QStri
     return r;
 }
 
-QMenu* Form::AddMenu(const QString& name, const QString& caption) {
+QMenuBar* Form::menuBar() {
     if (!menuBar_) {
         menuBar_ = new QMenuBar(this);
         static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
     }
-    QMenu* m = menuBar_->addMenu(caption);
+    return menuBar_;
+}
+
+QMenu* Form::AddMenu(const QString& name, const QString& caption) {
+    QMenu* m = menuBar()->addMenu(caption);
     m->setObjectName(name);
     m->menuAction()->setObjectName(name);
     return m;
+}
+
+QAction* Form::AddMenuCommand(const QString& name, const QString& caption) {
+    QAction* a = menuBar()->addAction(caption);
+    a->setObjectName(name);
+    return a;
 }
 
 QAction* Form::AddMenuItem(QMenu* menu, const QString& name, const QString& caption) {

@@ -107,6 +107,8 @@ protected:
     QRadioButton* AddOption(QGroupBox* frame, const QString& name, const QString& caption, int l, int t, int w, int h);
     QMenu* AddMenu(const QString& name, const QString& caption);
     QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption);
+    // A menu bar entry that acts when clicked, with no drop-down under it.
+    QAction* AddMenuCommand(const QString& name, const QString& caption);
 
     // Runs a handler through the run-time error boundary.
     void OnClick(QAbstractButton* b, std::function<void()> handler);
@@ -119,6 +121,7 @@ protected:
 
 private:
     void place(QWidget* w, int l, int t, int wd, int h);
+    QMenuBar* menuBar();
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_;
     std::function<void()> onUnload_;

@@ -61,13 +61,8 @@ TemplateForm::TemplateForm(const TemplateDesign& d)
     SetBackground(instructionLabel_, d.instructionBack);
     FitFont(instructionLabel_, d.instructionFont ? name(d.instructionFont) : kTimes, d.instructionPoints);
 
-    // "Info" is a menu title that acts when clicked, with nothing under it:
-    // a plain action on the menu bar rather than a drop-down.
-    QMenu* holder = AddMenu(QStringLiteral("mnuInfoHolder"), name(d.menuCaption));
-    QMenuBar* bar = findChild<QMenuBar*>();
-    bar->removeAction(holder->menuAction());
-    mnuInfo = bar->addAction(name(d.menuCaption));
-    mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
+    // "Info" acts when clicked, with nothing under it.
+    mnuInfo = AddMenuCommand(QStringLiteral("mnuInfo"), name(d.menuCaption));
 
     TabOrder({txtLeng, cmdPrintIt, cmdExit});
 
