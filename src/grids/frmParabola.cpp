@@ -65,15 +65,6 @@ void PrintParabola(Canvas& page, const QString& coefficient, QLineEdit* thicknes
     for (Integer i = -1; i <= 10; i = i + 1) page.Line(kStartGiven | kStep, CSng(Xc - 70), CSng(H - inch * i), 140, 0);
 
     page.SetDrawWidth(FloorI(Val(thickness->text())).value());
-    // Near a = 1 the curve runs through the equation in the corner; keep
-    // its box clear so the label stays readable.
-    const QString equation = QStringLiteral("y = ") + coefficient + QStringLiteral("x^2");
-    const Single pad = 60;
-    const Single boxLeft = 700 - pad, boxTop = 100 - pad;
-    const Single boxRight = 700 + page.TextWidth(equation) + pad, boxBottom = 100 + page.TextHeight(equation) + pad;
-    auto underEquation = [&](Single px, Single py) {
-        return px >= boxLeft && px <= boxRight && py >= boxTop && py <= boxBottom;
-    };
     for (Integer x = 1; x <= 5760; x = x + 1) {
         const Single sx = CSng(x);
         const Single v = CSng(H) - sx * a * sx / 1440.0f;
@@ -81,13 +72,13 @@ void PrintParabola(Canvas& page, const QString& coefficient, QLineEdit* thicknes
         // other point off the paper.
         if (!(v >= -32768.5f && v < 32767.5f)) continue;
         const Integer y = CInt(v);
-        if (y >= 0 && Xc + x >= 0 && Xc + x <= W && !underEquation(Xc + x, y)) page.PSet(0, Xc + x, y);
-        if (y >= 0 && Xc - x >= 0 && Xc - x <= W && !underEquation(Xc - x, y)) page.PSet(0, Xc - x, y);
+        if (y >= 0 && Xc + x >= 0 && Xc + x <= W) page.PSet(0, Xc + x, y);
+        if (y >= 0 && Xc - x >= 0 && Xc - x <= W) page.PSet(0, Xc - x, y);
     }
 
     page.SetCurrentX(700);
     page.SetCurrentY(100);
-    page.Print(equation);
+    page.Print(QStringLiteral("y = ") + coefficient + QStringLiteral("x^2"));
     page.EndDoc();
 }
 

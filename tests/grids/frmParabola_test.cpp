@@ -71,26 +71,14 @@ TEST_F(ParabolaPage, AxesTicksCurveAndEquationOnALetterPage) {
         seen.insert({d.x1, d.y1});
     }
     EXPECT_TRUE(seen.count({kXc + 1, kH}) && seen.count({kXc - 1, kH}));
+    // y reaches the top edge where x^2 / 1440 = H: x = 4438.
+    EXPECT_EQ(dots.size(), 2u * 4438);
 
     const auto texts = page.of(Kind::Text);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "y = 1x^2");
     EXPECT_EQ(texts[0].x1, 700);
     EXPECT_EQ(texts[0].y1, 100);
-
-    // y reaches the top edge where x^2 / 1440 = H: x = 4438. The right arm is whole; the
-    // left one would cross the equation and leaves its box clear, but only there.
-    const Single right = 700 + page.TextWidth("y = 1x^2"), bottom = 100 + page.TextHeight("y = 1x^2");
-    size_t leftArm = 0, rightArm = 0, nearBox = 0;
-    for (const auto& d : dots) {
-        (d.x1 > kXc ? rightArm : leftArm)++;
-        EXPECT_FALSE(d.x1 >= 700 && d.x1 <= right && d.y1 >= 100 && d.y1 <= bottom) << d.x1 << ", " << d.y1;
-        nearBox += d.y1 < bottom + 200 && d.x1 < kXc;
-    }
-    EXPECT_EQ(rightArm, 4438u);
-    EXPECT_LT(leftArm, 4438u);
-    EXPECT_GT(leftArm, 4438u - 400) << "only the dots behind the equation are left out";
-    EXPECT_GT(nearBox, 0u) << "the curve goes on above and below the box";
 }
 
 TEST_F(ParabolaPage, TicksAreOneDotThinnerThanTheCurveAndThinThicknessesBecomeTwo) {
