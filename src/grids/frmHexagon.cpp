@@ -12,18 +12,6 @@
 
 namespace gp {
 
-namespace {
-
-// A caption in the platform's font can be wider than the label the window
-// was laid out for; shrink it until it fits on one line rather than cut it.
-void FitCaption(QLabel* l) {
-    QFont f = l->font();
-    while (f.pointSizeF() > 6 && QFontMetricsF(f).horizontalAdvance(l->text()) > l->width() - 2)
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-    l->setFont(f);
-}
-} // namespace
-
 frmHexagon::frmHexagon() : Form(QStringLiteral("Hexagons"), 4680, 3195, RGB(192, 255, 192)) {
     auto label = [this](const char* name, const char* caption, int l, int t, int w, Color back) {
         QLabel* lb = AddLabel(QString::fromLatin1(name), QString::fromLatin1(caption), l, t, w, 255);
@@ -49,9 +37,9 @@ frmHexagon::frmHexagon() : Form(QStringLiteral("Hexagons"), 4680, 3195, RGB(192,
     lblscale = label("lblscale", "Scaling Factor:", 2520, 2760, 1095, RGB(255, 128, 0));
     txtScale = AddTextBox(QStringLiteral("txtScale"), QStringLiteral("0.5"), 3720, 2760, 855, 285);
     cmdTarget = orangeButton("cmdTarget", "Target", 1440, 495);
-    FitCaption(lblSide);
-    FitCaption(lblThick);
-    FitCaption(lblscale);
+    ShrinkToFit(lblSide);
+    ShrinkToFit(lblThick);
+    ShrinkToFit(lblscale);
     TabOrder({txtLeng, cmdPrintIt, cmdExit, txtThick, cmdHexInscribed, txtScale, cmdTarget});
 
     OnClick(cmdPrintIt, [this] { cmdPrintIt_Click(); });

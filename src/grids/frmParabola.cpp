@@ -9,18 +9,6 @@
 
 namespace gp {
 
-namespace {
-
-// A caption in the platform's font can be wider than the label the window
-// was laid out for; shrink it until it fits on one line rather than cut it.
-void FitCaption(QLabel* l) {
-    QFont f = l->font();
-    while (f.pointSizeF() > 6 && QFontMetricsF(f).horizontalAdvance(l->text()) > l->width() - 2)
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-    l->setFont(f);
-}
-} // namespace
-
 frmParabola::frmParabola() : Form(QStringLiteral("Draw a Parabola"), 4680, 3195, RGB(192, 255, 192)) {
     Label1 = AddLabel(QStringLiteral("Label1"), QStringLiteral("Width (a x^2)  a="), 120, 120, 1455, 255);
     SetBackground(Label1, RGB(255, 255, 0));
@@ -33,8 +21,8 @@ frmParabola::frmParabola() : Form(QStringLiteral("Draw a Parabola"), 4680, 3195,
     lblThick = AddLabel(QStringLiteral("lblThick"), QStringLiteral("Thickness (points)"), 120, 600, 1455, 255);
     SetBackground(lblThick, RGB(255, 255, 0));
     txtThick = AddTextBox(QStringLiteral("txtThick"), QStringLiteral("3"), 1680, 600, 855, 285);
-    FitCaption(Label1);
-    FitCaption(lblThick);
+    ShrinkToFit(Label1);
+    ShrinkToFit(lblThick);
     TabOrder({txtWid, cmdGraph, cmdExit, txtThick});
 
     OnClick(cmdGraph, [this] { cmdGraph_Click(); });

@@ -1,5 +1,6 @@
 #include "frmSquares.h"
 
+#include "GridCells.h"
 #include "PuzzleSheet.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -87,29 +88,9 @@ void drawTable(Canvas& page, Integer cw, Integer ch, Integer GW, Integer GH) {
 
 void PrintSquareGrid(Canvas& page, const QString& width, const QString& height, const QString& thickness,
                      bool table) {
-    const double thickValue = Int(Val(thickness));
-    const double cwValue = Int(Val(width) * 1440);
-    const double chValue = Int(Val(height) * 1440);
-    // Refuse what gives no grid before the printer hears of it: the loops
-    // need cells of at least one twip, the pen a width of 1 or more.
-    if (thickValue < 1) {
-        MsgBox(QStringLiteral("The line thickness must be a whole number of 1 or more."), kCritical,
-               QStringLiteral("Line thick"));
-        return;
-    }
-    if (cwValue <= 0) {
-        MsgBox(QStringLiteral("The width must be more than 0 inches (at least 1/1440 inch)."), kCritical,
-               QStringLiteral("Width"));
-        return;
-    }
-    if (chValue <= 0) {
-        MsgBox(QStringLiteral("The height must be more than 0 inches (at least 1/1440 inch)."), kCritical,
-               QStringLiteral("Height"));
-        return;
-    }
-    const Integer thick = FloorI(thickValue);
-    const Integer cw = FloorI(cwValue);
-    const Integer ch = FloorI(chValue);
+    const std::optional<GridCells> cells = ReadGridCells(width, height, thickness);
+    if (!cells) return;
+    const Integer thick = cells->thick, cw = cells->cw, ch = cells->ch;
 
     if (table) page.SetOrientation(2);
     try {

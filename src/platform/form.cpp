@@ -312,6 +312,16 @@ void WrapCaption(QPushButton* b) {
     b->setText(lines.join(QLatin1Char('\n')));
 }
 
+void ShrinkToFit(QLabel* l, double smallestPoints) {
+    QFont f = l->font();
+    for (;;) {
+        const QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, l->text());
+        if ((need.height() <= l->height() && need.width() <= l->width()) || f.pointSizeF() <= smallestPoints) break;
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    }
+    l->setFont(f);
+}
+
 // ---- ending ---------------------------------------------------------------
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <cmath>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -23,12 +24,8 @@ QString text(const char* s) { return QString::fromUtf8(s); }
 // below it that does: screen fonts differ, and a cut-off last line of an
 // instruction helps nobody.
 void FitFont(QLabel* l, const QString& family, double points, bool bold = false) {
-    for (double size = points;; size -= 0.5) {
-        SetFont(l, family, size, bold);
-        const QRect need = QFontMetrics(l->font()).boundingRect(QRect(0, 0, l->width(), 100000),
-                                                                Qt::TextWordWrap, l->text());
-        if (need.height() <= l->height() || size <= 8) return;
-    }
+    SetFont(l, family, points, bold);
+    ShrinkToFit(l, 8);
 }
 } // namespace
 
@@ -119,5 +116,11 @@ void TemplateForm::mnuInfo_Click() {
 }
 
 void TemplateForm::cmdExit_Click() { Hide(); }
+
+RhombusAngles RhombAngles() {
+    const double pi = 3.141592653;
+    const double t = std::atan(std::sqrt(2.0));
+    return {pi - (t + t), t * 4 - pi};
+}
 
 } // namespace gp

@@ -90,4 +90,12 @@ private:
     const TemplateDesign& design_;
 };
 
+// The angles of the rhombi of the rhombi-cube and the rhombic dodecahedron:
+// a1, the acute angle (cos a1 = 1/3), and a2, the slope of the slanted and
+// side rhombi (cos a2 = 7/9).
+struct RhombusAngles {
+    double a1, a2;
+};
+RhombusAngles RhombAngles();
+
 } // namespace gp

@@ -26,19 +26,10 @@ const TemplateDesign kDesign{
       "connection will fold from one orientation of the dodecahedrons to another."}},
 };
 
-struct Angles {
-    double a1, a2;
-};
-Angles RhombAngles() {
-    const double pi = 3.141592653;
-    const double t = std::atan(std::sqrt(2.0));
-    return {pi - (t + t), t * 4 - pi};
-}
-
 // The nets of a row stand 4 L apart; rows two rhombus heights apart fit
 // into each other.
 void Tile(Canvas& c, Integer L, Integer left) {
-    const Angles an = RhombAngles();
+    const RhombusAngles an = RhombAngles();
     const Integer dy = FloorI(L * std::sin(an.a1));
     const Integer W = CInt(c.ScaleWidth());
     const Integer H = CInt(c.ScaleHeight());
@@ -64,7 +55,7 @@ void frmRhombiCube::DrawPreview(Canvas& c, Integer L) { RhombiCubePreview(c, L);
 void frmRhombiCube::DrawPage(Canvas& c, Integer L) { RhombiCubePage(c, L); }
 
 void DrawRhombiCubeNet(Canvas& c, Integer L, Integer x, Integer y) {
-    const Angles an = RhombAngles();
+    const RhombusAngles an = RhombAngles();
     const Integer L2 = 2 * L;
     const double ex = L;
     const double ux = L * std::cos(an.a1), uy = -L * std::sin(an.a1);

@@ -23,20 +23,11 @@ const TemplateDesign kDesign{
       "solid.  It packs space without gaps and Bees use something similar."}},
 };
 
-struct Angles {
-    double a1, a2;
-};
-Angles RhombAngles() {
-    const double pi = 3.141592653;
-    const double t = std::atan(std::sqrt(2.0));
-    return {pi - (t + t), t * 4 - pi};
-}
-
 // Nets of a row stand 2 L cos a2 + L apart so their side rhombi interlock;
 // rows stand one column height apart. margin is where the first net's
 // leftmost point goes.
 void Tile(Canvas& c, Integer L, Integer margin) {
-    const Angles an = RhombAngles();
+    const RhombusAngles an = RhombAngles();
     const Integer W = CInt(c.ScaleWidth());
     const Integer H = CInt(c.ScaleHeight());
     Integer y = 0;
@@ -75,7 +66,7 @@ void frmRhombiDodec::DrawPreview(Canvas& c, Integer L) { RhombiDodecPreview(c, L
 void frmRhombiDodec::DrawPage(Canvas& c, Integer L) { RhombiDodecPage(c, L); }
 
 void DrawRhombiDodecNet(Canvas& c, Integer L, Integer x, Integer y) {
-    const Angles an = RhombAngles();
+    const RhombusAngles an = RhombAngles();
     const double e = L;
     const double px = L * std::cos(an.a1), py = L * std::sin(an.a1);  // p; q is (-px, py)
     const double vx = L * std::cos(an.a2), vy = L * std::sin(an.a2);  // v; w is (-vx, vy)
