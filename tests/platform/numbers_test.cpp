@@ -1,5 +1,6 @@
 #include "platform/numbers.h"
 #include "platform/runtime_error.h"
+#include "support/run_time_error.h"
 
 #include <gtest/gtest.h>
 
@@ -7,19 +8,6 @@
 #include <functional>
 
 using namespace gp;
-
-namespace {
-
-QString errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.message();
-    }
-    return {};
-}
-
-} // namespace
 
 TEST(Numbers, CIntRoundsHalvesToEvenWithinSixteenBits) {
     const struct { double in; int out; } cases[] = {

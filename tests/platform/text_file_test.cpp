@@ -1,4 +1,5 @@
 #include "platform/runtime_error.h"
+#include "support/run_time_error.h"
 #include "platform/text_file.h"
 
 #include <QFile>
@@ -8,15 +9,6 @@
 using namespace gp;
 
 namespace {
-
-QString errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.message();
-    }
-    return {};
-}
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
