@@ -18,7 +18,7 @@
 namespace gp {
 
 frmGrids::frmGrids() : Form(QStringLiteral("Types of Grid Pages"), 9000, 7245, RGB(0, 192, 192)) {
-    struct Spec {
+    struct ButtonDesign {
         QPushButton** slot;
         const char* name;
         const char* caption;
@@ -29,7 +29,7 @@ frmGrids::frmGrids() : Form(QStringLiteral("Types of Grid Pages"), 9000, 7245, R
         void (frmGrids::*handler)();
     };
     // In tab order.
-    const Spec specs[] = {
+    const ButtonDesign buttons[] = {
         {&cmdExit, "cmdExit", "E&xit", 360, 4320, 1455, 735, "Arial", 12, false, &frmGrids::cmdExit_Click},
         {&cmdSquares, "cmdSquares", "Multiplication Table and Squares", 240, 120, 1815, 975, "Arial", 12, true, &frmGrids::cmdSquares_Click},
         {&cmdTriangle, "cmdTriangle", "Triangles", 2880, 120, 1815, 975, "Arial", 12, true, &frmGrids::cmdTriangle_Click},
@@ -46,7 +46,7 @@ frmGrids::frmGrids() : Form(QStringLiteral("Types of Grid Pages"), 9000, 7245, R
         {&Command1, "Command1", "Pyramid = 1/6 Cube", 5520, 4320, 1695, 735, "Arial", 9.75, true, &frmGrids::Command1_Click},
     };
     QPushButton* previous = nullptr;
-    for (const Spec& s : specs) {
+    for (const ButtonDesign& s : buttons) {
         QPushButton* b = AddButton(QString::fromLatin1(s.name), QString::fromLatin1(s.caption), s.l, s.t, s.w, s.h);
         SetFont(b, QString::fromLatin1(s.font), s.size, s.bold);
         if (std::string_view(s.name) != "cmdExit") SetButtonFace(b, RGB(255, 255, 0));

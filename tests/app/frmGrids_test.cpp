@@ -68,6 +68,12 @@ TEST_F(Navigation, MenuHasItsFourteenButtonsInTabOrder) {
     EXPECT_TRUE(menu->cmdTriangle->font().bold());
     EXPECT_EQ(menu->cmdTriangle->font().pointSizeF(), 12);
     EXPECT_EQ(menu->cmdDodecaRombus->font().pointSizeF(), 9.75);
+    EXPECT_EQ(menu->cmdRhomb->font().family(), "Arial Narrow");
+    // Thirteen yellow faces; the exit button keeps the system's.
+    for (const QPushButton* b : order) {
+        const bool yellow = b->styleSheet().contains(QColor(255, 255, 0).name());
+        EXPECT_EQ(yellow, b != menu->cmdExit) << b->objectName().toStdString();
+    }
 }
 
 TEST_F(Navigation, ExitKeepsTheTypedValuesAndTheCloseBoxBringsBackTheDesignValues) {
