@@ -36,7 +36,6 @@ public:
     Single TextHeight(const QString& s) override;
 
     const QImage& image() const { return image_; }
-    void SetBackColor(Color c) { back_ = c; }
     Color BackColor() const { return back_; }
 
 protected:

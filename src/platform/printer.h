@@ -25,8 +25,6 @@ public:
     Single TextWidth(const QString& s) override;
     Single TextHeight(const QString& s) override;
 
-    bool pageStarted() const { return started_; }
-
 protected:
     void DrawSegment(QPointF a, QPointF b, Color c) override;
     void DrawDot(QPointF p, Color c) override;
