@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFont>
+#include <QFrame>
+#include <QTimer>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -160,6 +163,12 @@ void Form::closeEvent(QCloseEvent* e) {
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {
+    // Only keys the window itself has, not those passed up by its controls.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != this && focus != client_) {
+        e->ignore();
+        return;
+    }
     const int code = e->key();
     const int shift = vbShift(e->modifiers());
     RunHandler([&] { Form_KeyDown(code, shift); });
@@ -263,6 +272,123 @@ void Form::OnChange(QLineEdit* e, std::function<void()> handler) {
     QObject::connect(e, &QLineEdit::textChanged, this, [handler] {
         if (!ProgramEnding()) RunHandler(handler);
     });
+}
+
+namespace {
+
+// Turns a control's raw events into the handlers a window gives for it.
+class ControlEvents : public QObject {
+public:
+    ControlEvents(QWidget* w) : QObject(w) {
+        setObjectName(kName);
+        w->installEventFilter(this);
+    }
+    static constexpr const char* kName = "gpControlEvents";
+    std::function<void()> lostFocus;
+    std::function<void(int, int, Single, Single)> mouseDown;
+    std::function<void()> click;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = static_cast<QWidget*>(o);
+        if (ProgramEnding()) return false;
+        switch (e->type()) {
+        case QEvent::FocusOut: {
+            // Focus moving to another control counts; a window or a popup
+            // taking the keyboard for a moment does not.
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            if (lostFocus && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) RunHandler(lostFocus);
+            break;
+        }
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            pressed_ = m->button() == Qt::LeftButton;
+            if (mouseDown) {
+                const double t = TwipsPerPixel();
+                const int b = vbButton(m->button()), s = vbShift(m->modifiers());
+                const Single x = CSng(m->position().x() * t), y = CSng(m->position().y() * t);
+                RunHandler([&] { mouseDown(b, s, x, y); });
+            }
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            const bool inside = w->rect().contains(m->position().toPoint());
+            if (click && pressed_ && m->button() == Qt::LeftButton && inside) RunHandler(click);
+            pressed_ = false;
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool pressed_ = false;
+};
+
+ControlEvents* eventsOf(QWidget* w) {
+    if (QObject* ev = w->findChild<QObject*>(QLatin1String(ControlEvents::kName), Qt::FindDirectChildrenOnly))
+        return static_cast<ControlEvents*>(ev);
+    return new ControlEvents(w);
+}
+
+} // namespace
+
+void Form::OnLostFocus(QWidget* w, std::function<void()> handler) { eventsOf(w)->lostFocus = std::move(handler); }
+
+void Form::OnMouseDown(QWidget* w, std::function<void(int, int, Single, Single)> handler) {
+    eventsOf(w)->mouseDown = std::move(handler);
+}
+
+void Form::OnControlClick(QWidget* w, std::function<void()> handler) { eventsOf(w)->click = std::move(handler); }
+
+QWidget* Form::AddShape(const QString& name, int l, int t, int w, int h, Color fill) {
+    auto* s = new QFrame(client_);
+    s->setObjectName(name);
+    s->setFrameShape(QFrame::Box);
+    SetBackground(s, fill);
+    place(s, l, t, w, h);
+    s->lower();
+    return s;
+}
+
+QWidget* Form::AddLineControl(const QString& name, int x1, int y1, int x2, int y2, Color color) {
+    auto* line = new QFrame(client_);
+    line->setObjectName(name);
+    SetBackground(line, color);
+    const int px = TwipsToPixels(x1), py = TwipsToPixels(y1);
+    const int qx = TwipsToPixels(x2), qy = TwipsToPixels(y2);
+    // Only straight horizontal or vertical lines are used as decorations.
+    line->setGeometry(std::min(px, qx), std::min(py, qy), std::max(1, std::abs(qx - px)), std::max(1, std::abs(qy - py)));
+    line->show();
+    line->lower();
+    return line;
+}
+
+TimerControl::TimerControl(QWidget* owner, std::function<void()> tick) : timer_(new QTimer(owner)) {
+    QObject::connect(timer_, &QTimer::timeout, owner, [tick] {
+        if (!ProgramEnding()) RunHandler(tick);
+    });
+}
+
+TimerControl::~TimerControl() = default;
+
+void TimerControl::SetInterval(int ms) {
+    if (ms < 0 || ms > 65535) throw RuntimeError(QStringLiteral("Invalid property value: a timer interval must be from 0 to 65535"));
+    interval_ = ms;
+    apply();
+}
+
+void TimerControl::SetEnabled(bool on) {
+    enabled_ = on;
+    apply();
+}
+
+void TimerControl::apply() {
+    if (enabled_ && interval_ > 0) timer_->start(interval_);
+    else timer_->stop();
 }
 
 void Form::TabOrder(std::initializer_list<QWidget*> widgets) {

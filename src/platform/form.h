@@ -108,11 +108,22 @@ protected:
     QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption);
     // A menu bar entry that acts when clicked, with no drop-down under it.
     QAction* AddMenuCommand(const QString& name, const QString& caption);
+    // Decorations: a filled rectangle and a straight line, under the controls.
+    QWidget* AddShape(const QString& name, int l, int t, int w, int h, Color fill);
+    QWidget* AddLineControl(const QString& name, int x1, int y1, int x2, int y2, Color color = 0);
 
     // Runs a handler through the run-time error boundary.
     void OnClick(QAbstractButton* b, std::function<void()> handler);
     void OnClick(QAction* a, std::function<void()> handler);
     void OnChange(QLineEdit* e, std::function<void()> handler);
+    // Leaving a field (the focus moves elsewhere in the program).
+    void OnLostFocus(QWidget* w, std::function<void()> handler);
+    // A mouse button pressed on a control, with the classic arguments:
+    // button 1 left, 2 right, 4 middle; shift bits 1 Shift, 2 Ctrl, 4 Alt;
+    // x and y in twips within the control.
+    void OnMouseDown(QWidget* w, std::function<void(int button, int shift, Single x, Single y)> handler);
+    // A click (press and release) on a control that is not a button, such as a label.
+    void OnControlClick(QWidget* w, std::function<void()> handler);
     void TabOrder(std::initializer_list<QWidget*> widgets);
 
     void closeEvent(QCloseEvent*) override;
@@ -124,6 +135,25 @@ private:
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_;
     std::function<void()> onUnload_;
+};
+
+// A timer of a window: ticks every Interval milliseconds while enabled; an
+// interval of 0 never ticks. Each tick runs through the run-time error
+// boundary.
+class TimerControl {
+public:
+    TimerControl(QWidget* owner, std::function<void()> tick);
+    ~TimerControl();
+    void SetInterval(int ms);  // 0 to 65535
+    int Interval() const { return interval_; }
+    void SetEnabled(bool on);
+    bool Enabled() const { return enabled_; }
+
+private:
+    void apply();
+    class QTimer* timer_;
+    int interval_ = 0;
+    bool enabled_ = false;
 };
 
 // Look of controls.
