@@ -1,5 +1,6 @@
 #include "frmGrids.h"
 
+#include "explode/frmExplodeIt.h"
 #include "grids/frmHexagon.h"
 #include "grids/frmParabola.h"
 #include "grids/frmSquares.h"
@@ -72,7 +73,7 @@ void frmGrids::cmdGreatDodeca_Click() { gp::ShowModal<frmGreatDodeca>(); }
 void frmGrids::cmdSquares2_Click() { gp::ShowModal<frmSquares2>(); }
 void frmGrids::cmdStickCurves_Click() {}
 void frmGrids::cmdString2_Click() {}
-void frmGrids::cmdAnimate_Click() {}
+void frmGrids::cmdAnimate_Click() { gp::ShowModal<frmExplodeIt>(); }
 void frmGrids::Command1_Click() { gp::ShowModal<frmOneSixthCube>(); }
 
 void frmGrids::cmdExit_Click() { EndProgram(); }
