@@ -1,0 +1,322 @@
+#include "StickCurves.h"
+
+#include "platform/dialogs.h"
+#include "platform/random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace gp {
+
+namespace {
+
+// The single-precision pi these figures were always drawn with.
+const double kPi = static_cast<double>(3.1415926f);
+
+Single S(int i) { return static_cast<Single>(i); }
+
+// A distance that rounds or truncates to no twips gives no tics at all (and
+// a multi-drawing whose slanted arm never leaves the vertex).
+bool DistanceGivesTics(double twips) {
+    if (twips >= 1) return true;
+    MsgBox(QStringLiteral("The distance between tics must be more than 0 inches: at least one twip (1/1440 inch)."),
+           kCritical, QStringLiteral("Distance"));
+    return false;
+}
+
+// The fill tables stop at a fixed tic count; rather than fill part of the
+// figure, say so before anything is drawn.
+bool FillFits(FillMode mode, Integer n, int capacity) {
+    if (mode == FillMode::None || n <= capacity) return true;
+    MsgBox(QStringLiteral("With a fill-in colour the distance must give at most %1 tics; this distance gives %2. "
+                          "Type a larger distance, or choose No Color.")
+               .arg(capacity)
+               .arg(n.value()),
+           kCritical, QStringLiteral("Distance"));
+    return false;
+}
+
+// Draws the chosen cells of a fill; place turns (along, across) offsets into
+// a point on the canvas.
+template <class Place>
+void DrawFill(Canvas& c, const StickFill& f, FillColour colour, Place place) {
+    const int n = f.N.value();
+    for (int i = 1; i <= n - 1; ++i)
+        for (int k = i + 2; k <= n; ++k) {
+            if ((i + k) % 2 != colour.parity) continue;
+            for (const StickFill::Hatch& h : f.CellHatches(i, k)) {
+                const auto [x1, y1] = place(h.xa, h.ya);
+                const auto [x2, y2] = place(h.xb, h.yb);
+                c.Line(kStartGiven | kColorGiven, x1, y1, x2, y2, colour.color);
+            }
+        }
+}
+
+// L for an obtuse angle: the slanted arm reaches back over the vertex, so
+// the width left is shared with its backward reach; capped by the height.
+Single ObtuseLength(double room, double height, double a) {
+    Single l = CSng(Div(room, 1 - std::cos(a)));
+    const Single cap = CSng(Div(height, std::sin(a)));
+    if (cap < l) l = cap;
+    return l;
+}
+
+Single CappedLength(Single l, double height, double a) {
+    const Single cap = CSng(Div(height, std::sin(a)));
+    return cap < l ? cap : l;
+}
+
+} // namespace
+
+StickFill::StickFill(int capacity)
+    : HX(capacity + 1), Px(capacity + 1), Ph(capacity + 1), M(capacity + 1),
+      Xc((capacity + 1) * (capacity + 1)), Hc((capacity + 1) * (capacity + 1)), stride_(capacity + 1) {}
+
+void StickFill::Build(Integer n, Integer t, Single along, Single across, double angleRad, bool rightAngle) {
+    N = n;
+    const int cnt = n.value();
+    M[0] = rightAngle ? 0.0f : CSng(Div(-1, std::tan(angleRad)));
+    for (int j = 0; j <= cnt; ++j) {
+        HX[j] = t * j;
+        Px[j] = CSng(static_cast<double>(S(j)) * along);
+        Ph[j] = CSng(static_cast<double>(across) * S(j));
+    }
+    for (int i = 1; i <= cnt - 1; ++i) M[i] = CSng(Div(HX[i] - Px[cnt - i], Ph[cnt - i]));
+    for (int j = 0; j <= cnt; ++j) {
+        xc(j, cnt) = CSng(HX[j]);
+        hc(j, cnt) = 0;
+        xc(0, j) = Px[cnt - j];
+        hc(0, j) = Ph[cnt - j];
+    }
+    for (int i = 1; i <= cnt - 2; ++i)
+        for (int k = i + 1; k <= cnt - 1; ++k) {
+            const Integer v = CInt(Div(static_cast<double>(xc(k, cnt)) - xc(i, cnt), static_cast<double>(M[i]) - M[k]));
+            const Integer x = CInt(static_cast<double>(CSng(v)) * M[i] + xc(i, cnt));
+            xc(i, k) = CSng(x);
+            hc(i, k) = CSng(-v);
+        }
+}
+
+std::vector<StickFill::Hatch> StickFill::CellHatches(Integer iI, Integer kI) const {
+    const int i = iI.value(), k = kI.value(), a = i - 1, b = k - 1, n = N.value();
+    const Integer span = FloorI(static_cast<double>(hc(a, b)) - hc(a, k));
+    // A cell with no height between its corners on string a is one hatch
+    // line from corner to corner; the ratio would divide by zero.
+    const Single ratio =
+        span == 0 ? 0.0f : CSng(Div(static_cast<double>(hc(i, k)) - hc(i, b), static_cast<double>(CSng(-span))));
+    std::vector<Hatch> out;
+    for (int y = 0; y <= span.value(); ++y) {
+        const Integer ya = FloorI(hc(a, b) - static_cast<double>(y));
+        const Integer yb = FloorI(hc(i, b) - static_cast<double>(S(y) * ratio));
+        const Integer xa = FloorI(xc(a, n) - M[a] * ya);
+        const Integer xb = FloorI(xc(i, n) - M[i] * yb);
+        out.push_back({xa, ya, xb, yb});
+    }
+    return out;
+}
+
+FillColour DrawFillColour() {
+    const Integer r = CInt(Rnd() * 255.0);
+    const Integer g = CInt(Rnd() * 255.0);
+    const Integer b = CInt(Rnd() * 255.0);
+    const Integer parity = FloorI(Rnd() * 2.0);
+    return {RGB(r.value(), g.value(), b.value()), parity.value()};
+}
+
+void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
+    const Single SW = s.ScaleWidth(), SH = s.ScaleHeight();
+    const double deg = Val(in.angle);
+    v.AngleRad = deg * kPi / 180;
+    v.TicInches = CSng(Val(in.tics));
+    const double A = v.AngleRad;
+    const double tTwips = Int(static_cast<double>(v.TicInches) * 1440);  // truncated, unlike the page
+    if (!DistanceGivesTics(tTwips)) return;
+    const Integer T = FloorI(tTwips);
+    const Single dy = CSng(-T * std::sin(A));
+    const Single dx = CSng(T * std::cos(A));
+    v.VertexX = 2400;
+    v.VertexY = CInt(static_cast<double>(SH) - 500);
+    const double room = static_cast<double>(SW) - 2400, height = static_cast<double>(SH) - 500;
+
+    Integer N;
+    if (deg > 90) {
+        const Single L = ObtuseLength(room, height, A);
+        N = FloorI(Div(L, T));
+        v.VertexX = CInt(Int(L * std::cos(A - kPi)) + 2400);
+    } else if (!in.doubled) {
+        N = CInt(Div(room, T));
+        if ((T * N) * std::sin(A) > v.VertexY) N = CInt(Div(v.VertexY, T * std::sin(A)));
+    } else {
+        const Single L = CappedLength(CSng(Div(room, std::cos(A) + 1)), height, A);
+        N = FloorI(Div(L, T));
+    }
+    if (!FillFits(in.fill, N, 100)) return;
+
+    s.Cls();
+    const int n = N.value();
+    auto string = [&](int i, int sign) {
+        s.Line(kStartGiven, v.VertexX + sign * ((N - i) * T), v.VertexY,
+               CSng(v.VertexX + sign * static_cast<double>(S(i)) * dx),
+               CSng(v.VertexY + sign * static_cast<double>(S(i)) * dy));
+    };
+    StickFill fill(100);
+    const bool filled = in.fill != FillMode::None;
+    if (filled) fill.Build(N, T, dx, -dy, A, deg == 90);
+
+    if (!in.doubled) {
+        s.Line(kStartGiven | kStep, v.VertexX, v.VertexY, SH, 0);
+        s.SetDrawWidth(1);
+        for (int i = 1; i <= n; ++i) string(i, 1);
+        if (filled) {
+            s.SetDrawWidth(1);
+            const Integer vx = v.VertexX, vy = v.VertexY;
+            DrawFill(s, fill, DrawFillColour(), [&](Integer x, Integer h) { return std::pair{vx + x, vy - h}; });
+        }
+        return;
+    }
+
+    // The rhombus: this half, then the same turned through 180 degrees
+    // about the far corner.
+    const Integer TN = T * N;
+    auto half = [&](int sign) {
+        s.Line(kStartGiven | kStep, v.VertexX, v.VertexY, sign * TN, 0);
+        if (n >= 1) s.Line(kStartGiven | kStep, v.VertexX, v.VertexY, sign * dx, sign * dy);
+        for (int j = 2; j <= n; ++j) s.Line(kStep, 0, 0, sign * dx, sign * dy);
+        for (int i = 0; i <= n; ++i) string(i, sign);
+    };
+    half(1);
+    FillColour colour;
+    if (filled) {
+        s.SetDrawWidth(1);
+        colour = DrawFillColour();
+        const Integer vx = v.VertexX, vy = v.VertexY;
+        DrawFill(s, fill, colour, [&](Integer x, Integer h) { return std::pair{vx + x, vy - h}; });
+    }
+    v.VertexX = CInt((std::cos(A) + 1) * TN + v.VertexX);
+    v.VertexY = CInt(v.VertexY - TN * std::sin(A));
+    half(-1);
+    if (filled) {
+        s.SetDrawWidth(1);
+        if (in.fill == FillMode::Random) colour = DrawFillColour();
+        const Integer vx = v.VertexX, vy = v.VertexY;
+        DrawFill(s, fill, colour, [&](Integer x, Integer h) { return std::pair{vx - x, vy + h}; });
+    }
+}
+
+void PrintStickCurves(Canvas& page, const StickInputs& in, StickVars& v) {
+    const Single PW = page.ScaleWidth(), PH = page.ScaleHeight();
+    const double deg = Val(in.angle);
+    v.AngleRad = deg * kPi / 180;
+    v.TicInches = CSng(Val(in.tics));
+    const double A = v.AngleRad;
+    const double tTwips = static_cast<double>(v.TicInches) * 1440;  // rounded on paper
+    if (!DistanceGivesTics(tTwips > 0.5 ? 1 : 0)) return;
+    const Integer T = CInt(tTwips);
+    const Single a = CSng(T * std::sin(A));  // across the page
+    const Single c = CSng(T * std::cos(A));  // down the page
+    v.VertexX = 200;
+    v.VertexY = 200;
+    const double across = static_cast<double>(PW) - 200;
+
+    double q;
+    if (!in.doubled) {
+        if (deg > 90) {
+            const Single L = ObtuseLength(static_cast<double>(PH) - 200, across, A);
+            q = Int(Div(L, T));
+            v.VertexY = CInt(Int(L * std::cos(A - kPi)) + 200);
+        } else {
+            q = Int(Div(CappedLength(CSng(static_cast<double>(PH) - 200), across, A), T));
+        }
+    } else if (deg > 90) {
+        const Single L = ObtuseLength(static_cast<double>(PH) - 300, across, A);
+        q = Int(Div(L, T));
+        v.VertexY = FloorI(L * std::cos(A - kPi));
+    } else {
+        q = Int(Div(CappedLength(CSng(Div(static_cast<double>(PH) - 300, std::cos(A) + 1)), across, A), T));
+    }
+    const Integer N = CInt(q);
+    if (!FillFits(in.fill, N, 200)) return;
+    const int n = N.value();
+    const bool filled = in.fill != FillMode::None;
+
+    for (int i = 0; i <= n; ++i)
+        page.Line(kStartGiven, v.VertexX, CSng((q - i) * T + v.VertexY), CSng(static_cast<double>(S(i)) * a + v.VertexX),
+                  CSng(static_cast<double>(S(i)) * c + v.VertexY));
+    StickFill fill(200);
+    FillColour colour;
+    if (filled) {
+        fill.Build(N, T, c, a, A, deg == 90);
+        page.SetDrawWidth(2);
+        Randomize(Timer());
+        colour = DrawFillColour();
+        const Integer vx = v.VertexX, vy = v.VertexY;
+        DrawFill(page, fill, colour, [&](Integer u, Integer h) { return std::pair{vx + h, vy + u}; });
+    }
+    if (in.doubled) {
+        v.VertexY = CInt(T * q * (std::cos(A) + 1) + v.VertexY);
+        v.VertexX = CInt(T * q * std::sin(A) + v.VertexX);
+        for (int i = 0; i <= n; ++i)
+            page.Line(kStartGiven, v.VertexX, CSng(v.VertexY - (q - i) * T),
+                      CSng(v.VertexX - static_cast<double>(S(i)) * a), CSng(v.VertexY - static_cast<double>(S(i)) * c));
+        if (filled) {
+            if (in.fill == FillMode::Random) colour = DrawFillColour();
+            const Integer vx = v.VertexX, vy = v.VertexY;
+            DrawFill(page, fill, colour, [&](Integer u, Integer h) { return std::pair{vx - h, vy - u}; });
+        }
+    }
+    page.EndDoc();
+}
+
+void DrawMultiAngles(Canvas& s, const QString& angle, const QString& tics, StickVars& v) {
+    const double deg = Val(angle);
+    // Checked once here: the text does not change between the angles.
+    if (!DistanceGivesTics(static_cast<double>(CSng(Val(tics))) * 1440 > 0.5 ? 1 : 0)) return;
+    s.Cls();
+    v.AngleRad = deg;
+    const Integer last = FloorI(deg);
+    for (Integer d = 10; d <= last; d = d + 10) {
+        v.AngleRad = CSng(static_cast<double>(CSng(d)) * kPi / 180);
+        const double A = v.AngleRad;
+        v.TicInches = CSng(Val(tics));
+        const Integer T = CInt(static_cast<double>(v.TicInches) * 1440);
+        const Single dy = CSng(-T * std::sin(A));
+        const Single dx = CSng(T * std::cos(A));
+        v.VertexX = 4000;
+        v.VertexY = 9500;
+        s.Line(kStartGiven | kStep, 4000, 9500, 9500, 0);
+        s.Line(kStartGiven | kStep, v.VertexX, v.VertexY, dx, dy);
+        Integer j = 2;
+        for (;;) {
+            const Single sw = s.ScaleWidth();
+            const Single xj = CSng(static_cast<double>(S(j.value())) * dx + v.VertexX);
+            const Single yj = CSng(static_cast<double>(S(j.value())) * dy + v.VertexY);
+            if (!(sw - 100.0 > xj && xj > 0 && yj > 200)) break;
+            s.Line(kStep, 0, 0, dx, dy);
+            j = j + 1;
+        }
+        Integer N = j;
+        if (T * N > 9500) N = FloorI(Div(9500, T));
+        for (int i = 1; i <= N.value(); ++i)
+            s.Line(kStartGiven, v.VertexX + (N - i) * T, v.VertexY, CSng(static_cast<double>(S(i)) * dx + v.VertexX),
+                   CSng(static_cast<double>(S(i)) * dy + v.VertexY));
+    }
+}
+
+QString SteppedAngle(const QString& angleText, int button) {
+    // Clamped first so any typed number steps without overflowing; every
+    // value past these bounds ends at the same limit anyway.
+    Integer a = CInt(std::clamp(Val(angleText), -100.0, 300.0));
+    if (button == 1) a = a + 5;
+    else if (button == 2) a = a - 5;
+    if (a > 170) a = 170;
+    if (a < 10) a = 10;
+    return Str(a);
+}
+
+bool AngleAccepted(const QString& angleText) {
+    const double v = Val(angleText);
+    return !(v < 10 || v > 170);
+}
+
+} // namespace gp
