@@ -6,6 +6,7 @@
 #include "grids/frmSquares.h"
 #include "grids/frmSquares2.h"
 #include "grids/frmTriangle.h"
+#include "stringart/frmString2.h"
 #include "stringart/frmStickCurves.h"
 #include "templates/frmGreatDodeca.h"
 #include "templates/frmHalfCube.h"
@@ -73,7 +74,7 @@ void frmGrids::cmdDodecaRombus_Click() { gp::ShowModal<frmRhombiDodec>(); }
 void frmGrids::cmdGreatDodeca_Click() { gp::ShowModal<frmGreatDodeca>(); }
 void frmGrids::cmdSquares2_Click() { gp::ShowModal<frmSquares2>(); }
 void frmGrids::cmdStickCurves_Click() { gp::ShowModal<frmStickCurves>(); }
-void frmGrids::cmdString2_Click() {}
+void frmGrids::cmdString2_Click() { gp::ShowModal<frmString2>(); }
 void frmGrids::cmdAnimate_Click() { gp::ShowModal<frmExplodeIt>(); }
 void frmGrids::Command1_Click() { gp::ShowModal<frmOneSixthCube>(); }
 

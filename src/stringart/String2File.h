@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/numbers.h"
+
+#include <QString>
+#include <vector>
+
+namespace gp {
+
+// A string art drawing as its file holds it: the next point's index, the
+// point count and the coordinate pairs of points 1..count.
+struct DrawingFileContent {
+    Integer nextPt = 1;
+    Integer numPts = 0;
+    std::vector<Integer> xs, ys;  // points 1..numPts at index 0..numPts-1
+};
+
+// Writes the drawing, one number a line. The file appears under its name
+// only once it is complete, so a failed save leaves what was there before.
+// Faults are run-time errors.
+void WriteDrawingFile(const QString& path, const DrawingFileContent& drawing);
+
+// Reads a whole drawing file; a missing file, a short file, a field that is
+// not a whole number of 16 bits, or more than maxPoints points is a
+// run-time error.
+DrawingFileContent ReadDrawingFile(const QString& path, int maxPoints);
+
+} // namespace gp
