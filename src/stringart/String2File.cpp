@@ -15,12 +15,13 @@ namespace {
 
 QString AccessError(const QString& path) { return QStringLiteral("Path/File access error: ") + path; }
 
-// A name beside the target for the file being written, not in use yet.
+// A short name beside the target, not in use yet, for the file being
+// written: short so that any name the user may save under still works.
 QString WorkName(const QFileInfo& target) {
-    const QString base = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".saving");
-    QString name = base;
-    for (int n = 1; QFileInfo::exists(name); ++n) name = base + QString::number(n);
-    return name;
+    const QString base = target.absolutePath() + QStringLiteral("/.string-art-");
+    int n = 1;
+    while (QFileInfo::exists(base + QString::number(n) + QStringLiteral(".saving"))) ++n;
+    return base + QString::number(n) + QStringLiteral(".saving");
 }
 
 std::filesystem::path FsPath(const QString& p) { return std::filesystem::path(QFile::encodeName(p).toStdString()); }
