@@ -25,6 +25,15 @@ bool DistanceGivesTics(double twips) {
     return false;
 }
 
+// The layout divides by the sine and the heights of the slanted tics: out of
+// 10..170 degrees it gives an empty page, a figure off the area or an
+// overflow, so the drawing commands ask for the angle again.
+bool AngleFits(const QString& angle) {
+    if (AngleAccepted(angle)) return true;
+    MsgBox(QStringLiteral("You must enter an angle >10 and < 170"), kCritical, QStringLiteral("Angle Error"));
+    return false;
+}
+
 // The fill tables stop at a fixed tic count; rather than fill part of the
 // figure, say so before anything is drawn.
 bool FillFits(FillMode mode, Integer n, int capacity) {
@@ -126,6 +135,7 @@ FillColour DrawFillColour() {
 
 void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
     const Single SW = s.ScaleWidth(), SH = s.ScaleHeight();
+    if (!AngleFits(in.angle)) return;
     const double deg = Val(in.angle);
     v.AngleRad = deg * kPi / 180;
     v.TicInches = CSng(Val(in.tics));
@@ -206,6 +216,7 @@ void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
 
 void PrintStickCurves(Canvas& page, const StickInputs& in, StickVars& v) {
     const Single PW = page.ScaleWidth(), PH = page.ScaleHeight();
+    if (!AngleFits(in.angle)) return;
     const double deg = Val(in.angle);
     v.AngleRad = deg * kPi / 180;
     v.TicInches = CSng(Val(in.tics));
