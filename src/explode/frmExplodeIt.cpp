@@ -104,6 +104,12 @@ frmExplodeIt::frmExplodeIt()
     optRight = AddOption(fraChoice, QStringLiteral("optRight"), QStringLiteral("Right"), 0, 480, 735, 255);
     optMultiplier = AddOption(fraChoice, QStringLiteral("optMultiplier"), QStringLiteral("Multiplier"), 1080, 480, 1215, 255);
     optScalar->setChecked(true);
+    // A button fills its background from the button colour, not the window's.
+    for (QRadioButton* o : {optScalar, optUp, optRight, optMultiplier}) {
+        QPalette pal = o->palette();
+        pal.setColor(QPalette::Button, ToQColor(kPaleGreen));
+        o->setPalette(pal);
+    }
 
     auto parameter = [&](QLabel*& label, const char* labelName, const char* caption, int ll, int lw,
                          QLineEdit*& field, const char* fieldName, const char* text, int fl) {
