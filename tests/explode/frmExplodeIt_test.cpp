@@ -105,7 +105,10 @@ TEST_F(Explode, WindowIsLaidOutAsDesigned) {
                   {f->txtr12, "1"},    {f->txtr21, "0"}, {f->txtr22, "1"}};
     for (const auto& c : fields) EXPECT_EQ(c.field->text(), c.text) << c.field->objectName().toStdString();
     EXPECT_TRUE(f->optScalar->isChecked());
-    for (QRadioButton* o : {f->optScalar, f->optUp, f->optRight, f->optMultiplier}) EXPECT_EQ(o->parent(), f->fraChoice);
+    for (QRadioButton* o : {f->optScalar, f->optUp, f->optRight, f->optMultiplier}) {
+        EXPECT_EQ(o->parent(), f->fraChoice);
+        EXPECT_EQ(o->palette().color(o->backgroundRole()), QColor(192, 255, 192)) << "filled like the frame";
+    }
     EXPECT_EQ(f->cmdClear->text().simplified(), "New Graph");
     EXPECT_TRUE(f->Label1->toolTip().startsWith("This is a matrix multiplier"));
     EXPECT_EQ(f->mnuFile->title(), "File");
