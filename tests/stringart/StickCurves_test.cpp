@@ -3,6 +3,7 @@
 #include "stringart/StickCurves.h"
 
 #include "platform/dialogs.h"
+#include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/recording_canvas.h"
 #include "platform/runtime_error.h"
@@ -478,4 +479,110 @@ TEST_F(StickFigure, MultiDrawingOverlaysEveryTenDegreesUpToTheTypedAngle) {
     EXPECT_TRUE(screen.calls().empty());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Distance");
+}
+
+namespace {
+
+// The page angle of a segment from the downward direction towards the right.
+double pageAngle(Pt v, Pt p) { return std::atan2(p.x - v.x, p.y - v.y) / kDeg; }
+
+bool onPage(const Call& l, double w, double h) {
+    return l.x1 >= -0.5 && l.x2 >= -0.5 && l.y1 >= -0.5 && l.y2 >= -0.5 && l.x1 <= w + 0.5 && l.x2 <= w + 0.5 &&
+           l.y1 <= h + 0.5 && l.y2 <= h + 0.5;
+}
+
+} // namespace
+
+TEST_F(StickFigure, PrintedSideRunsDownThePageAtTrueSizeAndKeepsThePen) {
+    const struct { const char* angle; const char* tics; int T, q, vertexY; } cases[] = {
+        {"54", ".5", 720, 19, 200},      // L = min(14920, 11320 / sin 54) = 13992
+        {"54", ".3333", 480, 29, 200},   // 479.95 twips rounded on paper
+        {"120", ".5", 720, 13, 5173},    // the slanted arm rises up the page from a lower vertex
+        {"170", ".5", 720, 10, 7602},     // L = 14920 / (1 - cos 170) = 7517
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.angle) + " / " + c.tics);
+        page.clear();
+        page.SetDrawWidth(3);
+        const auto seq = sequence(9, 4);
+        Randomize(9);
+        PrintStickCurves(page, in(c.angle, c.tics), vars);
+        EXPECT_EQ(drawsUsed(seq), 0) << "no colour, no random numbers";
+        EXPECT_EQ(page.DrawWidth(), 3);
+        EXPECT_EQ(page.pagesSent(), 1);
+        EXPECT_EQ(page.calls().back().kind, Kind::EndDoc);
+        EXPECT_EQ(vars.VertexX.value(), 200);
+        EXPECT_EQ(vars.VertexY.value(), c.vertexY);
+        const auto lines = page.of(Kind::Line);
+        ASSERT_EQ(lines.size(), size_t(c.q + 1));
+        const Pt v{200, double(c.vertexY)};
+        for (int i = 0; i <= c.q; ++i) {
+            const Call& l = lines[i];
+            EXPECT_EQ(l.width, 3);
+            EXPECT_EQ(l.x1, 200) << i;
+            EXPECT_EQ(l.y1, c.vertexY + (c.q - i) * c.T) << i;
+            if (i > 0) {
+                EXPECT_NEAR(dist(v, to(l)), i * c.T, 0.05) << i;
+                EXPECT_NEAR(pageAngle(v, to(l)), Val(c.angle), 1e-3) << i;
+            }
+            EXPECT_TRUE(onPage(l, 11520, 15120)) << i;
+        }
+        if (std::string(c.angle) == "54" && c.T == 720) {
+            EXPECT_EQ(lines[0].x2, 200);
+            EXPECT_EQ(lines[0].y2, 200);
+            EXPECT_NEAR(lines.back().x2, 11267, 1);
+            EXPECT_NEAR(lines.back().y2, 8241, 1);
+        }
+    }
+}
+
+TEST_F(StickFigure, PrintedRhombusFitsThePageAndTheFillWidensTheSecondHalf) {
+    for (const char* angle : {"54", "120"}) {
+        for (FillMode mode : {FillMode::Same, FillMode::Random, FillMode::None}) {
+            SCOPED_TRACE(::testing::Message() << angle << " " << int(mode));
+            page.clear();
+            page.SetDrawWidth(1);
+            PrintStickCurves(page, in(angle, ".75", mode, true), vars);
+            ASSERT_EQ(page.pagesSent(), 1);
+            const Pt far{double(vars.VertexX.value()), double(vars.VertexY.value())};
+            std::vector<Call> first, second, hatch1, hatch2;
+            bool inSecond = false;
+            for (const Call& l : page.of(Kind::Line)) {
+                if (l.color == 0 && l.x1 == far.x) inSecond = true;
+                auto& into = l.color == 0 ? (inSecond ? second : first) : (inSecond ? hatch2 : hatch1);
+                into.push_back(l);
+                EXPECT_TRUE(onPage(l, 11520, 15120)) << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
+            }
+            ASSERT_FALSE(first.empty());
+            const Pt v = to(first.front());  // string 0 ends at the vertex
+            EXPECT_TRUE(halfTurned(first, second, v, far, 1.0));
+            for (const Call& l : first) EXPECT_EQ(l.width, 1);
+            const int filledWidth = mode == FillMode::None ? 1 : 2;
+            for (const Call& l : second) EXPECT_EQ(l.width, filledWidth) << "the fill left the pen at 2";
+            for (const Call& l : hatch1) EXPECT_EQ(l.width, 2);
+            EXPECT_EQ(hatch1.empty(), mode == FillMode::None);
+            EXPECT_EQ(hatch2.empty(), mode == FillMode::None);
+            if (mode == FillMode::Same) {
+                EXPECT_EQ(hatch1.front().color, hatch2.front().color);
+                EXPECT_TRUE(halfTurned(hatch1, hatch2, v, far, 2.5)) << "the same chequer parity";
+            }
+            if (mode == FillMode::Random) {
+                EXPECT_NE(hatch1.front().color, hatch2.front().color);
+            }
+        }
+    }
+}
+
+TEST_F(StickFigure, AnOverflowPartWayThroughAPrintDiscardsThePage) {
+    // On a page this tall the rhombus's far corner lies past 32767 twips:
+    // the first half is drawn before its position overflows.
+    SetPrinter(&page);
+    page.SetArea(20000, 40000);
+    RunHandler([&] { PrintStickCurves(Printer(), in("54", ".5", FillMode::None, true), vars); });
+    SetPrinter(nullptr);
+    EXPECT_FALSE(page.of(Kind::Line).empty());
+    EXPECT_EQ(page.pagesSent(), 0);
+    EXPECT_EQ(page.calls().back().kind, Kind::Abort);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].prompt.contains("Overflow")) << boxes[0].prompt.toStdString();
 }
