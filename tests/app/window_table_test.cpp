@@ -1,9 +1,13 @@
 #include "app/frmGrids.h"
+#include "explode/frmExplodeIt.h"
 #include "grids/frmHexagon.h"
 #include "grids/frmParabola.h"
 #include "grids/frmSquares.h"
 #include "grids/frmSquares2.h"
 #include "grids/frmTriangle.h"
+#include "platform/dialogs.h"
+#include "stringart/frmStickCurves.h"
+#include "stringart/frmString2.h"
 #include "templates/frmGreatDodeca.h"
 #include "templates/frmHalfCube.h"
 #include "templates/frmOneSixthCube.h"
@@ -35,6 +39,9 @@ std::function<Form&()> win() { return [] () -> Form& { return Instance<F>(); }; 
 
 // Every window the menu opens: its button, caption, client area and background.
 TEST(WindowTable, EachMenuButtonOpensItsWindowAsDesigned) {
+    // The system's 3D highlight colour.
+    const QColor light = QApplication::palette().color(QPalette::Light);
+    const Color highlight = RGB(light.red(), light.green(), light.blue());
     const Row rows[] = {
         {"cmdSquares", win<frmSquares>(), "Squares", 6615, 4485, RGB(128, 255, 128)},
         {"cmdTriangle", win<frmTriangle>(), "Triangle grids", 4680, 3195, RGB(192, 255, 192)},
@@ -45,8 +52,13 @@ TEST(WindowTable, EachMenuButtonOpensItsWindowAsDesigned) {
         {"cmdDodecaRombus", win<frmRhombiDodec>(), "Rhombus Dodecahedron Template", 9405, 8400, RGB(0, 192, 192)},
         {"cmdGreatDodeca", win<frmGreatDodeca>(), "Great Dodecagon Template", 9405, 8415, RGB(128, 255, 128)},
         {"cmdSquares2", win<frmSquares2>(), "Squares", 10620, 7605, RGB(128, 255, 128)},
+        {"cmdStickCurves", win<frmStickCurves>(), "Stick Curves", 13875, 9495, RGB(255, 255, 255)},
+        {"cmdString2", win<frmString2>(), "String Art Point Plotting", 13890, 8985, RGB(255, 255, 255)},
+        {"cmdAnimate", win<frmExplodeIt>(), "Explode It", 12375, 9390, highlight},
         {"Command1", win<frmOneSixthCube>(), "Folding One-Sixth Cube Pyramid", 9405, 8400, RGB(0, 192, 192)},
     };
+    // Opening "Explode It" asks for the tick interval.
+    SetInputBoxHook([](const QString&, const QString&, const QString& def) { return def; });
     frmGrids& menu = Instance<frmGrids>();
     menu.show();
     for (const Row& r : rows) {
@@ -63,10 +75,6 @@ TEST(WindowTable, EachMenuButtonOpensItsWindowAsDesigned) {
         f.Unload();
         QApplication::processEvents();
     }
-    // Activities still to come open nothing yet.
-    for (const char* later : {"cmdStickCurves", "cmdString2", "cmdAnimate"}) {
-        menu.findChild<QPushButton*>(later)->click();
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << later;
-    }
+    SetInputBoxHook(nullptr);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
