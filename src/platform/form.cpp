@@ -404,6 +404,10 @@ void Form::TabOrder(std::initializer_list<QWidget*> widgets) {
 void SetBackground(QWidget* w, Color c) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, ToQColor(c));
+    // Check boxes and option buttons fill from the button colour. Only
+    // theirs: children take their parent's palette, and other buttons keep
+    // the system's face.
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) pal.setColor(QPalette::Button, ToQColor(c));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
