@@ -1,0 +1,94 @@
+// Stick curves printed through the private print queue and read back from
+// the captured job at true size (1 inch = 72 pt).
+#include "support/print_queue.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using e2e::Job;
+using e2e::Segment;
+
+constexpr double kDot = 72.0 / 600;  // one printer dot at 600 dpi, in points
+constexpr double kMargin = 18;       // the printable area starts a quarter inch in
+
+Job onlyJob(const e2e::ProbeRun& r) {
+    EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
+    EXPECT_EQ(r.jobs.size(), 1u);
+    if (r.jobs.empty()) throw std::runtime_error("no job");
+    return r.jobs[0];
+}
+
+// Pixels of the rendered page that are clearly coloured (not grey or white).
+int colouredPixels(const QString& pdf) {
+    QTemporaryDir dir;
+    const QString base = dir.filePath("page");
+    if (QProcess::execute("pdftoppm", {"-png", "-r", "30", "-singlefile", pdf, base}) != 0) return -1;
+    QImage img(base + ".png");
+    if (img.isNull()) return -1;
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            n += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60;
+        }
+    return n;
+}
+
+} // namespace
+
+TEST(StickCurvesPrinted, DefaultFigureRunsDownTheLetterPageInHalfInchTicsInBlack) {
+    const Job j = onlyJob(e2e::PrintQueue::Shared().Run("letter", {"stick", "fill=none"}));
+    EXPECT_EQ(j.pages, 1);
+    EXPECT_NEAR(j.paperPoints.width(), 612, 0.5);
+    EXPECT_NEAR(j.paperPoints.height(), 792, 0.5);
+    // 19 tics: the first arm, 17 strings and the slanted arm.
+    ASSERT_EQ(j.segments.size(), 20u);
+    const Segment& arm = j.segments[0];
+    EXPECT_NEAR(arm.x1, kMargin + 10, 1e-3);
+    EXPECT_NEAR(arm.x2, kMargin + 10, 1e-3);
+    EXPECT_NEAR(std::min(arm.y1, arm.y2), kMargin + 10, 1e-3);
+    EXPECT_NEAR(arm.length(), 19 * 36, 1e-3) << "9.5 inches";
+    // The strings leave the first arm half an inch apart and reach the slanted arm at 54 degrees.
+    for (size_t i = 1; i < j.segments.size(); ++i) {
+        const Segment& s = j.segments[i];
+        EXPECT_NEAR(s.y1 - j.segments[i - 1].y1, -36, 1e-2) << i;
+        EXPECT_NEAR(std::hypot(s.x2 - arm.x2, s.y2 - std::min(arm.y1, arm.y2)), i * 36, 0.05) << i;
+        EXPECT_NEAR(s.width, kDot, 1e-6);
+        EXPECT_FALSE(s.dashed);
+    }
+    EXPECT_EQ(colouredPixels(j.pdfPath), 0) << "no colour";
+}
+
+TEST(StickCurvesPrinted, FilledRhombusIsColouredWithTheFillTwoDotsWide) {
+    const Job j = onlyJob(e2e::PrintQueue::Shared().Run("letter", {"stick", "txtTics=1", "double=1", "fill=same"}));
+    EXPECT_EQ(j.pages, 1);
+    // Strings 0..N of the first half come first: the first arm of an inch per tic.
+    ASSERT_GT(j.segments.size(), 30u);
+    const Segment& arm = j.segments[0];
+    EXPECT_NEAR(arm.x1, kMargin + 10, 1e-3);
+    EXPECT_NEAR(std::fmod(arm.length() + 1e-6, 72), 0, 1e-3) << "whole inches";
+    size_t wide = 0;
+    for (const auto& s : j.segments) {
+        EXPECT_TRUE(std::abs(s.width - kDot) < 1e-6 || std::abs(s.width - 2 * kDot) < 1e-6) << s.width;
+        wide += std::abs(s.width - 2 * kDot) < 1e-6;
+        EXPECT_TRUE(s.x1 >= kMargin - 0.05 && s.x1 <= 612 - kMargin + 0.05 && s.y1 >= kMargin - 0.05 &&
+                    s.y1 <= 792 - kMargin + 0.05);
+    }
+    EXPECT_GT(wide, 100u) << "hatch lines";
+    EXPECT_GT(colouredPixels(j.pdfPath), 100);
+}
+
+TEST(StickCurvesPrinted, RefusedDistanceSendsNoJob) {
+    const e2e::ProbeRun r = e2e::PrintQueue::Shared().Run("letter", {"stick", "txtTics=0"});
+    EXPECT_TRUE(r.jobs.empty());
+    ASSERT_EQ(r.messages().size(), 1) << r.output.toStdString();
+    EXPECT_TRUE(r.messages()[0].contains("distance", Qt::CaseInsensitive));
+}
