@@ -202,58 +202,62 @@ TEST_F(StickFigure, RhombusFitsTheAreaAndItsSecondHalfIsTheFirstTurnedAbout) {
 }
 
 TEST_F(StickFigure, FillColoursEveryOtherCellBetweenTheStrings) {
-    // T = 2160 gives five tics: cells (i, k) for 1 <= i, i + 2 <= k <= 5.
-    std::set<int> paritiesSeen;
-    for (int seed = 1; seed <= 8; ++seed) {
-        SCOPED_TRACE(seed);
-        screen.clear();
-        Randomize(seed);
-        DrawStickCurves(screen, in("54", "1.5", FillMode::Random), vars);
-        const auto lines = blackLines(screen);
-        const auto hatch = hatchLines(screen);
-        constexpr int N = 5;
-        ASSERT_EQ(lines.size(), size_t(N + 1));
-        ASSERT_FALSE(hatch.empty());
-        std::vector<Call> str(N + 1);  // string j
-        str[N] = lines[0];
-        for (int i = 1; i <= N; ++i) str[N - i] = lines[i];
+    // Few large cells (i, k), 1 <= i, i + 2 <= k <= N; at 90 degrees the
+    // strings' inverse slope starts from 0 rather than from -1 / tan.
+    const struct { const char* angle; const char* tics; int N; } cases[] = {{"54", "1.5", 5}, {"90", "1.2", 5}, {"120", "1", 5}};
+    for (const auto& fig : cases) {
+        std::set<int> paritiesSeen;
+        for (int seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE(::testing::Message() << fig.angle << " seed " << seed);
+            screen.clear();
+            Randomize(seed);
+            DrawStickCurves(screen, in(fig.angle, fig.tics, FillMode::Random), vars);
+            const auto lines = blackLines(screen);
+            const auto hatch = hatchLines(screen);
+            const int N = fig.N;
+            ASSERT_EQ(lines.size(), size_t(N + 1));
+            ASSERT_FALSE(hatch.empty());
+            std::vector<Call> str(N + 1);  // string j
+            str[N] = lines[0];
+            for (int i = 1; i <= N; ++i) str[N - i] = lines[i];
 
-        std::set<Color> colours;
-        for (const Call& h : hatch) {
-            colours.insert(h.color);
-            EXPECT_EQ(h.width, 1);
-            // Each hatch line joins two neighbouring strings.
-            bool joins = false;
-            for (int a = 0; a < N && !joins; ++a)
-                joins = distToLine(from(h), str[a]) <= 2 && distToLine(to(h), str[a + 1]) <= 2;
-            EXPECT_TRUE(joins) << h.x1 << "," << h.y1 << " - " << h.x2 << "," << h.y2;
-        }
-        EXPECT_EQ(colours.size(), 1u) << "one colour per side";
-
-        auto covered = [&](Pt p) {
-            for (const Call& h : hatch)
-                if (distToSegment(p, h) <= 1.5) return true;
-            return false;
-        };
-        auto corner = [&](int p, int q) { return *crossing(str[p], str[q]); };
-        int parity = -1;
-        for (int i = 1; i <= N - 1; ++i)
-            for (int k = i + 2; k <= N; ++k) {
-                const int a = i - 1, b = k - 1;
-                const Pt c[] = {corner(a, b), corner(a, k), corner(i, k), corner(i, b)};
-                const Pt mid{(c[0].x + c[1].x + c[2].x + c[3].x) / 4, (c[0].y + c[1].y + c[2].y + c[3].y) / 4};
-                const bool filled = covered(mid);
-                if (parity < 0) parity = filled ? (i + k) % 2 : 1 - (i + k) % 2;
-                EXPECT_EQ(filled, (i + k) % 2 == parity) << "cell " << i << "," << k;
+            std::set<Color> colours;
+            for (const Call& h : hatch) {
+                colours.insert(h.color);
+                EXPECT_EQ(h.width, 1);
+                // Each hatch line joins two neighbouring strings.
+                bool joins = false;
+                for (int a = 0; a < N && !joins; ++a)
+                    joins = distToLine(from(h), str[a]) <= 2 && distToLine(to(h), str[a + 1]) <= 2;
+                EXPECT_TRUE(joins) << h.x1 << "," << h.y1 << " - " << h.x2 << "," << h.y2;
             }
-        // The thin triangles along the curve are never filled.
-        for (int i = 1; i <= N - 1; ++i) {
-            const Pt c[] = {corner(i - 1, i), corner(i - 1, i + 1), corner(i, i + 1)};
-            EXPECT_FALSE(covered({(c[0].x + c[1].x + c[2].x) / 3, (c[0].y + c[1].y + c[2].y) / 3})) << i;
+            EXPECT_EQ(colours.size(), 1u) << "one colour per side";
+
+            auto covered = [&](Pt p) {
+                for (const Call& h : hatch)
+                    if (distToSegment(p, h) <= 1.5) return true;
+                return false;
+            };
+            auto corner = [&](int p, int q) { return *crossing(str[p], str[q]); };
+            int parity = -1;
+            for (int i = 1; i <= N - 1; ++i)
+                for (int k = i + 2; k <= N; ++k) {
+                    const int a = i - 1, b = k - 1;
+                    const Pt c[] = {corner(a, b), corner(a, k), corner(i, k), corner(i, b)};
+                    const Pt mid{(c[0].x + c[1].x + c[2].x + c[3].x) / 4, (c[0].y + c[1].y + c[2].y + c[3].y) / 4};
+                    const bool filled = covered(mid);
+                    if (parity < 0) parity = filled ? (i + k) % 2 : 1 - (i + k) % 2;
+                    EXPECT_EQ(filled, (i + k) % 2 == parity) << "cell " << i << "," << k;
+                }
+            // The thin triangles along the curve are never filled.
+            for (int i = 1; i <= N - 1; ++i) {
+                const Pt c[] = {corner(i - 1, i), corner(i - 1, i + 1), corner(i, i + 1)};
+                EXPECT_FALSE(covered({(c[0].x + c[1].x + c[2].x) / 3, (c[0].y + c[1].y + c[2].y) / 3})) << i;
+            }
+            paritiesSeen.insert(parity);
         }
-        paritiesSeen.insert(parity);
+        EXPECT_EQ(paritiesSeen, (std::set<int>{0, 1})) << fig.angle << ": the chequer starts either way";
     }
-    EXPECT_EQ(paritiesSeen, (std::set<int>{0, 1})) << "the chequer starts either way";
 }
 
 TEST_F(StickFigure, ColoursComeFromFourRandomDrawsPerFillAndNoColorDrawsNone) {
@@ -560,6 +564,13 @@ TEST_F(StickFigure, PrintedRhombusFitsThePageAndTheFillWidensTheSecondHalf) {
             const int filledWidth = mode == FillMode::None ? 1 : 2;
             for (const Call& l : second) EXPECT_EQ(l.width, filledWidth) << "the fill left the pen at 2";
             for (const Call& l : hatch1) EXPECT_EQ(l.width, 2);
+            for (const auto& [hatch, strings] : {std::pair{&hatch1, &first}, std::pair{&hatch2, &second}})
+                for (const Call& h : *hatch) {
+                    bool joins = false;
+                    for (size_t m = 0; m + 1 < strings->size() && !joins; ++m)
+                        joins = distToLine(from(h), (*strings)[m + 1]) <= 2 && distToLine(to(h), (*strings)[m]) <= 2;
+                    ASSERT_TRUE(joins) << "a hatch line between neighbouring strings: " << h.x1 << "," << h.y1;
+                }
             EXPECT_EQ(hatch1.empty(), mode == FillMode::None);
             EXPECT_EQ(hatch2.empty(), mode == FillMode::None);
             if (mode == FillMode::Same) {
