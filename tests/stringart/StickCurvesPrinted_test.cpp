@@ -74,7 +74,8 @@ TEST(StickCurvesPrinted, FilledRhombusIsColouredWithTheFillTwoDotsWide) {
     ASSERT_GT(j.segments.size(), 30u);
     const Segment& arm = j.segments[0];
     EXPECT_NEAR(arm.x1, kMargin + 10, 1e-3);
-    EXPECT_NEAR(std::fmod(arm.length() + 1e-6, 72), 0, 1e-3) << "whole inches";
+    // L = (15120 - 300) / (cos 54 + 1) = 9334 twips holds 6 tics of an inch.
+    EXPECT_NEAR(arm.length(), 6 * 72, 1e-3);
     size_t wide = 0;
     for (const auto& s : j.segments) {
         EXPECT_TRUE(std::abs(s.width - kDot) < 1e-6 || std::abs(s.width - 2 * kDot) < 1e-6) << s.width;
