@@ -42,7 +42,10 @@ TEST(String2Printed, Triangle1ComesOutTurnedAQuarterAtItsOwnSize) {
     double maxX = 0;
     for (const Segment& s : j.segments) maxX = std::max({maxX, s.x1, s.x2});
     EXPECT_NEAR(maxX, At(8760), 0.06);
-    for (const Segment& s : j.segments) EXPECT_NEAR(s.width, 72.0 / 600, 1e-6) << "the printer's own line width";
+    for (const Segment& s : j.segments) {
+        EXPECT_NEAR(s.width, 72.0 / 600, 1e-6) << "the printer's own line width";
+        EXPECT_FALSE(s.dashed);
+    }
 }
 
 TEST(String2Printed, ScaledDrawingFillsThePrintableWidth) {
