@@ -3,10 +3,9 @@
 #include "support/print_queue.h"
 
 #include <QDir>
-#include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include <algorithm>
 #include <cmath>
@@ -27,21 +26,6 @@ Job onlyJob(const e2e::ProbeRun& r) {
 }
 
 // Pixels of the rendered page that are clearly coloured (not grey or white).
-int colouredPixels(const QString& pdf) {
-    QTemporaryDir dir;
-    const QString base = dir.filePath("page");
-    if (QProcess::execute("pdftoppm", {"-png", "-r", "30", "-singlefile", pdf, base}) != 0) return -1;
-    QImage img(base + ".png");
-    if (img.isNull()) return -1;
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor c = img.pixelColor(x, y);
-            n += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60;
-        }
-    return n;
-}
-
 } // namespace
 
 TEST(StickCurvesPrinted, DefaultFigureRunsDownTheLetterPageInHalfInchTicsInBlack) {
@@ -64,7 +48,7 @@ TEST(StickCurvesPrinted, DefaultFigureRunsDownTheLetterPageInHalfInchTicsInBlack
         EXPECT_NEAR(s.width, kDot, 1e-6);
         EXPECT_FALSE(s.dashed);
     }
-    EXPECT_EQ(colouredPixels(j.pdfPath), 0) << "no colour";
+    for (const Segment& s : j.segments) EXPECT_EQ(s.color, QColor(Qt::black)) << "no colour";
 }
 
 TEST(StickCurvesPrinted, FilledRhombusIsColouredWithTheFillTwoDotsWide) {
@@ -77,14 +61,24 @@ TEST(StickCurvesPrinted, FilledRhombusIsColouredWithTheFillTwoDotsWide) {
     // L = (15120 - 300) / (cos 54 + 1) = 9334 twips holds 6 tics of an inch.
     EXPECT_NEAR(arm.length(), 6 * 72, 1e-3);
     size_t wide = 0;
+    std::set<QRgb> fillColours;
     for (const auto& s : j.segments) {
         EXPECT_TRUE(std::abs(s.width - kDot) < 1e-6 || std::abs(s.width - 2 * kDot) < 1e-6) << s.width;
-        wide += std::abs(s.width - 2 * kDot) < 1e-6;
+        const bool hatch = std::abs(s.width - 2 * kDot) < 1e-6;
+        wide += hatch;
+        // The fill is drawn 2 wide in its colour; arms and strings are black
+        // (the second half keeps the fill's width).
+        if (s.color != QColor(Qt::black)) {
+            EXPECT_TRUE(hatch);
+            fillColours.insert(s.color.rgb());
+        }
         EXPECT_TRUE(s.x1 >= kMargin - 0.05 && s.x1 <= 612 - kMargin + 0.05 && s.y1 >= kMargin - 0.05 &&
                     s.y1 <= 792 - kMargin + 0.05);
     }
     EXPECT_GT(wide, 100u) << "hatch lines";
-    EXPECT_GT(colouredPixels(j.pdfPath), 100);
+    // "Both Sides =": one random colour for the whole rhombus (black only by a
+    // chance of one in sixteen million).
+    EXPECT_EQ(fillColours.size(), 1u);
 }
 
 TEST(StickCurvesPrinted, RefusedDistanceSendsNoJob) {

@@ -126,6 +126,7 @@ std::vector<Segment> readSegments(const QByteArray& content, double paperHeight)
     double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
     double width = 1;
     bool dashed = false;
+    QColor color(Qt::black);
     std::vector<std::pair<double, double>> path;  // current subpath points
     std::vector<std::vector<std::pair<double, double>>> subpaths;
     std::vector<double> nums;
@@ -161,6 +162,11 @@ std::vector<Segment> readSegments(const QByteArray& content, double paperHeight)
             a = nums[n - 6]; b = nums[n - 5]; c = nums[n - 4]; d = nums[n - 3]; e = nums[n - 2]; f = nums[n - 1];
         } else if (tok == "w" && !nums.empty()) {
             width = nums.back() * std::abs(a);
+        } else if ((tok == "SCN" || tok == "SC" || tok == "RG") && nums.size() >= 3) {
+            const size_t n = nums.size();
+            color = QColor::fromRgbF(float(nums[n - 3]), float(nums[n - 2]), float(nums[n - 1]));
+        } else if (tok == "G" && !nums.empty()) {
+            color = QColor::fromRgbF(float(nums.back()), float(nums.back()), float(nums.back()));
         } else if (tok == "d") {
             dashed = dashArray.size() > 2 && dashArray != "[]";
         } else if (tok == "m" && nums.size() >= 2) {
@@ -172,7 +178,7 @@ std::vector<Segment> readSegments(const QByteArray& content, double paperHeight)
             if (!path.empty()) subpaths.push_back(path);
             for (const auto& sp : subpaths)
                 for (size_t i = 1; i < sp.size(); ++i)
-                    out.push_back(Segment{sp[i - 1].first, sp[i - 1].second, sp[i].first, sp[i].second, width, dashed});
+                    out.push_back(Segment{sp[i - 1].first, sp[i - 1].second, sp[i].first, sp[i].second, width, dashed, color});
             subpaths.clear();
             path.clear();
         } else if (tok == "n" || tok == "f" || tok == "f*" || tok == "B") {

@@ -1,6 +1,7 @@
 #pragma once
 // A private CUPS scheduler for the printing tests, and what they need to read
 // the jobs it captures. Nothing here touches the machine's own printers.
+#include <QColor>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@ struct Segment {
     double x1, y1, x2, y2;
     double width;  // in points
     bool dashed;
+    QColor color;  // the stroke colour
     double length() const;
 };
 
