@@ -50,7 +50,7 @@ int MsgBox(const QString& prompt, int buttons, const QString& title) {
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, int xpos, int ypos) {
-    if (inputHook) return inputHook(prompt, title, defaultText);
+    if (inputHook) return inputHook(prompt, title, defaultText, xpos, ypos);
     QDialog dlg(QApplication::activeWindow());
     dlg.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
     auto* layout = new QVBoxLayout(&dlg);

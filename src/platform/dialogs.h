@@ -21,7 +21,9 @@ QString InputBox(const QString& prompt, const QString& title = {}, const QString
 
 // Tests answer the boxes themselves instead of showing them.
 using MsgBoxHook = std::function<int(const QString& prompt, int buttons, const QString& title)>;
-using InputBoxHook = std::function<QString(const QString& prompt, const QString& title, const QString& defaultText)>;
+// The hook also learns where the box would stand (twips, negative: the system's place).
+using InputBoxHook = std::function<QString(const QString& prompt, const QString& title, const QString& defaultText,
+                                           int xpos, int ypos)>;
 void SetMsgBoxHook(MsgBoxHook hook);
 void SetInputBoxHook(InputBoxHook hook);
 

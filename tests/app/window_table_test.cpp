@@ -58,7 +58,7 @@ TEST(WindowTable, EachMenuButtonOpensItsWindowAsDesigned) {
         {"Command1", win<frmOneSixthCube>(), "Folding One-Sixth Cube Pyramid", 9405, 8400, RGB(0, 192, 192)},
     };
     // Opening "Explode It" asks for the tick interval.
-    SetInputBoxHook([](const QString&, const QString&, const QString& def) { return def; });
+    SetInputBoxHook([](const QString&, const QString&, const QString& def, int, int) { return def; });
     frmGrids& menu = Instance<frmGrids>();
     menu.show();
     for (const Row& r : rows) {

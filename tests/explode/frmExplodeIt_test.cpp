@@ -40,8 +40,8 @@ protected:
             titles << t;
             return int(kOk);
         });
-        SetInputBoxHook([this](const QString& p, const QString& t, const QString& d) {
-            asked << p + "|" + t + "|" + d;
+        SetInputBoxHook([this](const QString& p, const QString& t, const QString& d, int x, int y) {
+            asked << p + "|" + t + "|" + d + "|" + QString::number(x) + "," + QString::number(y);
             return answer;
         });
         f = std::make_unique<frmExplodeIt>();
@@ -156,7 +156,7 @@ TEST_F(Explode, ActivateLoadsTheRunnerAsksTheIntervalAndDrawsItAtHalfSize) {
     answer = "250";
     f->Form_Activate();
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0], "Enter the interval in thousandths of seconds|Time interval|500");
+    EXPECT_EQ(asked[0], "Enter the interval in thousandths of seconds|Time interval|500|6000,6000");
     EXPECT_EQ(f->Timer1.Interval(), 250);
     EXPECT_FALSE(f->Timer1.Enabled());
     EXPECT_EQ(f->PointCount.value(), 24);
@@ -692,7 +692,7 @@ TEST_F(Explode, QuitStopsTheTimerAndBringsBackTheSavedCopy) {
 class ExplodeShown : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetInputBoxHook([](const QString&, const QString&, const QString&) { return QStringLiteral("500"); });
+        SetInputBoxHook([](const QString&, const QString&, const QString&, int, int) { return QStringLiteral("500"); });
         SetMsgBoxHook([](const QString&, int, const QString&) { return int(kOk); });
     }
     void TearDown() override {

@@ -43,6 +43,7 @@ struct Box {
 };
 struct Asked {
     QString prompt, title, defaultText;
+    QPoint at;  // where the box stands, in twips
 };
 
 // A printer that fails after a number of segments, as a printer going away
@@ -72,8 +73,8 @@ protected:
             answers.pop_front();
             return a;
         });
-        SetInputBoxHook([this](const QString& p, const QString& t, const QString& d) {
-            asked.push_back({p, t, d});
+        SetInputBoxHook([this](const QString& p, const QString& t, const QString& d, int x, int y) {
+            asked.push_back({p, t, d, QPoint(x, y)});
             return typed;
         });
         form.SetScreen(&screen);
@@ -594,6 +595,7 @@ TEST_F(String2, SavesTheDefaultDrawingAsThirtyLines) {
     EXPECT_EQ(asked[0].prompt, QStringLiteral("Enter the name of the file you want to Save:"));
     EXPECT_EQ(asked[0].title, QStringLiteral("Save File Name"));
     EXPECT_EQ(asked[0].defaultText, QStringLiteral("Shape1"));
+    EXPECT_EQ(asked[0].at, QPoint(5000, 6000));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].prompt, "File: " + typed + " has been stored successfully");
     EXPECT_EQ(boxes[0].title, QStringLiteral("Saved"));
@@ -707,6 +709,7 @@ TEST_F(String2, OpenAsksFirstOnlyWhenMoreThanThreePointsWouldBeLost) {
         ASSERT_EQ(asked.size(), 1u) << what;
         EXPECT_EQ(asked[0].prompt, QStringLiteral("Enter the name of the file you want to Open:"));
         EXPECT_EQ(asked[0].title, QStringLiteral("Open File Name"));
+        EXPECT_EQ(asked[0].at, QPoint(2000, 4000));
         EXPECT_EQ(asked[0].defaultText, QStringLiteral("Shape1"));
         EXPECT_EQ(points(), Triangle1Points()) << what;
         EXPECT_EQ(form.NextPt.value(), 6);
