@@ -1,27 +1,19 @@
 #pragma once
-#include "platform/form.h"
+#include "SquareGridForm.h"
 
 class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace gp {
 
 // Prints a page of square grid paper, optionally as a multiplication table,
 // and the puzzle-piece sheet.
-class frmSquares : public Form {
+class frmSquares : public SquareGridForm {
 public:
     frmSquares();
 
-    QLabel *Label1, *Label2, *lblThick;
-    QLineEdit *txtWidth, *txtHigh, *txtThick;
-    QPushButton *cmdPrintIt, *cmdExit, *cmdStart;
     QCheckBox* chkMult;
 
-    void cmdPrintIt_Click();
-    void cmdExit_Click();
-    void cmdStart_Click();
+    void cmdPrintIt_Click() override;
 };
 
 // The grid page on any canvas: cells of the typed inches, lines of the typed

@@ -1,7 +1,6 @@
 #include "frmSquares2.h"
 
 #include "GridCells.h"
-#include "PuzzleSheet.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 
@@ -11,41 +10,11 @@
 
 namespace gp {
 
-frmSquares2::frmSquares2() : Form(QStringLiteral("Squares"), 10620, 7605, RGB(128, 255, 128)) {
-    auto label = [this](const char* name, const char* caption, int top, Color back) {
-        QLabel* l = AddLabel(QString::fromLatin1(name), QString::fromLatin1(caption), 120, top, 1695, 255);
-        SetBackground(l, back);
-        SetFont(l, QStringLiteral("Arial"), 9.75, true);
-        return l;
-    };
-    Label1 = label("Label1", "Width (inches)", 240, RGB(255, 255, 128));
-    txtWidth = AddTextBox(QStringLiteral("txtWidth"), QStringLiteral(".5"), 2040, 240, 735, 285);
-    cmdPrintIt = AddButton(QStringLiteral("cmdPrintIt"), QStringLiteral("Print It"), 360, 1920, 1335, 615);
-    SetButtonFace(cmdPrintIt, RGB(0, 192, 0));
-    SetFont(cmdPrintIt, QStringLiteral("Arial"), 14.25);
-    cmdExit = AddButton(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 1920, 1920, 1335, 615);
-    SetButtonFace(cmdExit, RGB(255, 255, 128));
-    SetFont(cmdExit, QStringLiteral("Arial"), 9.75);
-    Label2 = label("Label2", "Height (inches)", 720, RGB(255, 255, 0));
-    txtHigh = AddTextBox(QStringLiteral("txtHigh"), QStringLiteral(".5"), 2040, 720, 735, 285);
-    lblThick = label("lblThick", "Line thick", 1200, RGB(255, 255, 128));
-    txtThick = AddTextBox(QStringLiteral("txtThick"), QStringLiteral("2"), 2040, 1200, 735, 285);
-    cmdStart = AddButton(QStringLiteral("cmdStart"), QStringLiteral("Puzzle Shape Thing"), 360, 3720, 1455, 495);
-    WrapCaption(cmdStart);
-    TabOrder({txtWidth, cmdPrintIt, cmdExit, txtHigh, txtThick, cmdStart});
-
-    OnClick(cmdPrintIt, [this] { cmdPrintIt_Click(); });
-    OnClick(cmdExit, [this] { cmdExit_Click(); });
-    OnClick(cmdStart, [this] { cmdStart_Click(); });
-}
+frmSquares2::frmSquares2() : SquareGridForm(10620, 7605, 1920, 1920) {}
 
 void frmSquares2::cmdPrintIt_Click() {
     PrintCenteredSquares(Printer(), txtWidth->text(), txtHigh->text(), txtThick->text());
 }
-
-void frmSquares2::cmdExit_Click() { Hide(); }
-
-void frmSquares2::cmdStart_Click() { PrintPuzzleSheet(Printer()); }
 
 namespace {
 

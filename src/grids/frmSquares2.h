@@ -1,25 +1,16 @@
 #pragma once
-#include "platform/form.h"
+#include "SquareGridForm.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace gp {
 
 // Prints a page of whole grid cells centred on the page, and the
 // puzzle-piece sheet.
-class frmSquares2 : public Form {
+class frmSquares2 : public SquareGridForm {
 public:
     frmSquares2();
 
-    QLabel *Label1, *Label2, *lblThick;
-    QLineEdit *txtWidth, *txtHigh, *txtThick;
-    QPushButton *cmdPrintIt, *cmdExit, *cmdStart;
-
-    void cmdPrintIt_Click();
-    void cmdExit_Click();
-    void cmdStart_Click();
+    void cmdPrintIt_Click() override;
 };
 
 // The page on any canvas: as many whole cells as fit, the leftover split
