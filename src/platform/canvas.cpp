@@ -59,12 +59,14 @@ void Canvas::Cls() {
 
 void Canvas::EndDoc() {
     DoEndDoc();
+    jobTitle_ = DefaultJobTitle();
     cx_ = 0;
     cy_ = 0;
 }
 
 void Canvas::Abort() {
     DoAbort();
+    jobTitle_ = DefaultJobTitle();
     cx_ = 0;
     cy_ = 0;
 }

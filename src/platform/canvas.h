@@ -7,6 +7,10 @@
 
 namespace gp {
 
+// The most lines a page may take: beyond it a page prints too slowly and
+// holds too much memory, so page code refuses such input before drawing.
+inline constexpr long kMaxPageLines = 1'000'000;
+
 // Bits of the flags argument of Line and PSet.
 enum LineFlags : int {
     kColorGiven = 2,  // else the fore colour
@@ -60,6 +64,18 @@ public:
     // Drops an unfinished page without sending it.
     void Abort();
 
+    // The name the print queue shows for the page being drawn; EndDoc and
+    // Abort put back the default.
+    QString JobTitle() const { return jobTitle_; }
+    void SetJobTitle(const QString& title) { jobTitle_ = title; }
+    static QString DefaultJobTitle() { return QStringLiteral("Grid Pages"); }
+
+    // Bracket a run of hatch lines of one colour that overlap into one solid
+    // fill cell. Output back ends may send the run as one filled outline;
+    // the lines themselves are still drawn through Line as usual.
+    virtual void BeginCell() {}
+    virtual void EndCell() {}
+
 protected:
     virtual void DrawSegment(QPointF a, QPointF b, Color c) = 0;
     virtual void DrawDot(QPointF p, Color c) = 0;
@@ -76,6 +92,7 @@ private:
     QString fontName_ = QStringLiteral("Arial");
     double fontSize_ = 10;
     int orientation_ = 1;
+    QString jobTitle_ = DefaultJobTitle();
 };
 
 } // namespace gp

@@ -160,7 +160,7 @@ void SystemPrinter::DoEndDoc() {
     printer.setPageSize(s.pageSize);
     printer.setPageOrientation(s.orientation);
     printer.setResolution(s.resolution);
-    printer.setDocName(QStringLiteral("Grid Pages"));
+    printer.setDocName(JobTitle());
     printer.setCreator(QStringLiteral("Grid Pages"));
 
     QPainter painter;

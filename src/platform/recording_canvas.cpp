@@ -67,7 +67,11 @@ void RecordingCanvas::DrawText(QPointF p, const QString& s) {
 }
 
 void RecordingCanvas::DoCls() { calls_.push_back(make(Kind::Cls)); }
-void RecordingCanvas::DoEndDoc() { calls_.push_back(make(Kind::EndDoc)); }
+void RecordingCanvas::DoEndDoc() {
+    Call c = make(Kind::EndDoc);
+    c.text = JobTitle();
+    calls_.push_back(c);
+}
 void RecordingCanvas::DoAbort() { calls_.push_back(make(Kind::Abort)); }
 
 std::vector<RecordingCanvas::Call> RecordingCanvas::of(Kind k) const {

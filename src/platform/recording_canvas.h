@@ -16,7 +16,7 @@ public:
         Color color = 0;
         int width = 1;
         int style = 0;
-        QString text;
+        QString text;  // a text's characters; an EndDoc's job title
         QString fontName;
         double fontSize = 0;
         int orientation = 1;
