@@ -186,7 +186,11 @@ void SystemPrinter::DoEndDoc() {
 
 namespace {
 Canvas* replacement = nullptr;
+QString pdfFolder;
 }
+
+void SetPdfFolder(const QString& folder) { pdfFolder = folder; }
+QString PdfFolder() { return pdfFolder; }
 
 Canvas& Printer() {
     static SystemPrinter system;

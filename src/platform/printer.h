@@ -54,4 +54,9 @@ private:
 Canvas& Printer();
 void SetPrinter(Canvas* replacement);
 
+// A folder that takes every page as a PDF file instead of the printer
+// (the --pdf option); empty: pages go to the default printer.
+void SetPdfFolder(const QString& folder);
+QString PdfFolder();
+
 } // namespace gp
