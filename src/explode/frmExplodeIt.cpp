@@ -227,15 +227,19 @@ void frmExplodeIt::PlotIt(Integer Step) {
 
 void frmExplodeIt::cmdBegin_Click() {
     const double steps = Val(txtSteps->text());
+    const QString typed = txtSteps->text().trimmed();
     if (!(Int(steps) >= 1 && Int(steps) <= kMostSteps)) {
-        MsgBox(QStringLiteral("Steps must be a number from 1 to %1: the animation takes that many steps "
-                              "from Start to End before it begins again.")
+        MsgBox(QStringLiteral("\"%1\" can not be used for Steps: Steps must be a number from 1 to %2, the "
+                              "animation takes that many steps from Start to End before it begins again.")
+                   .arg(typed)
                    .arg(kMostSteps),
                kCritical, QStringLiteral("Steps"));
         return;
     }
     if (optUp->isChecked() && Int(steps) > kUpMostSteps) {
-        MsgBox(QStringLiteral("With Up chosen, Steps can be at most %1: the shape cannot climb further.")
+        MsgBox(QStringLiteral("\"%1\" can not be used for Steps with Up chosen: Steps can be at most %2, the "
+                              "shape cannot climb further.")
+                   .arg(typed)
                    .arg(kUpMostSteps),
                kCritical, QStringLiteral("Steps"));
         return;
@@ -319,8 +323,9 @@ void frmExplodeIt::Form_Activate() {
         if (ms >= 0) {
             Timer1.SetInterval(ms);
         } else {
-            MsgBox(QStringLiteral("The interval must be a whole number of thousandths of seconds from 0 to 32767. "
-                                  "The timer keeps its interval of %1.")
+            MsgBox(QStringLiteral("\"%1\" can not be used for the interval: it must be a whole number of "
+                                  "thousandths of seconds from 0 to 32767. The timer keeps its interval of %2.")
+                       .arg(answer.trimmed())
                        .arg(Timer1.Interval()),
                    kCritical, QStringLiteral("Time interval"));
         }

@@ -16,11 +16,22 @@ const double kPi = static_cast<double>(3.1415926f);
 
 Single S(int i) { return static_cast<Single>(i); }
 
-// A distance that rounds or truncates to no twips gives no tics at all (and
-// a multi-drawing whose slanted arm never leaves the vertex).
-bool DistanceGivesTics(double twips) {
-    if (twips >= 1) return true;
-    MsgBox(QStringLiteral("The distance between tics must be more than 0 inches: at least one twip (1/1440 inch)."),
+// The distances the figures take: at least one twip between tics, and few
+// enough twips to count in 16 bits.
+const char* const kDistanceRange[2] = {"from 0.0007 to 22.75 inches", "from 0.0004 to 22.75 inches"};
+
+// A typed value that can not be used: what the field is, what was typed and
+// what works.
+QString Refusal(const QString& field, const QString& typed, const QString& works) {
+    return QStringLiteral("\"%1\" can not be used for the %2: %3.").arg(typed.trimmed(), field, works);
+}
+
+// twips: the tic distance as the command converts it (truncated on the
+// window, rounded on paper), still unrounded to 16 bits.
+bool DistanceGivesTics(const QString& typed, double twips, bool onPaper) {
+    if (twips >= 1 && twips <= 32767) return true;
+    MsgBox(Refusal(QStringLiteral("distance between tics"), typed,
+                   QStringLiteral("type a distance %1").arg(QLatin1String(kDistanceRange[onPaper]))),
            kCritical, QStringLiteral("Distance"));
     return false;
 }
@@ -30,21 +41,42 @@ bool DistanceGivesTics(double twips) {
 // overflow, so the drawing commands ask for the angle again.
 bool AngleFits(const QString& angle) {
     if (AngleAccepted(angle)) return true;
-    MsgBox(QStringLiteral("You must enter an angle >10 and < 170"), kCritical, QStringLiteral("Angle Error"));
+    MsgBox(QStringLiteral("You must enter an angle >10 and < 170; \"%1\" is not such an angle.").arg(angle.trimmed()),
+           kCritical, QStringLiteral("Angle Error"));
     return false;
 }
 
-// The fill tables stop at a fixed tic count; rather than fill part of the
-// figure, say so before anything is drawn.
-bool FillFits(FillMode mode, Integer n, int capacity) {
-    if (mode == FillMode::None || n <= capacity) return true;
-    MsgBox(QStringLiteral("With a fill-in colour the distance must give at most %1 tics; this distance gives %2. "
-                          "Type a larger distance, or choose No Color.")
-               .arg(capacity)
-               .arg(n.value()),
-           kCritical, QStringLiteral("Distance"));
-    return false;
+// The smallest distance, to four decimals, whose tics convert to at least
+// `twips` and so fit the fill tables.
+QString SmallestDistance(int twips, bool onPaper) {
+    for (double d = std::ceil((twips - (onPaper ? 0.5 : 0.0)) / 1440.0 * 10000) / 10000;; d += 0.0001) {
+        const double t = static_cast<double>(CSng(d)) * 1440;
+        if ((onPaper ? std::nearbyint(t) : std::floor(t)) >= twips) return QString::number(d, 'f', 4);
+    }
 }
+
+// The fill tables stop at a fixed tic count: past it the strings are drawn
+// alone, and this says which distance brings the colour back.
+void SayFillNeedsLargerDistance(const QString& typed, Integer n, int capacity, int smallestTwips, bool onPaper) {
+    MsgBox(QStringLiteral("The fill-in colour needs a distance of at least %1 inches (at most %2 tics); "
+                          "\"%3\" gives %4 tics, so the strings are drawn without the colour.")
+               .arg(SmallestDistance(smallestTwips, onPaper))
+               .arg(capacity)
+               .arg(typed.trimmed())
+               .arg(n.value()),
+           kOkOnly, QStringLiteral("Distance"));
+}
+
+// The smallest tic spacing from t on whose tic count fits the tables.
+template <class Count>
+int SmallestFittingSpacing(Integer t, int capacity, Count count) {
+    int s = t.value();
+    while (s < 32767 && count(Integer(s)).value() > capacity) ++s;
+    return s;
+}
+
+// A short number for a job title: 0.25, 54, 0.3333.
+QString Short(double v) { return QString::number(v, 'g', 6); }
 
 // Draws the chosen cells of a fill; place turns (along, across) offsets into
 // a point on the canvas.
@@ -54,11 +86,15 @@ void DrawFill(Canvas& c, const StickFill& f, FillColour colour, Place place) {
     for (int i = 1; i <= n - 1; ++i)
         for (int k = i + 2; k <= n; ++k) {
             if ((i + k) % 2 != colour.parity) continue;
-            for (const StickFill::Hatch& h : f.CellHatches(i, k)) {
+            const std::vector<StickFill::Hatch> hatches = f.CellHatches(i, k);
+            // One cell's run of overlapping lines: a back end may send it as one shape.
+            c.BeginCell();
+            for (const StickFill::Hatch& h : hatches) {
                 const auto [x1, y1] = place(h.xa, h.ya);
                 const auto [x2, y2] = place(h.xb, h.yb);
                 c.Line(kStartGiven | kColorGiven, x1, y1, x2, y2, colour.color);
             }
+            c.EndCell();
         }
 }
 
@@ -117,7 +153,7 @@ std::vector<StickFill::Hatch> StickFill::CellHatches(Integer iI, Integer kI) con
     std::vector<Hatch> out;
     for (int y = 0; y <= span.value(); ++y) {
         const Integer ya = FloorI(hc(a, b) - static_cast<double>(y));
-        const Integer yb = FloorI(hc(i, b) - static_cast<double>(S(y) * ratio));
+        const Integer yb = FloorI(hc(i, b) - static_cast<double>(S(y)) * ratio);
         const Integer xa = FloorI(xc(a, n) - M[a] * ya);
         const Integer xb = FloorI(xc(i, n) - M[i] * yb);
         out.push_back({xa, ya, xb, yb});
@@ -133,6 +169,11 @@ FillColour DrawFillColour() {
     return {RGB(r.value(), g.value(), b.value()), parity.value()};
 }
 
+namespace {
+void DrawRhombus(Canvas& s, const StickInputs& in, StickVars& v, Integer N, Integer T, Single dx, Single dy, double A,
+                 const StickFill* fill);
+} // namespace
+
 void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
     const Single SW = s.ScaleWidth(), SH = s.ScaleHeight();
     if (!AngleFits(in.angle)) return;
@@ -141,7 +182,7 @@ void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
     v.TicInches = CSng(Val(in.tics));
     const double A = v.AngleRad;
     const double tTwips = Int(static_cast<double>(v.TicInches) * 1440);  // truncated, unlike the page
-    if (!DistanceGivesTics(tTwips)) return;
+    if (!DistanceGivesTics(in.tics, tTwips, false)) return;
     const Integer T = FloorI(tTwips);
     const Single dy = CSng(-T * std::sin(A));
     const Single dx = CSng(T * std::cos(A));
@@ -149,19 +190,19 @@ void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
     v.VertexY = CInt(static_cast<double>(SH) - 500);
     const double room = static_cast<double>(SW) - 2400, height = static_cast<double>(SH) - 500;
 
-    Integer N;
-    if (deg > 90) {
-        const Single L = ObtuseLength(room, height, A);
-        N = FloorI(Div(L, T));
-        v.VertexX = CInt(Int(L * std::cos(A - kPi)) + 2400);
-    } else if (!in.doubled) {
-        N = CInt(Div(room, T));
-        if ((T * N) * std::sin(A) > v.VertexY) N = CInt(Div(v.VertexY, T * std::sin(A)));
-    } else {
-        const Single L = CappedLength(CSng(Div(room, std::cos(A) + 1)), height, A);
-        N = FloorI(Div(L, T));
-    }
-    if (!FillFits(in.fill, N, 100)) return;
+    const Integer vertexY = v.VertexY;
+    auto ticCount = [&](Integer t) -> Integer {
+        if (deg > 90) return FloorI(Div(ObtuseLength(room, height, A), t));
+        if (!in.doubled) {
+            Integer n = CInt(Div(room, t));
+            if ((t * n) * std::sin(A) > vertexY) n = CInt(Div(vertexY, t * std::sin(A)));
+            return n;
+        }
+        return FloorI(Div(CappedLength(CSng(Div(room, std::cos(A) + 1)), height, A), t));
+    };
+    const Integer N = ticCount(T);
+    if (deg > 90) v.VertexX = CInt(Int(ObtuseLength(room, height, A) * std::cos(A - kPi)) + 2400);
+    const bool filled = in.fill != FillMode::None && N <= 100;
 
     s.Cls();
     const int n = N.value();
@@ -171,7 +212,6 @@ void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
                CSng(v.VertexY + sign * static_cast<double>(S(i)) * dy));
     };
     StickFill fill(100);
-    const bool filled = in.fill != FillMode::None;
     if (filled) fill.Build(N, T, dx, -dy, A, deg == 90);
 
     if (!in.doubled) {
@@ -183,11 +223,27 @@ void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
             const Integer vx = v.VertexX, vy = v.VertexY;
             DrawFill(s, fill, DrawFillColour(), [&](Integer x, Integer h) { return std::pair{vx + x, vy - h}; });
         }
-        return;
+    } else {
+        DrawRhombus(s, in, v, N, T, dx, dy, A, filled ? &fill : nullptr);
     }
+    // Said once the strings are on the window, so the figure shows behind it.
+    if (in.fill != FillMode::None && !filled)
+        SayFillNeedsLargerDistance(in.tics, N, 100, SmallestFittingSpacing(T, 100, ticCount), false);
+}
 
-    // The rhombus: this half, then the same turned through 180 degrees
-    // about the far corner.
+namespace {
+
+// The rhombus on the window: one half, then the same turned through 180
+// degrees about the far corner.
+void DrawRhombus(Canvas& s, const StickInputs& in, StickVars& v, Integer N, Integer T, Single dx, Single dy, double A,
+                 const StickFill* fill) {
+    const int n = N.value();
+    auto string = [&](int i, int sign) {
+        s.Line(kStartGiven, v.VertexX + sign * ((N - i) * T), v.VertexY,
+               CSng(v.VertexX + sign * static_cast<double>(S(i)) * dx),
+               CSng(v.VertexY + sign * static_cast<double>(S(i)) * dy));
+    };
+    const bool filled = fill != nullptr;
     const Integer TN = T * N;
     auto half = [&](int sign) {
         s.Line(kStartGiven | kStep, v.VertexX, v.VertexY, sign * TN, 0);
@@ -201,7 +257,7 @@ void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
         s.SetDrawWidth(1);
         colour = DrawFillColour();
         const Integer vx = v.VertexX, vy = v.VertexY;
-        DrawFill(s, fill, colour, [&](Integer x, Integer h) { return std::pair{vx + x, vy - h}; });
+        DrawFill(s, *fill, colour, [&](Integer x, Integer h) { return std::pair{vx + x, vy - h}; });
     }
     v.VertexX = CInt((std::cos(A) + 1) * TN + v.VertexX);
     v.VertexY = CInt(v.VertexY - TN * std::sin(A));
@@ -210,9 +266,11 @@ void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
         s.SetDrawWidth(1);
         if (in.fill == FillMode::Random) colour = DrawFillColour();
         const Integer vx = v.VertexX, vy = v.VertexY;
-        DrawFill(s, fill, colour, [&](Integer x, Integer h) { return std::pair{vx - x, vy + h}; });
+        DrawFill(s, *fill, colour, [&](Integer x, Integer h) { return std::pair{vx - x, vy + h}; });
     }
 }
+
+} // namespace
 
 void PrintStickCurves(Canvas& page, const StickInputs& in, StickVars& v) {
     const Single PW = page.ScaleWidth(), PH = page.ScaleHeight();
@@ -222,7 +280,7 @@ void PrintStickCurves(Canvas& page, const StickInputs& in, StickVars& v) {
     v.TicInches = CSng(Val(in.tics));
     const double A = v.AngleRad;
     const double tTwips = static_cast<double>(v.TicInches) * 1440;  // rounded on paper
-    if (!DistanceGivesTics(tTwips > 0.5 ? 1 : 0)) return;
+    if (!DistanceGivesTics(in.tics, std::nearbyint(tTwips), true)) return;
     const Integer T = CInt(tTwips);
     const Single a = CSng(T * std::sin(A));  // across the page
     const Single c = CSng(T * std::cos(A));  // down the page
@@ -230,26 +288,22 @@ void PrintStickCurves(Canvas& page, const StickInputs& in, StickVars& v) {
     v.VertexY = 200;
     const double across = static_cast<double>(PW) - 200;
 
-    double q;
-    if (!in.doubled) {
-        if (deg > 90) {
-            const Single L = ObtuseLength(static_cast<double>(PH) - 200, across, A);
-            q = Int(Div(L, T));
-            v.VertexY = CInt(Int(L * std::cos(A - kPi)) + 200);
-        } else {
-            q = Int(Div(CappedLength(CSng(static_cast<double>(PH) - 200), across, A), T));
-        }
-    } else if (deg > 90) {
-        const Single L = ObtuseLength(static_cast<double>(PH) - 300, across, A);
-        q = Int(Div(L, T));
-        v.VertexY = FloorI(L * std::cos(A - kPi));
-    } else {
-        q = Int(Div(CappedLength(CSng(Div(static_cast<double>(PH) - 300, std::cos(A) + 1)), across, A), T));
-    }
+    // The tic count q for a spacing t, and the arm's length.
+    auto length = [&]() -> Single {
+        if (!in.doubled)
+            return deg > 90 ? ObtuseLength(static_cast<double>(PH) - 200, across, A)
+                            : CappedLength(CSng(static_cast<double>(PH) - 200), across, A);
+        return deg > 90 ? ObtuseLength(static_cast<double>(PH) - 300, across, A)
+                        : CappedLength(CSng(Div(static_cast<double>(PH) - 300, std::cos(A) + 1)), across, A);
+    };
+    const Single L = length();
+    auto ticCount = [&](Integer t) { return CInt(Int(Div(L, t))); };
+    const double q = Int(Div(L, T));
+    if (deg > 90) v.VertexY = in.doubled ? FloorI(L * std::cos(A - kPi)) : CInt(Int(L * std::cos(A - kPi)) + 200);
     const Integer N = CInt(q);
-    if (!FillFits(in.fill, N, 200)) return;
     const int n = N.value();
-    const bool filled = in.fill != FillMode::None;
+    const bool filled = in.fill != FillMode::None && N <= 200;
+    page.SetJobTitle(QStringLiteral("Stick curves, %1 degrees, %2 in").arg(Short(deg), Short(v.TicInches)));
 
     for (int i = 0; i <= n; ++i)
         page.Line(kStartGiven, v.VertexX, CSng((q - i) * T + v.VertexY), CSng(static_cast<double>(S(i)) * a + v.VertexX),
@@ -277,15 +331,33 @@ void PrintStickCurves(Canvas& page, const StickInputs& in, StickVars& v) {
         }
     }
     page.EndDoc();
+    if (in.fill != FillMode::None && !filled)
+        SayFillNeedsLargerDistance(in.tics, N, 200, SmallestFittingSpacing(T, 200, ticCount), true);
 }
 
 void DrawMultiAngles(Canvas& s, const QString& angle, const QString& tics, StickVars& v) {
     const double deg = Val(angle);
-    // Checked once here: the text does not change between the angles.
-    if (!DistanceGivesTics(static_cast<double>(CSng(Val(tics))) * 1440 > 0.5 ? 1 : 0)) return;
+    // The series stops at the last angle the window takes; below 10 it is
+    // empty and the window is only cleared.
+    if (deg > 170) {
+        MsgBox(Refusal(QStringLiteral("angle"), angle,
+                       QStringLiteral("MultiDrawing1 draws the angles 10, 20, ... up to the typed angle, which can be "
+                                      "at most 170 degrees")),
+               kCritical, QStringLiteral("Angle Error"));
+        return;
+    }
+    // Checked once here: the text does not change between the angles. Past
+    // half the arm's reach the tic count times the spacing leaves 16 bits.
+    const double tTwips = std::nearbyint(static_cast<double>(CSng(Val(tics))) * 1440);
+    if (!(tTwips >= 1 && tTwips <= 16383)) {
+        MsgBox(Refusal(QStringLiteral("distance between tics"), tics,
+                       QStringLiteral("MultiDrawing1 takes a distance from 0.0004 to 11.37 inches")),
+               kCritical, QStringLiteral("Distance"));
+        return;
+    }
     s.Cls();
     v.AngleRad = deg;
-    const Integer last = FloorI(deg);
+    const Integer last = FloorI(std::max(deg, 0.0));
     for (Integer d = 10; d <= last; d = d + 10) {
         v.AngleRad = CSng(static_cast<double>(CSng(d)) * kPi / 180);
         const double A = v.AngleRad;

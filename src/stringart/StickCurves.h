@@ -27,11 +27,14 @@ struct StickVars {
 
 // The figure on the window's client area: one side or the doubled rhombus,
 // with the chequered fill unless the mode is None. Refuses (message box,
-// nothing drawn) a distance that gives no tics or too many tics to fill.
+// nothing drawn) a distance that gives no tics or too many twips to count;
+// with more tics than the fill tables hold it draws the strings alone and
+// names the distance that brings the colour back.
 void DrawStickCurves(Canvas& screen, const StickInputs& in, StickVars& vars);
 
 // The same figure on one printer page, turned a quarter turn so the first
-// arm runs down the page, at true size; the page is sent with EndDoc.
+// arm runs down the page, at true size, titled after its angle and distance;
+// the page is sent with EndDoc.
 void PrintStickCurves(Canvas& page, const StickInputs& in, StickVars& vars);
 
 // Clears the window and draws the one-sided figures of 10, 20, ... degrees

@@ -132,12 +132,27 @@ Color frmString2::StringColor() {
     return RGB(ColR.value(), ColG.value(), ColB.value());
 }
 
-// The tic count as typed. A count of 0 or one that does not fit 16 bits
-// gives no strings, as a negative count does, rather than stop the drawing.
+// The tic count as typed. A count of 0 gives no strings, as a negative
+// count does, rather than stop the drawing; commands refuse a count above
+// kMostTics before they draw.
 Integer frmString2::ScreenTics() const {
     const double t = Int(Val(txtTics->text()));
-    if (t < -32768 || t > 32767) return 0;
+    if (t < 1 || t > kMostTics) return 0;
     return FloorI(t);
+}
+
+bool frmString2::TicsFit(bool printing) {
+    const double t = Int(Val(txtTics->text()));
+    const bool fits = printing ? (t >= 1 || (t < 0 && t >= -32768)) && t <= kMostTics : t <= kMostTics;
+    if (fits) return true;
+    // More tics than a line has dots on the window draw nothing new, and
+    // every drawing would take seconds.
+    MsgBox(QStringLiteral("\"%1\" can not be used for the number of tics on each line: type a whole number %2.")
+               .arg(txtTics->text().trimmed(),
+                    printing ? QStringLiteral("from 1 to %1 to print the strings").arg(kMostTics)
+                             : QStringLiteral("up to %1 (0 or less draws no strings)").arg(kMostTics)),
+           kCritical, QStringLiteral("Number of tics"));
+    return false;
 }
 
 void frmString2::Lin(Integer x1, Integer y1, Integer x2, Integer y2) {
@@ -172,10 +187,17 @@ void frmString2::Redraw() {
 }
 
 void frmString2::Colorize() {
+    if (!TicsFit(false)) return;
     const bool was = chkColorIt->isChecked();
     chkColorIt->setChecked(true);
     const Finally restore{[&] { chkColorIt->setChecked(was); }};
-    for (int round = 0; round < 15; ++round) Redraw();
+    // Each round paints over the one before, so only the last is drawn; the
+    // earlier rounds still take their colours, one per segment and pair,
+    // so the last round's colours are those of the fifteenth.
+    const int coloursPerRound = 2 + std::max(NumPts.value() - 2, 0);
+    for (int round = 1; round < 15; ++round)
+        for (int c = 0; c < coloursPerRound; ++c) StringColor();
+    Redraw();
 }
 
 void frmString2::Form_Activate() {
@@ -188,6 +210,10 @@ void frmString2::Form_Activate() {
         ++i;
     }
     NumPts = 14;
+    if (!TicsFit(false)) {
+        NextPt = NumPts + 1;
+        return;
+    }
     Redraw();
 }
 
@@ -195,6 +221,7 @@ void frmString2::Form_MouseDown(int, int, Single X, Single Y) {
     if (!(X > kLeft && X < AreaW && Y > 0 && Y < AreaH)) return;
     const int k = NextPt.value();
     if (k >= 200) return;
+    if (k >= 3 && !TicsFit(false)) return;
     const Integer x = FloorI(X) - kLeft, y = AreaH - FloorI(Y);
     PtX[k] = x;
     PtY[k] = y;
@@ -224,6 +251,7 @@ void frmString2::lblSetPos_Click() {
     const Integer x = FloorI(tx), y = FloorI(ty);
     const int k = NextPt.value();
     if (k >= 100) return;
+    if (k >= 3 && !TicsFit(false)) return;
     PtX[k] = x;
     PtY[k] = y;
     if (k == 1) Screen().PSet(0, x + kLeft, AreaH - y);
@@ -256,6 +284,7 @@ void frmString2::mnuEnd_Click() { cmdExit_Click(); }
 // ---- the Shapes menu ------------------------------------------------------
 
 void frmString2::LoadPreset(const std::vector<ArtPoint>& points) {
+    if (!TicsFit(false)) return;
     NextPt = 3;
     NumPts = static_cast<int>(points.size());
     for (size_t i = 0; i < points.size(); ++i) {
@@ -270,6 +299,7 @@ void frmString2::mnuTriangle1_Click() { LoadPreset(Triangle1Points()); }
 void frmString2::mnuTriangle2_Click() { LoadPreset(Triangle2Points()); }
 
 void frmString2::Tetrahedron(int count) {
+    if (!TicsFit(false)) return;
     mnuTriangle2_Click();
     const std::vector<ArtPoint> more = TetrahedronPoints(count);
     NumPts = 11 + count;
@@ -411,13 +441,7 @@ void frmString2::cmdPrintIt_Click() {
         return;
     }
     // The printed strings divide each segment by the tic count.
-    const double tics = Int(Val(txtTics->text()));
-    if (tics == 0 || tics < -32768 || tics > 32767) {
-        MsgBox(QStringLiteral("The number of tics on each line must be a whole number from 1 to 32767 to print "
-                              "the strings."),
-               kCritical, QStringLiteral("Number of tics"));
-        return;
-    }
+    if (!TicsFit(true)) return;
     Canvas& page = Printer();
     const Integer Hp = CInt(page.ScaleHeight());
     const Integer Wp = CInt(page.ScaleWidth());
@@ -466,6 +490,8 @@ void frmString2::cmdPrintIt_Click() {
             PtY[i] = FloorI(CSng(CSng(PtY[i] - minY) * s) + CSng(offY));
         }
     }
+    const Integer tics = FloorI(Int(Val(txtTics->text())));
+    page.SetJobTitle(QStringLiteral("String art, %1 tics").arg(tics.value()));
     PrintDrawing(colored);
     page.EndDoc();
 }

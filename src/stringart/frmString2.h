@@ -23,6 +23,9 @@ public:
     // The drawing area's left edge in window twips; data x counts from here.
     static constexpr int kLeft = 1560;
     static constexpr int kLastIndex = 200;
+    // The most tics a line takes: more than the dots along the longest line
+    // on the window draw nothing new and keep the window busy for seconds.
+    static constexpr int kMostTics = 1000;
 
     QPushButton *Command1, *cmdCycle, *cmdExit, *cmdPrintIt;
     QLabel *lbTics, *lblInstructions, *lblSetPos, *lblCurrentPosition, *lblXY;
@@ -82,6 +85,9 @@ private:
     // Sets the string colour: random when "Color lines" is checked, else black.
     Color StringColor();
     Integer ScreenTics() const;
+    // Whether the typed tic count can be drawn (or printed); if not, says
+    // which counts work.
+    bool TicsFit(bool printing);
     // Replaces points 1..n with a preset and draws it.
     void LoadPreset(const std::vector<ArtPoint>& points);
     void Tetrahedron(int count);

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <optional>
+#include <QRegularExpression>
 #include <set>
 
 using namespace gp;
@@ -347,16 +348,17 @@ TEST_F(StickFigure, ACellWithNoHeightIsOneHatchLineFromCornerToCorner) {
     EXPECT_GT(flat, 0) << "the case no longer has a flat cell";
 }
 
-TEST_F(StickFigure, DistancesWithoutTicsOrWithTooManyToFillAreRefusedBeforeDrawing) {
-    const struct { bool print; const char* tics; FillMode fill; const char* says; } refused[] = {
-        {false, "", FillMode::None, "distance"},
-        {false, "0", FillMode::Random, "distance"},
-        {false, "0.0006", FillMode::None, "distance"},  // 0.86 twips truncated
-        {false, "-1", FillMode::None, "distance"},
-        {false, ".04", FillMode::Random, "at most 100 tics"},  // 195 tics, 126 per half
-        {true, "", FillMode::Random, "distance"},
-        {true, "0.0003", FillMode::None, "distance"},  // 0.43 twips rounded
-        {true, ".03", FillMode::Same, "at most 200 tics"},  // 325 tics, 217 per half
+TEST_F(StickFigure, DistancesWithoutTicsOrPastSixteenBitsAreRefusedBeforeDrawing) {
+    const struct { bool print; const char* tics; FillMode fill; } refused[] = {
+        {false, "", FillMode::None},
+        {false, "0", FillMode::Random},
+        {false, "0.0006", FillMode::None},  // 0.86 twips truncated
+        {false, "-1", FillMode::None},
+        {false, "22.76", FillMode::None},   // past 32767 twips
+        {false, "1e30", FillMode::Random},
+        {true, "", FillMode::Random},
+        {true, "0.0003", FillMode::None},  // 0.43 twips rounded
+        {true, "1e400", FillMode::Same},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(::testing::Message() << c.print << " '" << c.tics << "'");
@@ -368,17 +370,21 @@ TEST_F(StickFigure, DistancesWithoutTicsOrWithTooManyToFillAreRefusedBeforeDrawi
             else DrawStickCurves(screen, in("54", c.tics, c.fill, doubled), vars);
             EXPECT_TRUE(target.calls().empty()) << "not even cleared or started";
             ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_TRUE(boxes[0].prompt.contains(c.says, Qt::CaseInsensitive)) << boxes[0].prompt.toStdString();
+            EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("\"%1\"").arg(c.tics))) << boxes[0].prompt.toStdString();
+            EXPECT_TRUE(boxes[0].prompt.contains(c.print ? "from 0.0004 to 22.75 inches" : "from 0.0007 to 22.75 inches"))
+                << boxes[0].prompt.toStdString();
             EXPECT_EQ(boxes[0].title, "Distance");
             EXPECT_EQ(boxes[0].buttons, int(kCritical));
         }
     }
-    // The same distances where they do give a figure.
+    // The ends of those ranges give a figure.
     const struct { bool print; const char* tics; FillMode fill; size_t strings; bool hatched; } drawn[] = {
         {false, ".05", FillMode::None, 155, false},
         {false, "0.0007", FillMode::None, 11119, false},  // one twip
+        {false, "22.75", FillMode::None, 1, false},       // the arm alone: no tic fits
         {true, ".05", FillMode::Random, 195, true},       // 194 tics fit the page's tables
         {true, "0.0004", FillMode::None, 13993, false},   // 0.58 twips rounds to one
+        {true, "22.75", FillMode::Random, 1, false},
     };
     for (const auto& c : drawn) {
         SCOPED_TRACE(::testing::Message() << c.print << " '" << c.tics << "'");
@@ -395,6 +401,63 @@ TEST_F(StickFigure, DistancesWithoutTicsOrWithTooManyToFillAreRefusedBeforeDrawi
     }
 }
 
+TEST_F(StickFigure, TooManyTicsForTheFillDrawTheStringsAloneAndNameTheDistanceThatFills) {
+    const struct { bool print; bool doubled; const char* angle; const char* tics; int capacity; } cases[] = {
+        {false, false, "54", ".04", 100},  // 195 tics on the window
+        {false, true, "54", ".04", 100},   // 126 per half
+        {false, false, "120", ".02", 100},
+        {true, false, "54", ".03", 200},   // 325 tics on the page
+        {true, true, "54", ".03", 200},    // 217 per half
+    };
+    auto run = [&](const auto& c, const QString& tics, FillMode mode) {
+        boxes.clear();
+        screen.clear();
+        page.clear();
+        page.SetDrawWidth(1);
+        StickInputs i = in(c.angle, "", mode, c.doubled);
+        i.tics = tics;
+        if (c.print) PrintStickCurves(page, i, vars);
+        else DrawStickCurves(screen, i, vars);
+        return c.print ? page.calls() : screen.calls();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.print << c.doubled << " " << c.angle << " " << c.tics);
+        const auto seq = sequence(5, 8);
+        Randomize(5);
+        const auto filledOut = run(c, c.tics, FillMode::Random);
+        EXPECT_EQ(drawsUsed(seq), 0) << "no colour drawn";
+        const auto plain = run(c, c.tics, FillMode::None);
+        ASSERT_TRUE(boxes.empty());
+        // The arms and strings, exactly as without a colour, and the page still goes.
+        ASSERT_EQ(filledOut.size(), plain.size());
+        for (size_t k = 0; k < plain.size(); ++k) {
+            EXPECT_EQ(filledOut[k].kind, plain[k].kind);
+            EXPECT_EQ(filledOut[k].x1, plain[k].x1);
+            EXPECT_EQ(filledOut[k].y2, plain[k].y2);
+            EXPECT_EQ(filledOut[k].color, 0u);
+            EXPECT_EQ(filledOut[k].width, 1) << "the pen is left as for no colour";
+        }
+        EXPECT_EQ(page.pagesSent(), c.print ? 1 : 0);
+
+        run(c, c.tics, FillMode::Same);
+        ASSERT_EQ(boxes.size(), 1u);
+        const QString say = boxes[0].prompt;
+        EXPECT_EQ(boxes[0].title, "Distance");
+        EXPECT_TRUE(say.contains(QStringLiteral("\"%1\"").arg(c.tics))) << say.toStdString();
+        EXPECT_TRUE(say.contains(QStringLiteral("at most %1 tics").arg(c.capacity))) << say.toStdString();
+        // The distance it names fills; a ten-thousandth less does not.
+        const QRegularExpressionMatch m = QRegularExpression("at least ([0-9.]+) inches").match(say);
+        ASSERT_TRUE(m.hasMatch()) << say.toStdString();
+        const double least = m.captured(1).toDouble();
+        run(c, QString::number(least, 'f', 4), FillMode::Same);
+        EXPECT_TRUE(boxes.empty()) << least;
+        EXPECT_FALSE(hatchLines(c.print ? page : screen).empty()) << least;
+        run(c, QString::number(least - 0.0001, 'f', 4), FillMode::Same);
+        EXPECT_EQ(boxes.size(), 1u) << least - 0.0001;
+        EXPECT_TRUE(hatchLines(c.print ? page : screen).empty());
+    }
+}
+
 TEST_F(StickFigure, AnglesOutOfTenToHundredSeventyAreAskedForAgainBeforeDrawing) {
     for (const char* angle : {"", "0", "9.9", "170.5", "270", "-5"}) {
         for (bool print : {false, true}) {
@@ -407,7 +470,8 @@ TEST_F(StickFigure, AnglesOutOfTenToHundredSeventyAreAskedForAgainBeforeDrawing)
             EXPECT_TRUE(screen.calls().empty());
             EXPECT_TRUE(page.calls().empty());
             ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_EQ(boxes[0].prompt, "You must enter an angle >10 and < 170");
+            EXPECT_TRUE(boxes[0].prompt.startsWith("You must enter an angle >10 and < 170"));
+            EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("\"%1\"").arg(angle))) << "says what was typed";
             EXPECT_EQ(boxes[0].title, "Angle Error");
         }
     }
@@ -596,4 +660,121 @@ TEST_F(StickFigure, AnOverflowPartWayThroughAPrintDiscardsThePage) {
     EXPECT_EQ(page.calls().back().kind, Kind::Abort);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].prompt.contains("Overflow")) << boxes[0].prompt.toStdString();
+}
+
+namespace {
+
+// Keeps where each fill cell's run of lines begins and ends.
+class CellCanvas : public RecordingCanvas {
+public:
+    using RecordingCanvas::RecordingCanvas;
+    void BeginCell() override {
+        EXPECT_FALSE(open_) << "cells do not nest";
+        open_ = true;
+        start_ = of(Kind::Line).size();
+    }
+    void EndCell() override {
+        EXPECT_TRUE(open_);
+        open_ = false;
+        runs.push_back({start_, of(Kind::Line).size()});
+    }
+    std::vector<std::pair<size_t, size_t>> runs;  // [first, last) line indices
+
+private:
+    bool open_ = false;
+    size_t start_ = 0;
+};
+
+// The cells a fill draws, in order, with the given parity.
+std::vector<std::vector<StickFill::Hatch>> cellsOf(const StickFill& f, int parity) {
+    std::vector<std::vector<StickFill::Hatch>> out;
+    const int n = f.N.value();
+    for (int i = 1; i <= n - 1; ++i)
+        for (int k = i + 2; k <= n; ++k)
+            if ((i + k) % 2 == parity) out.push_back(f.CellHatches(i, k));
+    return out;
+}
+
+} // namespace
+
+TEST_F(StickFigure, EachFillCellIsOneMarkedRunOfItsHatchLines) {
+    for (bool print : {false, true}) {
+        for (bool doubled : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << print << doubled);
+            CellCanvas c = print ? CellCanvas(11520, 15120) : CellCanvas(13875, 9495);
+            Randomize(2);
+            if (print) PrintStickCurves(c, in("54", ".75", FillMode::Random, doubled), vars);
+            else DrawStickCurves(c, in("54", ".75", FillMode::Random, doubled), vars);
+            const auto lines = c.of(Kind::Line);
+            ASSERT_FALSE(c.runs.empty());
+            std::vector<bool> inRun(lines.size(), false);
+            for (const auto& [first, last] : c.runs) {
+                EXPECT_LT(first, last) << "no empty cell";
+                const Color colour = lines[first].color;
+                for (size_t k = first; k < last; ++k) {
+                    inRun[k] = true;
+                    EXPECT_EQ(lines[k].color, colour) << "one colour per cell";
+                }
+            }
+            for (size_t k = 0; k < lines.size(); ++k)
+                EXPECT_EQ(inRun[k], lines[k].color != 0) << "hatch lines, and only they, lie in a cell: " << k;
+        }
+    }
+    // A figure without a fill marks nothing.
+    CellCanvas plain(13875, 9495);
+    DrawStickCurves(plain, in("54", ".75", FillMode::None), vars);
+    EXPECT_TRUE(plain.runs.empty());
+}
+
+TEST_F(StickFigure, HatchLinesTakeTheProductOfTheRatioInDoublePrecision) {
+    // The window's design figure: 15 tics of 720 twips at 54 degrees.
+    for (int seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE(seed);
+        CellCanvas c(13875, 9495);
+        Randomize(seed);
+        DrawStickCurves(c, in("54", ".5", FillMode::Random), vars);
+        const auto lines = c.of(Kind::Line);
+        const double A = 54 * double(3.1415926f) / 180;
+        const Integer T = 720;
+        StickFill f(100);
+        f.Build(15, T, CSng(T * std::cos(A)), -CSng(-T * std::sin(A)), A, false);
+        const int parity = Int(sequence(seed, 4)[3] * 2.0);
+        std::vector<std::pair<int, int>> cells;
+        for (int i = 1; i <= 14; ++i)
+            for (int k = i + 2; k <= 15; ++k)
+                if ((i + k) % 2 == parity) cells.push_back({i, k});
+        ASSERT_EQ(c.runs.size(), cells.size());
+        int differing = 0;
+        for (size_t r = 0; r < cells.size(); ++r) {
+            const auto [i, k] = cells[r];
+            const int a = i - 1, b = k - 1;
+            const double span = std::floor(double(f.hc(a, b)) - f.hc(a, k));
+            ASSERT_EQ(c.runs[r].second - c.runs[r].first, size_t(span) + 1);
+            const Single ratio = CSng((double(f.hc(i, k)) - f.hc(i, b)) / double(CSng(-span)));
+            for (int y = 0; y <= span; ++y) {
+                const double yb = std::floor(f.hc(i, b) - double(Single(y)) * ratio);
+                const double ybSingle = std::floor(f.hc(i, b) - double(Single(y) * ratio));
+                differing += yb != ybSingle;
+                // Placed upright: screen y = vertex y - height.
+                ASSERT_EQ(lines[c.runs[r].first + y].y2, 8995 - yb) << i << "," << k << " y " << y;
+            }
+        }
+        EXPECT_GT(differing, 0) << "the figure no longer tells the two products apart";
+    }
+}
+
+TEST_F(StickFigure, EachPrintIsTitledAfterItsAngleAndDistance) {
+    const struct { const char* angle; const char* tics; bool doubled; const char* title; } cases[] = {
+        {"45", ".25", false, "Stick curves, 45 degrees, 0.25 in"},
+        {"120", "0.3333", true, "Stick curves, 120 degrees, 0.3333 in"},
+        {" 54.5", "1", false, "Stick curves, 54.5 degrees, 1 in"},
+    };
+    for (const auto& c : cases) {
+        page.clear();
+        PrintStickCurves(page, in(c.angle, c.tics, FillMode::Random, c.doubled), vars);
+        const auto sent = page.of(Kind::EndDoc);
+        ASSERT_EQ(sent.size(), 1u) << c.title;
+        EXPECT_EQ(sent[0].text, c.title);
+        EXPECT_EQ(page.JobTitle(), Canvas::DefaultJobTitle()) << "the next page starts untitled";
+    }
 }

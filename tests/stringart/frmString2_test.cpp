@@ -21,6 +21,7 @@
 #include <cmath>
 #include <csignal>
 #include <deque>
+#include <functional>
 #include <sys/resource.h>
 
 using namespace gp;
@@ -413,7 +414,7 @@ TEST_F(String2, TicCountsThatGiveNoStringsStillDrawTheSegments) {
     struct Case {
         const char* tics;
         int strings;
-    } cases[] = {{"25", 25}, {"2.9", 2}, {"-5", 0}, {"0", 0}, {"", 0}, {"lots", 0}, {"40000", 0}, {"-40000", 0}};
+    } cases[] = {{"25", 25}, {"2.9", 2}, {"1000", 1000}, {"-5", 0}, {"0", 0}, {"", 0}, {"lots", 0}, {"-40000", 0}};
     for (const Case& c : cases) {
         form.txtTics->setText(QString::fromLatin1(c.tics));
         clickFresh({{3000, 3000}, {6000, 3000}});
@@ -429,36 +430,101 @@ TEST_F(String2, TicCountsThatGiveNoStringsStillDrawTheSegments) {
     }
 }
 
+TEST_F(String2, TicCountsPastAThousandAreRefusedBeforeAnythingIsDrawn) {
+    form.txtTics->setText("1001");
+    clickFresh({{3000, 3000}, {6000, 3000}});
+    screen.clear();
+    const std::function<void()> commands[] = {
+        [&] { click(6000, 6000); },
+        [&] { typePoint("100", "100"); },
+        [&] { form.cmdCycle_Click(); },
+        [&] { form.mnuOcta3_Click(); },
+        [&] { form.mnuTetra1_Click(); },
+        [&] { form.mnuCube_Click(); },
+        [&] { form.Form_Activate(); },
+    };
+    for (const auto& command : commands) {
+        boxes.clear();
+        command();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Number of tics");
+        EXPECT_TRUE(boxes[0].prompt.contains("\"1001\"")) << boxes[0].prompt.toStdString();
+        EXPECT_TRUE(boxes[0].prompt.contains("up to 1000")) << boxes[0].prompt.toStdString();
+        EXPECT_EQ(screen.count(Kind::Line), 0);
+    }
+    // Only the activation replaces the points; the others add none.
+    EXPECT_EQ(form.NumPts.value(), 14);
+    form.Command1_Click();
+    form.txtTics->setText("1001");
+    click(3000, 3000);
+    click(6000, 3000);
+    EXPECT_EQ(form.NumPts.value(), 2) << "the first two points draw no strings and are taken";
+}
+
 // ---- colours --------------------------------------------------------------
 
-TEST_F(String2, ChangeColorsRepaintsFifteenTimesAndLeavesTheBoxAsItWas) {
+TEST_F(String2, ChangeColorsLeavesWhatFifteenRoundsLeaveAndTheBoxAsItWas) {
     for (bool checked : {false, true}) {
+        SCOPED_TRACE(checked);
         form.chkColorIt->setChecked(checked);
+        // Fifteen full rounds, each painting over the one before.
+        form.chkColorIt->setChecked(true);
         screen.clear();
-        form.Redraw();
-        const auto plain = screen.of(Kind::Line);
+        Randomize(11);
+        for (int round = 0; round < 15; ++round) form.Redraw();
+        const auto fifteen = screen.of(Kind::Line);
+        const Single afterFifteen = Rnd();
+        form.chkColorIt->setChecked(checked);
+        const size_t perRound = fifteen.size() / 15;
+        ASSERT_EQ(perRound, 2u + 12 * 15);
+
         screen.clear();
         Randomize(11);
         form.cmdCycle->click();
         EXPECT_EQ(form.chkColorIt->isChecked(), checked);
-        const auto lines = screen.of(Kind::Line);
-        ASSERT_EQ(lines.size(), 15 * plain.size());
         EXPECT_EQ(screen.count(Kind::Cls), 0);
-        Randomize(11);
-        for (int round = 0; round < 15; ++round) {
-            const size_t base = round * plain.size();
-            EXPECT_EQ(lines[base].color, NextRandomColor()) << round;
-            EXPECT_EQ(lines[base + 1].color, NextRandomColor()) << round;
-            for (size_t pair = 0; pair < 12; ++pair) {
-                const Color c = NextRandomColor();
-                for (size_t i = 0; i < 15; ++i) ASSERT_EQ(lines[base + 2 + 15 * pair + i].color, c) << round << "/" << pair;
-            }
-            for (size_t i = 0; i < plain.size(); ++i) {
-                ASSERT_EQ(lines[base + i].x1, plain[i].x1);
-                ASSERT_EQ(lines[base + i].y2, plain[i].y2);
-            }
+        const auto lines = screen.of(Kind::Line);
+        ASSERT_EQ(lines.size(), perRound) << "only the last round is drawn";
+        for (size_t i = 0; i < perRound; ++i) {
+            const Call& old = fifteen[14 * perRound + i];
+            ASSERT_EQ(lines[i].color, old.color) << i;
+            ASSERT_EQ(lines[i].x1, old.x1) << i;
+            ASSERT_EQ(lines[i].y1, old.y1) << i;
+            ASSERT_EQ(lines[i].x2, old.x2) << i;
+            ASSERT_EQ(lines[i].y2, old.y2) << i;
         }
+        EXPECT_EQ(Rnd(), afterFifteen) << "the earlier rounds still took their random numbers";
         EXPECT_EQ(form.NextPt.value(), 15);
+    }
+}
+
+TEST_F(String2, ChangeColorsOnTheWindowGivesTheImageOfFifteenRounds) {
+    // The window's own canvas: what stays on screen, pixel for pixel.
+    form.SetScreen(nullptr);
+    const struct { const char* what; std::function<void()> drawing; } drawings[] = {
+        {"default", [&] { form.Form_Activate(); }},
+        {"octagon3", [&] { form.txtTics->setText("25"); form.mnuOcta3_Click(); }},
+        {"two points", [&] { clickFresh({{3000, 3000}, {6000, 3000}}); }},
+    };
+    for (const auto& d : drawings) {
+        SCOPED_TRACE(d.what);
+        form.canvas().Cls();
+        Randomize(3);
+        d.drawing();
+        Randomize(7);
+        const bool was = form.chkColorIt->isChecked();
+        form.chkColorIt->setChecked(true);
+        for (int round = 0; round < 15; ++round) form.Redraw();
+        form.chkColorIt->setChecked(was);
+        const QImage fifteen = form.canvas().image().copy();
+
+        // The same drawing again, then the command.
+        form.canvas().Cls();
+        Randomize(3);
+        d.drawing();
+        Randomize(7);
+        form.cmdCycle_Click();
+        EXPECT_EQ(form.canvas().image(), fifteen);
     }
 }
 
@@ -827,6 +893,7 @@ TEST_F(String2, Triangle1PrintsAQuarterTurnWithSixteenStringsAPair) {
     EXPECT_EQ(boxes[1].buttons, int(kYesNo));
     EXPECT_EQ(page.pagesSent(), 1);
     EXPECT_EQ(page.calls().back().kind, Kind::EndDoc);
+    EXPECT_EQ(page.calls().back().text, "String art, 15 tics") << "the job is titled after its tic count";
     const auto lines = page.of(Kind::Line);
     ASSERT_EQ(lines.size(), 2u + 3 * 16);
     // (1000,100) at (100,1000), (11000,100) at (100,11000), (6000,8760) at (8760,6000).
@@ -910,6 +977,7 @@ TEST_F(String2, PrintRefusesWhatItCannotPrintBeforeStartingAPage) {
         {"tics 0", [&] { form.txtTics->setText("0"); }, {}, "Number of tics"},
         {"tics empty", [&] { form.txtTics->setText(""); }, {}, "Number of tics"},
         {"tics too many", [&] { form.txtTics->setText("32768"); }, {}, "Number of tics"},
+        {"tics past a thousand", [&] { form.txtTics->setText("1001"); }, {}, "Number of tics"},
         {"cancelled", [] {}, {kCancel}, "Make Width of paper?"},
         {"one x for all points, scaled",
          [&] {
