@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "app/version.h"
+#include "platform/printer.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -46,6 +47,10 @@ CommandLine ParseCommandLine(const QStringList& args) {
         c.pdfFolder = QDir::cleanPath(info.absoluteFilePath());
     }
     return c;
+}
+
+void ApplyCommandLine(const CommandLine& c) {
+    if (c.action == CommandLine::Run && !c.pdfFolder.isEmpty()) SetPdfFolder(c.pdfFolder);
 }
 
 QString HelpText() {

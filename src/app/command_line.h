@@ -16,6 +16,9 @@ struct CommandLine {
 // args holds the program name first, as argv does.
 CommandLine ParseCommandLine(const QStringList& args);
 
+// Puts a Run command line into effect (the PDF folder), before any window opens.
+void ApplyCommandLine(const CommandLine& c);
+
 QString HelpText();
 QString VersionText();
 

@@ -1,7 +1,6 @@
 #include "app/command_line.h"
 #include "app/frmGrids.h"
 #include "app/version.h"
-#include "platform/printer.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -26,7 +25,7 @@ int main(int argc, char** argv) {
     case gp::CommandLine::Run:
         break;
     }
-    if (!cmd.pdfFolder.isEmpty()) gp::SetPdfFolder(cmd.pdfFolder);
+    gp::ApplyCommandLine(cmd);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Grid Pages"));
