@@ -27,6 +27,15 @@ int main(int argc, char** argv) {
     }
     gp::ApplyCommandLine(cmd);
 
+    // Without these Qt would abort with a note about platform plugins.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("gridpages: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                   "Grid Pages opens windows and needs a desktop session.\n",
+                   stderr);
+        return 1;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Grid Pages"));
     QApplication::setApplicationVersion(QStringLiteral(GRIDPAGES_VERSION));

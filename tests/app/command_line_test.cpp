@@ -98,6 +98,18 @@ TEST(CommandLine, RefusedArgumentsSayWhyAndEndWithStatusTwo) {
     EXPECT_FALSE(QFileInfo::exists(missing)) << "a mistyped folder must not be created";
 }
 
+TEST(CommandLine, WithoutADisplayTheProgramSaysItNeedsADesktopSession) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    for (const QStringList& args : {QStringList{}, QStringList{"--pdf", tmp.path()}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const ProgramRun r = runProgram(args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.startsWith("gridpages: no display")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("needs a desktop session")) << r.err.toStdString();
+    }
+}
+
 // A relative folder is made absolute at start, so the pages land where the
 // user meant whatever the working folder is later.
 TEST(CommandLine, PdfFolderReachesThePrinterSettingAsAnAbsolutePath) {
