@@ -1,5 +1,7 @@
 #include "frmGrids.h"
 
+#include "app/version.h"
+#include "platform/dialogs.h"
 #include "explode/frmExplodeIt.h"
 #include "grids/frmHexagon.h"
 #include "grids/frmParabola.h"
@@ -59,6 +61,9 @@ frmGrids::frmGrids() : Form(QStringLiteral("Types of Grid Pages"), 9000, 7245, R
         if (previous) setTabOrder(previous, b);
         previous = b;
     }
+    // Above the client area, which keeps its designed size.
+    mnuAbout = AddMenuCommand(QStringLiteral("mnuAbout"), QStringLiteral("&About"));
+    OnClick(mnuAbout, [this] { mnuAbout_Click(); });
     cmdExit->setFocus();
 }
 
@@ -79,6 +84,13 @@ void frmGrids::cmdAnimate_Click() { gp::ShowModal<frmExplodeIt>(); }
 void frmGrids::Command1_Click() { gp::ShowModal<frmOneSixthCube>(); }
 
 void frmGrids::cmdExit_Click() { EndProgram(); }
+
+void frmGrids::mnuAbout_Click() {
+    MsgBox(QStringLiteral("Grid Pages, version " GRIDPAGES_VERSION "\n\n"
+                          "Grid paper, polyhedron nets, string art and a matrix animation "
+                          "for geometry lessons, printed at true size."),
+           kOkOnly, QStringLiteral("About Grid Pages"));
+}
 
 void frmGrids::closeEvent(QCloseEvent* e) {
     e->accept();
