@@ -337,7 +337,7 @@ TEST_F(String2Files, SaveRefusesNonFilesAndKeepsWhatItReplaces) {
                                                               QDir::NoDotAndDotDot);
         form.mnuTriangle1_Click();
         save(name, c.what);
-        EXPECT_EQ(c.saves ? saved() : refused(), true) << (boxes.empty() ? "" : boxes[0].prompt.toStdString());
+        EXPECT_TRUE(c.saves ? saved() : refused()) << (boxes.empty() ? "" : boxes[0].prompt.toStdString());
         c.check(name);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                   beside)
@@ -378,7 +378,7 @@ TEST_F(String2Files, SaveHonoursPermissionsAndWritesInPlaceInALockedFolder) {
             if (!other.ok()) GTEST_SKIP() << "cannot act as the user nobody here";
             save(c.name, c.what);
         }
-        EXPECT_EQ(c.saves ? saved() : refused(), true) << (boxes.empty() ? "" : boxes[0].prompt.toStdString());
+        EXPECT_TRUE(c.saves ? saved() : refused()) << (boxes.empty() ? "" : boxes[0].prompt.toStdString());
         EXPECT_EQ(QFile::exists(c.name), !c.after.isEmpty());
         EXPECT_EQ(bytesOf(c.name), c.after);
     }
