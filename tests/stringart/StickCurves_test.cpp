@@ -685,16 +685,6 @@ private:
     size_t start_ = 0;
 };
 
-// The cells a fill draws, in order, with the given parity.
-std::vector<std::vector<StickFill::Hatch>> cellsOf(const StickFill& f, int parity) {
-    std::vector<std::vector<StickFill::Hatch>> out;
-    const int n = f.N.value();
-    for (int i = 1; i <= n - 1; ++i)
-        for (int k = i + 2; k <= n; ++k)
-            if ((i + k) % 2 == parity) out.push_back(f.CellHatches(i, k));
-    return out;
-}
-
 } // namespace
 
 TEST_F(StickFigure, EachFillCellIsOneMarkedRunOfItsHatchLines) {
