@@ -44,7 +44,8 @@ double Open() {
     F& f = gp::Instance<F>();
     f.ShowModal();
     settle();
-    const double bytes = f.canvas().image().sizeInBytes();
+    // What a backing image of the whole client area takes, held or not.
+    const double bytes = 4.0 * f.client()->width() * f.client()->height();
     f.Hide();
     settle();
     return bytes;

@@ -92,7 +92,7 @@ void StickDrawIt(benchmark::State& state, const char* tics, bool doubled) {
     gp::StickVars vars;
     rec.Cls();
     gp::DrawStickCurves(rec, in, vars);
-    QImage image(screen.image().size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(f.client()->size(), QImage::Format_ARGB32_Premultiplied);
     const double k = image.width() / double(screen.ScaleWidth());
 
     bench::Times t;
