@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -32,15 +33,19 @@ W& find(QObject& form, const char* name) {
     return *w;
 }
 
-// A window shown and painted once, as a user sees it before the command.
-template <class F>
-F& Shown() {
-    F& f = gp::Instance<F>();
-    if (!f.isVisible()) {
-        f.show();
-        QApplication::processEvents();
+// Counts the paints of the client areas, so that a command whose repaint
+// never happened is not taken for a fast one.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
     }
-    return f;
+};
+PaintCounter& Paints() {
+    static PaintCounter* counter = new PaintCounter;
+    return *counter;
 }
 
 // The command and the repaint it asks for.
@@ -52,9 +57,23 @@ double Command(Fn&& fn) {
     });
 }
 
+// A window shown and painted once, as a user sees it before the command.
+template <class F>
+F& Shown() {
+    F& f = gp::Instance<F>();
+    if (!f.isVisible()) {
+        f.client()->installEventFilter(&Paints());
+        f.show();
+        QApplication::processEvents();
+    }
+    Paints().paints = 0;
+    return f;
+}
+
 void Finish(benchmark::State& state, const bench::Times& t, int boxesBefore) {
     if (bench::BoxesShown() != boxesBefore)
         state.SkipWithError(("a message box: " + bench::LastBox()).toStdString().c_str());
+    if (Paints().paints == 0) state.SkipWithError("the window was never repainted");
     t.Report(state);
     state.counters["target_ms"] = 16;
 }
@@ -64,6 +83,7 @@ void TemplatePreview(benchmark::State& state) {
     F& f = Shown<F>();
     bench::Times t;
     const int boxes = bench::BoxesShown();
+    Paints().paints = 0;
     for (auto _ : state) {
         t.ours.push_back(Command([&] { f.Form_Activate(); }));
         state.SetIterationTime(t.ours.back() / 1000);
@@ -74,7 +94,7 @@ void TemplatePreview(benchmark::State& state) {
 // The stick curves window with the given distance and sides, the colour
 // fill on; with a peer, the same segments drawn by a bare QPainter into an
 // image of the window's size.
-void StickDrawIt(benchmark::State& state, const char* tics, bool doubled) {
+void StickDrawIt(benchmark::State& state, const char* name, const char* tics, bool doubled) {
     auto& f = Shown<gp::frmStickCurves>();
     find<QLineEdit>(f, "txtAngle").setText(QStringLiteral("54"));
     find<QLineEdit>(f, "txtTics").setText(QString::fromLatin1(tics));
@@ -97,6 +117,7 @@ void StickDrawIt(benchmark::State& state, const char* tics, bool doubled) {
 
     bench::Times t;
     const int boxes = bench::BoxesShown();
+    Paints().paints = 0;
     for (auto _ : state) {
         t.ours.push_back(Command([&] { draw.click(); }));
         t.peer.push_back(bench::Millis([&] {
@@ -109,13 +130,19 @@ void StickDrawIt(benchmark::State& state, const char* tics, bool doubled) {
     }
     Finish(state, t, boxes);
     state.counters["segments"] = rec.count(gp::RecordingCanvas::Kind::Line);
+    // To compare by eye what the two drew.
+    const QString shots = qEnvironmentVariable("GRIDPAGES_BENCH_SHOTS");
+    if (!shots.isEmpty()) {
+        f.client()->grab().save(shots + QLatin1Char('/') + QLatin1String(name) + QStringLiteral("-window.png"));
+        image.save(shots + QLatin1Char('/') + QLatin1String(name) + QStringLiteral("-peer.png"));
+    }
 }
 
-void StickDesign(benchmark::State& state) { StickDrawIt(state, ".5", false); }
+void StickDesign(benchmark::State& state) { StickDrawIt(state, "stick-design", ".5", false); }
 // The rhombus at 54 degrees and 0.05 in: N = 100 tics, the most the
 // window's fill takes.
 void StickRhombusN100(benchmark::State& state) {
-    StickDrawIt(state, ".05", true);
+    StickDrawIt(state, "stick-rhombus-100", ".05", true);
     state.counters["target_ratio"] = 1.5;
     state.counters["target_ms"] = 20;
 }
@@ -127,6 +154,7 @@ void StickMultiAngles(benchmark::State& state) {
     auto& animate = find<QPushButton>(f, "cmdAnimate");
     bench::Times t;
     const int boxes = bench::BoxesShown();
+    Paints().paints = 0;
     for (auto _ : state) {
         t.ours.push_back(Command([&] { animate.click(); }));
         state.SetIterationTime(t.ours.back() / 1000);
@@ -149,6 +177,7 @@ void String2Activate(benchmark::State& state) {
     auto& f = String2();
     // Opening greets with a box of instructions, answered at once here.
     bench::Times t;
+    Paints().paints = 0;
     for (auto _ : state) {
         t.ours.push_back(Command([&] { f.Form_Activate(); }));
         state.SetIterationTime(t.ours.back() / 1000);
@@ -162,6 +191,7 @@ void String2Preset(benchmark::State& state, const char* item) {
     auto& preset = find<QAction>(f, item);
     bench::Times t;
     const int boxes = bench::BoxesShown();
+    Paints().paints = 0;
     for (auto _ : state) {
         t.ours.push_back(Command([&] { preset.trigger(); }));
         state.SetIterationTime(t.ours.back() / 1000);
@@ -177,6 +207,7 @@ void String2ChangeColors(benchmark::State& state, const char* item) {
     auto& cycle = find<QPushButton>(f, "cmdCycle");
     bench::Times t;
     const int boxes = bench::BoxesShown();
+    Paints().paints = 0;
     for (auto _ : state) {
         t.ours.push_back(Command([&] { cycle.click(); }));
         state.SetIterationTime(t.ours.back() / 1000);
@@ -190,6 +221,7 @@ void String2ClearIt(benchmark::State& state) {
     auto& clear = find<QPushButton>(f, "Command1");
     bench::Times t;
     const int boxes = bench::BoxesShown();
+    Paints().paints = 0;
     for (auto _ : state) {
         state.PauseTiming();
         preset.trigger();
@@ -211,6 +243,7 @@ void ExplodeStep(benchmark::State& state, const char* option) {
     QApplication::processEvents();
     bench::Times t;
     const int boxes = bench::BoxesShown();
+    Paints().paints = 0;
     for (auto _ : state) {
         t.ours.push_back(Command([&] { f.Timer1_Timer(); }));
         state.SetIterationTime(t.ours.back() / 1000);
