@@ -1,18 +1,40 @@
 #!/bin/bash
-# Installs what Grid Pages needs to build and test on Debian 12, then builds
-# it in build/. Safe to run again: it installs only what is missing.
+# Installs what Grid Pages needs on Debian 12, then builds it in build/.
+#   setup.sh          what building and running the program needs
+#   setup.sh --tests  that, and what the tests and benchmarks need as well
+# Safe to run again: it installs only what is missing.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
-packages=(
-    g++ cmake ninja-build pkg-config
-    qt6-base-dev libqt6printsupport6
-    libcups2-dev cups cups-client cups-daemon
+fail() { echo "setup: $*" >&2; exit 1; }
+
+tests=OFF
+case "${1:-}" in
+    --tests) tests=ON ;;
+    "") ;;
+    *) fail "unknown option '$1' (use --tests or nothing)" ;;
+esac
+
+# Running: Qt's widgets, printing and the X11/Wayland platform (libqt6gui6),
+# CUPS, and the Liberation fonts that stand in for Arial and Arial Narrow.
+run_packages=(
+    libqt6widgets6 libqt6gui6 libqt6printsupport6 libcups2 fonts-liberation
+)
+build_packages=(
+    g++ cmake ninja-build pkg-config gzip
+    qt6-base-dev libcups2-dev
+)
+# Tests: GoogleTest and Google Benchmark, a private CUPS scheduler, page
+# rendering and checking, and the desktop entry and package checks.
+test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation poppler-utils qpdf
+    cups cups-client cups-daemon
+    poppler-utils qpdf
+    desktop-file-utils dpkg-dev
 )
 
-fail() { echo "setup: $*" >&2; exit 1; }
+packages=("${run_packages[@]}" "${build_packages[@]}")
+[ "$tests" = ON ] && packages+=("${test_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,17 +44,24 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "setup: installing ${missing[*]}"
     if [ "$(id -u)" -eq 0 ]; then
         sudo=()
-    elif command -v sudo >/dev/null 2>&1; then
+    elif ! command -v sudo >/dev/null 2>&1; then
+        fail "these packages are missing and there is neither root nor sudo to install them: ${missing[*]}"
+    elif sudo -n true 2>/dev/null; then
+        sudo=(sudo -n)
+    elif [ -t 0 ]; then
+        echo "setup: sudo asks for your password to install them"
         sudo=(sudo)
     else
-        fail "these packages are missing and there is neither root nor sudo to install them: ${missing[*]}"
+        fail "sudo needs a password and there is no terminal to type it in. Install the missing packages as root, then run this again:
+    apt-get install ${missing[*]}"
     fi
     export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -q || fail "apt-get update failed (is the network or the package mirror reachable?)"
+    "${sudo[@]}" apt-get update -q || fail "apt-get update failed (see its messages above)"
     "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" ||
-        fail "apt-get install failed for: ${missing[*]}"
+        fail "apt-get install failed for: ${missing[*]} (see its messages above)"
 fi
 
-cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
+cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DGRIDPAGES_TESTS="$tests" -DGRIDPAGES_BENCH="$tests" >/dev/null ||
     fail "cmake could not configure the build (see the messages above)"
 cmake --build "$top/build" || fail "the build failed (see the compiler messages above)"

@@ -1,5 +1,7 @@
 #include "frmGrids.h"
 
+#include "app/version.h"
+#include "platform/dialogs.h"
 #include "explode/frmExplodeIt.h"
 #include "grids/frmHexagon.h"
 #include "grids/frmParabola.h"
@@ -29,24 +31,24 @@ frmGrids::frmGrids() : Form(QStringLiteral("Types of Grid Pages"), 9000, 7245, R
         const char* font;
         double size;
         bool bold;
-        void (frmGrids::*handler)();
+        void (*action)();  // what a click does
     };
     // In tab order.
     const ButtonDesign buttons[] = {
-        {&cmdExit, "cmdExit", "E&xit", 360, 4320, 1455, 735, "Arial", 12, false, &frmGrids::cmdExit_Click},
-        {&cmdSquares, "cmdSquares", "Multiplication Table and Squares", 240, 120, 1815, 975, "Arial", 12, true, &frmGrids::cmdSquares_Click},
-        {&cmdTriangle, "cmdTriangle", "Triangles", 2880, 120, 1815, 975, "Arial", 12, true, &frmGrids::cmdTriangle_Click},
-        {&cmdHexagon, "cmdHexagon", "Hexagons", 2880, 1440, 1815, 975, "Arial", 12, true, &frmGrids::cmdHexagon_Click},
-        {&cmdParabola, "cmdParabola", "Parabola", 2880, 5400, 1815, 735, "Arial", 12, true, &frmGrids::cmdParabola_Click},
-        {&cmdRhomb, "cmdRhomb", "RhombusCube Template", 5520, 360, 1695, 855, "Arial Narrow", 12, true, &frmGrids::cmdRhomb_Click},
-        {&cmdHalfCube, "cmdHalfCube", "Folding Half Cube Template", 5520, 1320, 1695, 855, "Arial Narrow", 12, true, &frmGrids::cmdHalfCube_Click},
-        {&cmdDodecaRombus, "cmdDodecaRombus", "Rhombus Dodecahedron Template", 5520, 2280, 1695, 855, "Arial", 9.75, true, &frmGrids::cmdDodecaRombus_Click},
-        {&cmdGreatDodeca, "cmdGreatDodeca", "Great Dodecagon Template", 5520, 3240, 1695, 855, "Arial", 9.75, true, &frmGrids::cmdGreatDodeca_Click},
-        {&cmdSquares2, "cmdSquares2", "Centered Squares", 240, 1440, 1815, 975, "Arial", 12, true, &frmGrids::cmdSquares2_Click},
-        {&cmdStickCurves, "cmdStickCurves", "String Art", 240, 2760, 1815, 855, "Arial", 12, true, &frmGrids::cmdStickCurves_Click},
-        {&cmdString2, "cmdString2", "String Art 2", 2880, 2760, 1815, 855, "Arial", 12, true, &frmGrids::cmdString2_Click},
-        {&cmdAnimate, "cmdAnimate", "Explode It", 2880, 3960, 1815, 855, "Arial", 12, true, &frmGrids::cmdAnimate_Click},
-        {&Command1, "Command1", "Pyramid = 1/6 Cube", 5520, 4320, 1695, 735, "Arial", 9.75, true, &frmGrids::Command1_Click},
+        {&cmdExit, "cmdExit", "E&xit", 360, 4320, 1455, 735, "Arial", 12, false, &EndProgram},
+        {&cmdSquares, "cmdSquares", "Multiplication Table and Squares", 240, 120, 1815, 975, "Arial", 12, true, &gp::ShowModal<frmSquares>},
+        {&cmdTriangle, "cmdTriangle", "Triangles", 2880, 120, 1815, 975, "Arial", 12, true, &gp::ShowModal<frmTriangle>},
+        {&cmdHexagon, "cmdHexagon", "Hexagons", 2880, 1440, 1815, 975, "Arial", 12, true, &gp::ShowModal<frmHexagon>},
+        {&cmdParabola, "cmdParabola", "Parabola", 2880, 5400, 1815, 735, "Arial", 12, true, &gp::ShowModal<frmParabola>},
+        {&cmdRhomb, "cmdRhomb", "RhombusCube Template", 5520, 360, 1695, 855, "Arial Narrow", 12, true, &gp::ShowModal<frmRhombiCube>},
+        {&cmdHalfCube, "cmdHalfCube", "Folding Half Cube Template", 5520, 1320, 1695, 855, "Arial Narrow", 12, true, &gp::ShowModal<frmHalfCube>},
+        {&cmdDodecaRombus, "cmdDodecaRombus", "Rhombus Dodecahedron Template", 5520, 2280, 1695, 855, "Arial", 9.75, true, &gp::ShowModal<frmRhombiDodec>},
+        {&cmdGreatDodeca, "cmdGreatDodeca", "Great Dodecagon Template", 5520, 3240, 1695, 855, "Arial", 9.75, true, &gp::ShowModal<frmGreatDodeca>},
+        {&cmdSquares2, "cmdSquares2", "Centered Squares", 240, 1440, 1815, 975, "Arial", 12, true, &gp::ShowModal<frmSquares2>},
+        {&cmdStickCurves, "cmdStickCurves", "String Art", 240, 2760, 1815, 855, "Arial", 12, true, &gp::ShowModal<frmStickCurves>},
+        {&cmdString2, "cmdString2", "String Art 2", 2880, 2760, 1815, 855, "Arial", 12, true, &gp::ShowModal<frmString2>},
+        {&cmdAnimate, "cmdAnimate", "Explode It", 2880, 3960, 1815, 855, "Arial", 12, true, &gp::ShowModal<frmExplodeIt>},
+        {&Command1, "Command1", "Pyramid = 1/6 Cube", 5520, 4320, 1695, 735, "Arial", 9.75, true, &gp::ShowModal<frmOneSixthCube>},
     };
     QPushButton* previous = nullptr;
     for (const ButtonDesign& s : buttons) {
@@ -55,30 +57,24 @@ frmGrids::frmGrids() : Form(QStringLiteral("Types of Grid Pages"), 9000, 7245, R
         if (std::string_view(s.name) != "cmdExit") SetButtonFace(b, RGB(255, 255, 0));
         WrapCaption(b);
         *s.slot = b;
-        OnClick(b, [this, h = s.handler] { (this->*h)(); });
+        OnClick(b, s.action);
         if (previous) setTabOrder(previous, b);
         previous = b;
     }
+    // Above the client area, which keeps its designed size.
+    mnuAbout = AddMenuCommand(QStringLiteral("mnuAbout"), QStringLiteral("&About"));
+    OnClick(mnuAbout, [this] { mnuAbout_Click(); });
     cmdExit->setFocus();
 }
 
-// Each activity opens its window modally over the menu. Buttons of
-// activities still to come open nothing yet.
-void frmGrids::cmdSquares_Click() { gp::ShowModal<frmSquares>(); }
-void frmGrids::cmdTriangle_Click() { gp::ShowModal<frmTriangle>(); }
-void frmGrids::cmdHexagon_Click() { gp::ShowModal<frmHexagon>(); }
-void frmGrids::cmdParabola_Click() { gp::ShowModal<frmParabola>(); }
-void frmGrids::cmdRhomb_Click() { gp::ShowModal<frmRhombiCube>(); }
-void frmGrids::cmdHalfCube_Click() { gp::ShowModal<frmHalfCube>(); }
-void frmGrids::cmdDodecaRombus_Click() { gp::ShowModal<frmRhombiDodec>(); }
-void frmGrids::cmdGreatDodeca_Click() { gp::ShowModal<frmGreatDodeca>(); }
-void frmGrids::cmdSquares2_Click() { gp::ShowModal<frmSquares2>(); }
-void frmGrids::cmdStickCurves_Click() { gp::ShowModal<frmStickCurves>(); }
-void frmGrids::cmdString2_Click() { gp::ShowModal<frmString2>(); }
-void frmGrids::cmdAnimate_Click() { gp::ShowModal<frmExplodeIt>(); }
-void frmGrids::Command1_Click() { gp::ShowModal<frmOneSixthCube>(); }
-
 void frmGrids::cmdExit_Click() { EndProgram(); }
+
+void frmGrids::mnuAbout_Click() {
+    MsgBox(QStringLiteral("Grid Pages, version " GRIDPAGES_VERSION "\n\n"
+                          "Grid paper, polyhedron nets, string art and a matrix animation "
+                          "for geometry lessons, printed at true size."),
+           kOkOnly, QStringLiteral("About Grid Pages"));
+}
 
 void frmGrids::closeEvent(QCloseEvent* e) {
     e->accept();

@@ -1,10 +1,47 @@
+#include "app/command_line.h"
 #include "app/frmGrids.h"
+#include "app/version.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <cstdio>
 
 int main(int argc, char** argv) {
+    // The command line is read before QApplication exists, so that --help
+    // and --version need no display.
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    const gp::CommandLine cmd = gp::ParseCommandLine(args);
+    switch (cmd.action) {
+    case gp::CommandLine::ShowHelp:
+        std::fputs(qPrintable(gp::HelpText()), stdout);
+        return 0;
+    case gp::CommandLine::ShowVersion:
+        std::fputs(qPrintable(gp::VersionText()), stdout);
+        return 0;
+    case gp::CommandLine::Fail:
+        std::fprintf(stderr, "gridpages: %s\nTry 'gridpages --help'.\n", qPrintable(cmd.error));
+        return 2;
+    case gp::CommandLine::Run:
+        break;
+    }
+    gp::ApplyCommandLine(cmd);
+
+    // Without these Qt would abort with a note about platform plugins.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("gridpages: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                   "Grid Pages opens windows and needs a desktop session.\n",
+                   stderr);
+        return 1;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Grid Pages"));
+    QApplication::setApplicationVersion(QStringLiteral(GRIDPAGES_VERSION));
+    // Ties the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("gridpages"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("gridpages")));
     // The menu's close box or Exit ends the program, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
     gp::frmGrids& menu = gp::Instance<gp::frmGrids>();

@@ -2,75 +2,159 @@
 
 #include "runtime_error.h"
 
-#include <cmath>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace gp {
 
-TextFile::TextFile() = default;
-TextFile::~TextFile() { Close(); }
+namespace {
 
-void TextFile::OpenOutput(const QString& path) {
-    Close();
-    if (path.isEmpty()) throw RuntimeError(QStringLiteral("Bad file name or number"));
-    file_ = std::make_unique<QFile>(path);
-    if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        const QString why = file_->errorString();
-        file_.reset();
-        throw RuntimeError(QStringLiteral("Path/File access error: ") + path + QStringLiteral(" (") + why + QStringLiteral(")"));
-    }
+RuntimeError AccessError(const QString& path, const QString& why) {
+    return RuntimeError(QStringLiteral("Path/File access error: ") + path + QStringLiteral(" (") + why +
+                        QStringLiteral(")"));
+}
+
+QString ErrnoText(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+
+const QString kNotRegular = QStringLiteral("not a regular file");
+
+RuntimeError TooLarge(const QString& path, qint64 maxBytes) {
+    return AccessError(path, QStringLiteral("larger than ") + QString::number(maxBytes) + QStringLiteral(" bytes"));
+}
+
+} // namespace
+
+TextFile::TextFile() = default;
+TextFile::~TextFile() { Abandon(); }
+
+void TextFile::Abandon() {
+    if (out_) out_->cancelWriting();
+    out_.reset();
+    in_.clear();
+    pos_ = 0;
     reading_ = false;
 }
 
-void TextFile::OpenInput(const QString& path) {
-    Close();
+void TextFile::OpenOutput(const QString& path) {
+    Abandon();
     if (path.isEmpty()) throw RuntimeError(QStringLiteral("Bad file name or number"));
-    file_ = std::make_unique<QFile>(path);
-    if (!file_->exists()) {
-        file_.reset();
-        throw RuntimeError(QStringLiteral("File not found: ") + path);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat old {};
+    const bool existed = ::stat(name.constData(), &old) == 0;
+    // Replacing a device or a pipe by a plain file would destroy it.
+    if (existed && !S_ISREG(old.st_mode)) throw AccessError(path, kNotRegular);
+
+    auto out = std::make_unique<QSaveFile>(path);
+    // A file that may be written in a folder that may not: write it in place.
+    out->setDirectWriteFallback(true);
+    // Unbuffered: a write that fails must fail where the save file sees it,
+    // not in a flush at commit, which would store the shortened file.
+    if (!out->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw AccessError(path, out->errorString());
+    if (existed) {
+        struct stat now {};
+        if (::fstat(out->handle(), &now) != 0) {
+            const int err = errno;
+            out->cancelWriting();
+            throw AccessError(path, ErrnoText(err));
+        }
+        if (now.st_dev != old.st_dev || now.st_ino != old.st_ino) {
+            // A new file that will take the old one's place: give it the old
+            // one's owner (where allowed) and mode. Owner first, as a change
+            // of owner clears the set-id bits.
+            if (now.st_uid != old.st_uid || now.st_gid != old.st_gid)
+                (void)::fchown(out->handle(), old.st_uid, old.st_gid);
+            if (::fchmod(out->handle(), old.st_mode & 07777) != 0) {
+                const int err = errno;
+                out->cancelWriting();
+                throw AccessError(path, ErrnoText(err));
+            }
+        }
     }
-    if (!file_->open(QIODevice::ReadOnly)) {
-        const QString why = file_->errorString();
-        file_.reset();
-        throw RuntimeError(QStringLiteral("Path/File access error: ") + path + QStringLiteral(" (") + why + QStringLiteral(")"));
-    }
-    reading_ = true;
+    out_ = std::move(out);
+    path_ = path;
 }
 
-bool TextFile::IsOpen() const { return file_ != nullptr; }
+void TextFile::OpenInput(const QString& path, qint64 maxBytes) {
+    Abandon();
+    if (path.isEmpty()) throw RuntimeError(QStringLiteral("Bad file name or number"));
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR) throw RuntimeError(QStringLiteral("File not found: ") + path);
+        throw AccessError(path, ErrnoText(err));
+    }
+    // Checked before opening: opening a pipe waits for a writer, and a
+    // device may never end.
+    if (!S_ISREG(st.st_mode)) throw AccessError(path, kNotRegular);
+    if (st.st_size > maxBytes) throw TooLarge(path, maxBytes);
+
+    // Checked again on what was opened, in case the name changed in between;
+    // without O_NONBLOCK a pipe put there would block the open itself.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw AccessError(path, ErrnoText(errno));
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw AccessError(path, file.errorString());
+    }
+    if (::fstat(fd, &st) != 0) throw AccessError(path, ErrnoText(errno));
+    if (!S_ISREG(st.st_mode)) throw AccessError(path, kNotRegular);
+    // One byte more than allowed tells a file that grew since.
+    QByteArray data = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) throw AccessError(path, file.errorString());
+    if (data.size() > maxBytes) throw TooLarge(path, maxBytes);
+
+    in_ = std::move(data);
+    pos_ = 0;
+    reading_ = true;
+    path_ = path;
+}
+
+bool TextFile::IsOpen() const { return out_ != nullptr || reading_; }
 
 void TextFile::Close() {
-    if (file_) file_->close();
-    file_.reset();
+    if (!out_) {
+        Abandon();
+        return;
+    }
+    std::unique_ptr<QSaveFile> out = std::move(out_);
+    // The name may have been given to something else while we wrote.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path_).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        out->cancelWriting();
+        throw AccessError(path_, kNotRegular);
+    }
+    if (!out->commit()) throw RuntimeError(QStringLiteral("Device I/O error: ") + path_ + QStringLiteral(" (") +
+                                           out->errorString() + QStringLiteral(")"));
 }
 
 void TextFile::PrintNumber(double v) {
-    if (!file_ || reading_) throw RuntimeError(QStringLiteral("Bad file mode"));
-    QString digits = Str(v);
-    const QByteArray line = (digits + QStringLiteral(" \r\n")).toLatin1();
-    if (file_->write(line) != line.size())
-        throw RuntimeError(QStringLiteral("Device I/O error: ") + file_->errorString());
+    if (!out_) throw RuntimeError(QStringLiteral("Bad file mode"));
+    const QByteArray line = (Str(v) + QStringLiteral(" \r\n")).toLatin1();
+    if (out_->write(line) != line.size())
+        throw RuntimeError(QStringLiteral("Device I/O error: ") + out_->errorString());
 }
 
 QString TextFile::InputField() {
-    if (!file_ || !reading_) throw RuntimeError(QStringLiteral("Bad file mode"));
-    char c = 0;
+    if (!reading_) throw RuntimeError(QStringLiteral("Bad file mode"));
+    const qsizetype n = in_.size();
     // Skip blanks and the ends of empty lines before the field.
-    for (;;) {
-        if (!file_->getChar(&c)) throw RuntimeError(QStringLiteral("Input past end of file"));
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') break;
-    }
-    QByteArray field;
-    for (;;) {
-        if (c == ',') break;
-        if (c == '\r' || c == '\n') {
-            // A CR LF pair ends one line, not two.
-            char next = 0;
-            if (c == '\r' && file_->peek(&next, 1) == 1 && next == '\n') file_->getChar(&next);
-            break;
-        }
-        field += c;
-        if (!file_->getChar(&c)) break;
+    while (pos_ < n && (in_[pos_] == ' ' || in_[pos_] == '\t' || in_[pos_] == '\r' || in_[pos_] == '\n')) ++pos_;
+    if (pos_ == n) throw RuntimeError(QStringLiteral("Input past end of file"));
+    const qsizetype start = pos_;
+    while (pos_ < n && in_[pos_] != ',' && in_[pos_] != '\r' && in_[pos_] != '\n') ++pos_;
+    const QByteArray field = in_.mid(start, pos_ - start);
+    if (pos_ < n) {
+        // A CR LF pair ends one line, not two.
+        if (in_[pos_] == '\r' && pos_ + 1 < n && in_[pos_ + 1] == '\n') ++pos_;
+        ++pos_;
     }
     return QString::fromLatin1(field).trimmed();
 }

@@ -5,7 +5,10 @@
 #include "platform/recording_canvas.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -136,4 +139,30 @@ TEST_F(Navigation, AltXOnTheMenuEnds) {
 TEST_F(Navigation, ClosingTheMenuEndsTheProgram) {
     menu->close();
     EXPECT_EQ(ends, 1);
+}
+
+// The menu bar's one entry shows the version, and the bar sits above the
+// client area rather than taking room from it.
+TEST_F(Navigation, AboutOnTheMenuBarShowsTheVersion) {
+    QStringList prompts, titles;
+    SetMsgBoxHook([&](const QString& prompt, int, const QString& title) {
+        prompts << prompt;
+        titles << title;
+        return int(kOk);
+    });
+    auto* bar = menu->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(menu->mnuAbout, nullptr);
+    EXPECT_EQ(menu->mnuAbout->text(), "&About");
+    EXPECT_EQ(menu->mnuAbout->menu(), nullptr) << "it acts when clicked, with no drop-down";
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->mnuAbout).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !prompts.isEmpty(); }, 2000));
+    SetMsgBoxHook(nullptr);
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].contains(GRIDPAGES_VERSION_EXPECTED)) << prompts[0].toStdString();
+    EXPECT_EQ(titles[0], "About Grid Pages");
+    EXPECT_EQ(ends, 0);
+    // 9000 x 7245 twips at 15 twips a pixel, wholly below the bar.
+    EXPECT_EQ(menu->client()->size(), QSize(600, 483));
+    EXPECT_GE(menu->client()->geometry().top(), bar->geometry().bottom());
 }

@@ -2,6 +2,7 @@
 #include "support/run_time_error.h"
 #include "platform/text_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 using namespace gp;
 
 namespace {
+
+constexpr qint64 kLimit = 4096;
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
@@ -42,9 +45,10 @@ TEST(TextFile, InputReadsBackWhatPrintWroteAndLooserForms) {
         TextFile f;
         f.OpenOutput(path);
         for (int v : {15, -14, 6000}) f.PrintNumber(v);
+        f.Close();
     }
     TextFile in;
-    in.OpenInput(path);
+    in.OpenInput(path, kLimit);
     EXPECT_EQ(in.InputInteger().value(), 15);
     EXPECT_EQ(in.InputInteger().value(), -14);
     EXPECT_EQ(in.InputInteger().value(), 6000);
@@ -53,19 +57,53 @@ TEST(TextFile, InputReadsBackWhatPrintWroteAndLooserForms) {
 
     // Bare numbers, LF-only lines and commas separate values just the same.
     writeBytes(path, "7\n  -3 ,4\r\n9");
-    in.OpenInput(path);
+    in.OpenInput(path, kLimit);
     for (int expected : {7, -3, 4, 9}) EXPECT_EQ(in.InputInteger().value(), expected);
 }
 
 TEST(TextFile, FaultsAreRunTimeErrors) {
     QTemporaryDir dir;
     TextFile f;
-    EXPECT_TRUE(errorOf([&] { f.OpenInput(dir.filePath("missing")); }).startsWith("File not found"));
+    EXPECT_TRUE(errorOf([&] { f.OpenInput(dir.filePath("missing"), kLimit); }).startsWith("File not found"));
     EXPECT_FALSE(f.IsOpen());
     EXPECT_FALSE(errorOf([&] { f.OpenOutput(dir.filePath("no/such/folder/x")); }).isEmpty());
     const QString path = dir.filePath("bad");
     writeBytes(path, "abc\r\n40000\r\n");
-    f.OpenInput(path);
+    f.OpenInput(path, kLimit);
     EXPECT_EQ(errorOf([&] { f.InputInteger(); }), "Type mismatch");
     EXPECT_EQ(errorOf([&] { f.InputInteger(); }), "Overflow");
+}
+
+TEST(TextFile, InputTakesFilesUpToItsLimitOnly) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("padded");
+    // Spacing counts towards the limit like any other byte.
+    const QByteArray number = " 12 \r\n";
+    for (qint64 size : {kLimit, kLimit + 1}) {
+        SCOPED_TRACE(size);
+        writeBytes(path, QByteArray(size - number.size(), ' ') + number);
+        TextFile f;
+        const QString error = errorOf([&] { f.OpenInput(path, kLimit); });
+        if (size <= kLimit) {
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+            EXPECT_EQ(f.InputInteger().value(), 12);
+        } else {
+            EXPECT_EQ(error, "Path/File access error: " + path + " (larger than 4096 bytes)");
+            EXPECT_FALSE(f.IsOpen());
+        }
+    }
+}
+
+TEST(TextFile, OutputNotClosedLeavesTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept");
+    writeBytes(path, " 1 \r\n");
+    {
+        TextFile f;
+        f.OpenOutput(path);
+        f.PrintNumber(2);
+        EXPECT_EQ(bytesOf(path), QByteArray(" 1 \r\n")) << "the name is not touched while writing";
+    }
+    EXPECT_EQ(bytesOf(path), QByteArray(" 1 \r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"kept"}));
 }
