@@ -150,7 +150,7 @@ void PrintPage(benchmark::State& state, const char* name) {
 } // namespace
 
 #define PAGE(name) \
-    BENCHMARK_CAPTURE(PrintPage, name, #name)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)
+    BENCHMARK_CAPTURE(PrintPage, name, #name)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9)
 
 PAGE(triangle);
 PAGE(squares);

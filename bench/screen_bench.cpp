@@ -3,6 +3,7 @@
 #include "bench_support.h"
 
 #include "explode/frmExplodeIt.h"
+#include "platform/random.h"
 #include "stringart/StickCurves.h"
 #include "stringart/frmStickCurves.h"
 #include "stringart/frmString2.h"
@@ -110,6 +111,10 @@ void StickDrawIt(benchmark::State& state, const char* name, const char* tics, bo
     in.doubled = doubled;
     in.fill = gp::FillMode::Random;
     gp::StickVars vars;
+    // One seed for the recording and every command: the same colours and
+    // chequer, so both sides draw exactly the same segments.
+    constexpr double kSeed = 7;
+    gp::Randomize(kSeed);
     rec.Cls();
     gp::DrawStickCurves(rec, in, vars);
     QImage image(f.client()->size(), QImage::Format_ARGB32_Premultiplied);
@@ -119,6 +124,7 @@ void StickDrawIt(benchmark::State& state, const char* name, const char* tics, bo
     const int boxes = bench::BoxesShown();
     Paints().paints = 0;
     for (auto _ : state) {
+        gp::Randomize(kSeed);
         t.ours.push_back(Command([&] { draw.click(); }));
         t.peer.push_back(bench::Millis([&] {
             image.fill(Qt::white);
