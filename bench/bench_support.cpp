@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QThread>
 
@@ -122,6 +123,15 @@ void UsePrivateQueue() {
     qputenv("LPDEST", "letter");
     // No lpoptions of the user's own may name another default.
     qputenv("HOME", QFileInfo(q.socket()).path().toLocal8Bit());
+    // A fresh scheduler is slow with its first jobs; let it take a few
+    // before anything is timed.
+    for (int i = 1; i <= 3; ++i) {
+        QPrinter printer(QPrinter::HighResolution);
+        QPainter p(&printer);
+        p.drawLine(0, 0, 600, 600);
+        p.end();
+        WaitForJobs(i);
+    }
 }
 
 QStringList CapturedJobs() {

@@ -3,6 +3,11 @@
 // its plain-Qt peer, the replay of recorded drawing through a bare
 // QPainter, the private print queue and the child processes that measure
 // peak memory.
+//
+//   build/gridpages_bench [--benchmark_filter=REGEX]
+// Medians go in the counters ms and peer_ms, their quotient in ratio;
+// sizes in *_KB, memory in *_MB. GRIDPAGES_BENCH_SHOTS=DIR saves the screen
+// fill's window and its peer's image there.
 #include "platform/recording_canvas.h"
 
 #include <QImage>
