@@ -1,11 +1,9 @@
 // Cost of the triangle page at the design size and at a tiny length, on the
 // recording canvas and rendered into a real PDF.
 #include "grids/frmTriangle.h"
-#include "platform/dialogs.h"
 #include "platform/paint_ops.h"
 #include "platform/recording_canvas.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -26,7 +24,6 @@ void renderPdf(const gp::RecordingCanvas& rec, const QString& path) {
 }
 
 void TrianglePage(benchmark::State& state, const char* length, bool pdf) {
-    gp::SetMsgBoxHook([](const QString&, int, const QString&) { return int(gp::kOk); });
     QTemporaryDir dir;
     size_t lines = 0;
     for (auto _ : state) {
@@ -45,11 +42,3 @@ BENCHMARK_CAPTURE(TrianglePage, design_recording, "1", false)->Unit(benchmark::k
 BENCHMARK_CAPTURE(TrianglePage, tenth_inch_recording, "0.1", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TrianglePage, design_pdf, "1", true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TrianglePage, tenth_inch_pdf, "0.1", true)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -13,6 +13,7 @@
 #include "templates/frmOneSixthCube.h"
 #include "templates/frmRhombiCube.h"
 #include "templates/frmRhombiDodec.h"
+#include "support/scoped.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -58,7 +59,7 @@ TEST(WindowTable, EachMenuButtonOpensItsWindowAsDesigned) {
         {"Command1", win<frmOneSixthCube>(), "Folding One-Sixth Cube Pyramid", 9405, 8400, RGB(0, 192, 192)},
     };
     // Opening "Explode It" asks for the tick interval.
-    SetInputBoxHook([](const QString&, const QString&, const QString& def, int, int) { return def; });
+    support::ScopedInputBoxes defaults([](const QString&, const QString&, const QString& def, int, int) { return def; });
     frmGrids& menu = Instance<frmGrids>();
     menu.show();
     for (const Row& r : rows) {
@@ -75,6 +76,5 @@ TEST(WindowTable, EachMenuButtonOpensItsWindowAsDesigned) {
         f.Unload();
         QApplication::processEvents();
     }
-    SetInputBoxHook(nullptr);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

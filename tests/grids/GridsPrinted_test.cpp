@@ -182,9 +182,13 @@ TEST(GridsPrinted, RefusedInputAndRunTimeErrorsSendNoJob) {
         {{"parabola", "txtThick=40000"}, "Overflow"},  // after the axes were drawn
     };
     for (const auto& c : cases) {
-        const e2e::ProbeRun r = q.Run("letter", c.args);
+        // A good page follows in the same process: it must come out alone,
+        // with nothing of what the refused or failed command began.
+        const e2e::ProbeRun r = q.Run("letter", c.args + QStringList{"--", "triangle"});
         const std::string what = c.args.join(' ').toStdString();
-        EXPECT_TRUE(r.jobs.empty()) << what;
+        SCOPED_TRACE(what);
+        ASSERT_EQ(r.jobs.size(), 1u) << r.output.toStdString();
+        EXPECT_EQ(r.jobs[0].segments.size(), 6u * 40 + 6u * 39) << "the triangle page only";
         ASSERT_EQ(r.messages().size(), 1) << what << ": " << r.output.toStdString();
         EXPECT_TRUE(r.messages()[0].contains(c.says, Qt::CaseInsensitive)) << what << ": " << r.messages()[0].toStdString();
     }

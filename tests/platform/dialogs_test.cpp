@@ -2,6 +2,7 @@
 #include "platform/random.h"
 #include "platform/runtime_error.h"
 #include "platform/twips.h"
+#include "support/scoped.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -80,15 +81,13 @@ TEST(Dialogs, InputBoxPreselectsItsDefaultAndStandsWhereAsked) {
 }
 
 TEST(Dialogs, RunHandlerShowsTheCauseAndGoesOn) {
-    QString shown;
-    int buttons = -1;
-    SetMsgBoxHook([&](const QString& p, int b, const QString&) { shown = p; buttons = b; return int(kOk); });
+    support::ScopedMsgBoxes shown;
     bool after = false;
     RunHandler([] { throw RuntimeError::DivisionByZero(); });
     RunHandler([&] { after = true; });
-    SetMsgBoxHook(nullptr);
-    EXPECT_TRUE(shown.contains("Division by zero")) << shown.toStdString();
-    EXPECT_EQ(buttons, kCritical);
+    ASSERT_EQ(shown.boxes.size(), 1u);
+    EXPECT_TRUE(shown.boxes[0].prompt.contains("Division by zero")) << shown.boxes[0].prompt.toStdString();
+    EXPECT_EQ(shown.boxes[0].buttons, kCritical);
     EXPECT_TRUE(after);
 }
 

@@ -1,4 +1,5 @@
 #include "support/print_queue.h"
+#include "support/scoped.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +16,20 @@ TEST(PrinterFaults, EachFaultIsAMessageAndNoPage) {
     ASSERT_EQ(down.messages().size(), 1) << down.output.toStdString();
     EXPECT_TRUE(down.messages()[0].contains("print service does not answer")) << down.output.toStdString();
 
-    q.Admin("cupsdisable", "a4");
-    e2e::ProbeRun stopped = q.Run("a4", {"triangle"});
-    q.Admin("cupsenable", "a4");
-    ASSERT_EQ(stopped.messages().size(), 1) << stopped.output.toStdString();
-    EXPECT_TRUE(stopped.messages()[0].contains("is stopped")) << stopped.output.toStdString();
-    EXPECT_TRUE(stopped.jobs.empty());
-
-    q.Admin("cupsreject", "a4");
-    e2e::ProbeRun rejecting = q.Run("a4", {"triangle"});
-    q.Admin("cupsaccept", "a4");
-    ASSERT_EQ(rejecting.messages().size(), 1) << rejecting.output.toStdString();
-    EXPECT_TRUE(rejecting.messages()[0].contains("not accepting jobs")) << rejecting.output.toStdString();
-    EXPECT_TRUE(rejecting.jobs.empty());
+    {
+        support::ScopedQueueState disabled(q, "cupsdisable", "a4");
+        const e2e::ProbeRun stopped = q.Run("a4", {"triangle"});
+        ASSERT_EQ(stopped.messages().size(), 1) << stopped.output.toStdString();
+        EXPECT_TRUE(stopped.messages()[0].contains("is stopped")) << stopped.output.toStdString();
+        EXPECT_TRUE(stopped.jobs.empty());
+    }
+    {
+        support::ScopedQueueState rejecting(q, "cupsreject", "a4");
+        const e2e::ProbeRun refused = q.Run("a4", {"triangle"});
+        ASSERT_EQ(refused.messages().size(), 1) << refused.output.toStdString();
+        EXPECT_TRUE(refused.messages()[0].contains("not accepting jobs")) << refused.output.toStdString();
+        EXPECT_TRUE(refused.jobs.empty());
+    }
 
     // And the queue prints again once it is back.
     e2e::ProbeRun again = q.Run("a4", {"triangle"});
@@ -37,15 +39,14 @@ TEST(PrinterFaults, EachFaultIsAMessageAndNoPage) {
 
 TEST(PrinterFaults, ARunTimeErrorMidPageSendsNothing) {
     auto& q = e2e::PrintQueue::Shared();
-    // Half a page drawn, then an overflow stops the handler.
-    e2e::ProbeRun r = q.Run("letter", {"error-mid-page"});
+    // Half a page drawn, then an overflow stops the handler; the next page,
+    // printed by the same process, comes out alone and whole.
+    const e2e::ProbeRun r = q.Run("letter", {"error-mid-page", "--", "triangle"});
     ASSERT_EQ(r.messages().size(), 1) << r.output.toStdString();
     EXPECT_TRUE(r.messages()[0].contains("Overflow"));
-    EXPECT_TRUE(r.jobs.empty()) << "the unfinished page is discarded";
-    // The next page comes out alone and whole.
-    e2e::ProbeRun next = q.Run("letter", {"triangle"});
-    ASSERT_EQ(next.jobs.size(), 1u);
-    EXPECT_EQ(next.jobs[0].segments.size(), 6u * 40 + 6u * 39);
+    ASSERT_EQ(r.jobs.size(), 1u) << "only the good page is sent";
+    EXPECT_EQ(r.jobs[0].pages, 1);
+    EXPECT_EQ(r.jobs[0].segments.size(), 6u * 40 + 6u * 39) << "nothing of the unfinished page";
 }
 
 TEST(PrinterArea, IsTheDefaultPapersPrintableAreaAndReadingItPrintsNothing) {

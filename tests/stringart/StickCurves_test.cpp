@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "platform/recording_canvas.h"
 #include "platform/runtime_error.h"
+#include "support/scoped.h"
 
 #include <gtest/gtest.h>
 
@@ -651,10 +652,11 @@ TEST_F(StickFigure, PrintedRhombusFitsThePageAndTheFillWidensTheSecondHalf) {
 TEST_F(StickFigure, AnOverflowPartWayThroughAPrintDiscardsThePage) {
     // On a page this tall the rhombus's far corner lies past 32767 twips:
     // the first half is drawn before its position overflows.
-    SetPrinter(&page);
     page.SetArea(20000, 40000);
-    RunHandler([&] { PrintStickCurves(Printer(), in("54", ".5", FillMode::None, true), vars); });
-    SetPrinter(nullptr);
+    {
+        support::ScopedPrinter printer(page);
+        RunHandler([&] { PrintStickCurves(Printer(), in("54", ".5", FillMode::None, true), vars); });
+    }
     EXPECT_FALSE(page.of(Kind::Line).empty());
     EXPECT_EQ(page.pagesSent(), 0);
     EXPECT_EQ(page.calls().back().kind, Kind::Abort);

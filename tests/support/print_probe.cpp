@@ -1,7 +1,7 @@
 // Prints one page through the program's own windows on the system's default
 // printer, as a user pressing the window's print button would. Used by the
 // end-to-end printing tests, which run it against a private print queue:
-//   print_probe PAGE [field=value ...]
+//   print_probe PAGE [field=value ...] [-- PAGE [field=value ...] ...]
 // Message boxes are answered OK and written to standard output as
 // "MSGBOX: text"; the exit code is 1 when any box was shown.
 #include "probe.h"
@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace probe {
 
@@ -47,18 +49,27 @@ int main(int argc, char** argv) {
         std::printf("MSGBOX: %s\n", qPrintable(prompt));
         return static_cast<int>(gp::kOk);
     });
-    probe::Fields fields;
-    for (int i = 2; i < argc; ++i) {
-        const QString kv = QString::fromLocal8Bit(argv[i]);
-        const qsizetype eq = kv.indexOf(QLatin1Char('='));
-        if (eq > 0) fields[kv.left(eq)] = kv.mid(eq + 1);
+    // Pages follow each other in one run, split by "--": what one leaves
+    // behind (an unfinished page, a window's values) meets the next.
+    std::vector<std::pair<QString, probe::Fields>> runs;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--")) continue;
+        if (i == 1 || QString::fromLocal8Bit(argv[i - 1]) == QLatin1String("--")) {
+            runs.emplace_back(arg, probe::Fields{});
+            continue;
+        }
+        const qsizetype eq = arg.indexOf(QLatin1Char('='));
+        if (eq > 0) runs.back().second[arg.left(eq)] = arg.mid(eq + 1);
     }
-    const auto it = probe::Pages().find(QString::fromLocal8Bit(argv[1]));
-    if (it == probe::Pages().end()) {
-        std::fprintf(stderr, "unknown page %s\n", argv[1]);
-        return 2;
+    for (const auto& [page, fields] : runs) {
+        const auto it = probe::Pages().find(page);
+        if (it == probe::Pages().end()) {
+            std::fprintf(stderr, "unknown page %s\n", qPrintable(page));
+            return 2;
+        }
+        it->second(fields);
     }
-    it->second(fields);
     std::fflush(stdout);
     return boxes == 0 ? 0 : 1;
 }

@@ -1,0 +1,80 @@
+#pragma once
+// Guards for the process-wide state tests change: each puts back what it
+// changed when it goes out of scope, so a failing assertion that leaves a
+// test early cannot leave a hook, a printer or a stopped queue behind for
+// the tests that run after it in the same process.
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+
+#include <QString>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace e2e {
+class PrintQueue;
+}
+
+namespace support {
+
+// Every message box shown while it lives, answered by `answer` (OK unless
+// given another).
+class ScopedMsgBoxes {
+public:
+    struct Box {
+        QString prompt;
+        int buttons;
+        QString title;
+    };
+    using Answer = std::function<int(const Box&)>;
+
+    explicit ScopedMsgBoxes(Answer answer = [](const Box&) { return int(gp::kOk); }) : answer_(std::move(answer)) {
+        gp::SetMsgBoxHook([this](const QString& p, int b, const QString& t) {
+            boxes.push_back({p, b, t});
+            return answer_(boxes.back());
+        });
+    }
+    ~ScopedMsgBoxes() { gp::SetMsgBoxHook(nullptr); }
+    ScopedMsgBoxes(const ScopedMsgBoxes&) = delete;
+    ScopedMsgBoxes& operator=(const ScopedMsgBoxes&) = delete;
+
+    std::vector<Box> boxes;
+
+private:
+    Answer answer_;
+};
+
+// Input boxes answered by `answer` while it lives.
+class ScopedInputBoxes {
+public:
+    explicit ScopedInputBoxes(gp::InputBoxHook answer) { gp::SetInputBoxHook(std::move(answer)); }
+    ~ScopedInputBoxes() { gp::SetInputBoxHook(nullptr); }
+    ScopedInputBoxes(const ScopedInputBoxes&) = delete;
+    ScopedInputBoxes& operator=(const ScopedInputBoxes&) = delete;
+};
+
+// `canvas` stands in for the Printer while it lives.
+class ScopedPrinter {
+public:
+    explicit ScopedPrinter(gp::Canvas& canvas) { gp::SetPrinter(&canvas); }
+    ~ScopedPrinter() { gp::SetPrinter(nullptr); }
+    ScopedPrinter(const ScopedPrinter&) = delete;
+    ScopedPrinter& operator=(const ScopedPrinter&) = delete;
+};
+
+// A private queue stopped (cupsdisable) or rejecting jobs (cupsreject)
+// while it lives; started or accepting again afterwards.
+class ScopedQueueState {
+public:
+    ScopedQueueState(e2e::PrintQueue& queue, const QString& command, const QString& queueName);
+    ~ScopedQueueState();
+    ScopedQueueState(const ScopedQueueState&) = delete;
+    ScopedQueueState& operator=(const ScopedQueueState&) = delete;
+
+private:
+    e2e::PrintQueue& queue_;
+    QString undo_, name_;
+};
+
+} // namespace support
