@@ -127,15 +127,21 @@ LengthFit FitLength(double raw, const std::function<PageMeasure(int)>& measure,
 }
 
 QString InchesText(int twips, bool roundUp, int perInch) {
-    double v = (roundUp ? std::ceil(twips * 1000.0 / perInch) : std::floor(twips * 1000.0 / perInch)) / 1000;
-    // The typed text is read as the whole part of inches x perInch.
-    for (int i = 0; i < 3; ++i) {
-        const double t = std::floor(v * perInch);
-        if (roundUp && t < twips) v += 0.001;
-        else if (!roundUp && t > twips) v -= 0.001;
-        else break;
+    // The typed text is read as the whole part of inches x perInch: give
+    // the least (roundUp) or the greatest thousandth that reads as at least,
+    // or at most, `twips`.
+    auto text = [](long thousandths) {
+        return QString::number(thousandths / 1000.0, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    };
+    auto reads = [&](long thousandths) { return std::floor(text(thousandths).toDouble() * perInch); };
+    long k = long(std::ceil((roundUp ? twips : twips + 1) * 1000.0 / perInch));
+    if (roundUp) {
+        while (reads(k) < twips) ++k;
+        while (k > 1 && reads(k - 1) >= twips) --k;
+    } else {
+        while (k > 0 && reads(k) > twips) --k;
     }
-    return QString::number(v, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    return text(k);
 }
 
 QString Typed(const QString& text) {

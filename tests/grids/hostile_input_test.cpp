@@ -139,7 +139,8 @@ TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
         {"squares", {{"txtWidth", "22.754"}}, nullptr, {}},
         {"centred", {{"txtWidth", "20"}, {"txtHigh", ".5"}, {"txtThick", "2"}}, "Width",
          "A width of \"20\" does not fit this paper. The largest width that works with a height of 0.5 inch is "
-         "18.754 inches."},
+         "18.755 inches."},
+        {"centred", {{"txtWidth", "18.755"}}, nullptr, {}},
         {"centred", {{"txtWidth", ".5"}, {"txtHigh", "1e30"}}, "Height",
          "The height must be from 0.001 to 22.75 inches, not \"1e30\"."},
         {"table", {{"txtWidth", ".5"}, {"txtHigh", ".5"}, {"txtThick", "2"}}, nullptr, {}},
