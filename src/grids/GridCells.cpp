@@ -34,13 +34,12 @@ bool CheckGridCells(Canvas& page, const GridCells& cells, const QString& width, 
     };
     auto good = [](const PageMeasure& m) { return m.fits(kPrintLineBudget); };
     const int cw = cells.cw.value(), ch = cells.ch.value();
+    auto answers = [](const LengthFit& f) { return f.tooSmall ? f.least > 0 : f.most > 0; };
     const LengthFit byWidth = FitLength(cw, [&](int w) { return measure(w, ch); }, good);
     if (byWidth.fits) return true;
-    // The width alone cannot mend it: try the height with this width.
-    const LengthFit byHeight = FitLength(ch, [&](int h) { return measure(cw, h); }, good);
-    const bool widthAnswers = byWidth.tooSmall ? byWidth.least > 0 : byWidth.most > 0;
-    const bool heightAnswers = byHeight.tooSmall ? byHeight.least > 0 : byHeight.most > 0;
-    const LengthFit& fit = widthAnswers || !heightAnswers ? byWidth : byHeight;
+    // When the width alone cannot mend it, try the height with this width.
+    const LengthFit byHeight = answers(byWidth) ? byWidth : FitLength(ch, [&](int h) { return measure(cw, h); }, good);
+    const LengthFit& fit = answers(byWidth) || !answers(byHeight) ? byWidth : byHeight;
     const bool isWidth = &fit == &byWidth;
     const QString field = isWidth ? QStringLiteral("Width") : QStringLiteral("Height");
     const QString typed = Typed(isWidth ? width : height);

@@ -23,8 +23,17 @@ public:
     }
     Single ScaleWidth() override { return Orientation() == orientation_ ? w_ : h_; }
     Single ScaleHeight() override { return Orientation() == orientation_ ? h_ : w_; }
-    Single TextWidth(const QString& s) override { return withMyFont([&] { return real_.TextWidth(s); }); }
-    Single TextHeight(const QString& s) override { return withMyFont([&] { return real_.TextHeight(s); }); }
+    // Where a text stands along its line changes no count; the height of a
+    // line of text is the font's, asked once per font.
+    Single TextWidth(const QString&) override { return 0; }
+    Single TextHeight(const QString& s) override {
+        if (heightFont_ != FontName() || heightSize_ != FontSize()) {
+            heightFont_ = FontName();
+            heightSize_ = FontSize();
+            height_ = withMyFont([&] { return real_.TextHeight(s); });
+        }
+        return height_;
+    }
 
     PageMeasure m;
 
@@ -69,6 +78,9 @@ private:
     int lines_ = 0;
     Single w_, h_;
     int orientation_;
+    QString heightFont_;
+    double heightSize_ = -1;
+    Single height_ = 0;
 };
 
 } // namespace
