@@ -29,8 +29,9 @@ std::optional<GridCells> ReadGridCells(const QString& width, const QString& heig
 
 bool CheckGridCells(Canvas& page, const GridCells& cells, const QString& width, const QString& height,
                     const std::function<void(Canvas&, Integer cw, Integer ch)>& draw) {
+    const PageArea area = AreaOf(page);
     auto measure = [&](int cw, int ch) {
-        return MeasurePage(page, kPrintLineBudget, 0, [&](Canvas& c) { draw(c, cw, ch); });
+        return MeasurePage(area, kPrintLineBudget, 0, [&](Canvas& c) { draw(c, cw, ch); });
     };
     auto good = [](const PageMeasure& m) { return m.fits(kPrintLineBudget); };
     const int cw = cells.cw.value(), ch = cells.ch.value();

@@ -14,12 +14,12 @@ namespace {
 // the real surface's.
 class CountingCanvas : public Canvas {
 public:
-    CountingCanvas(Canvas& real, long budget, int firstCount)
-        : real_(real), budget_(budget), firstCount_(firstCount), w_(real.ScaleWidth()), h_(real.ScaleHeight()),
-          orientation_(real.Orientation()) {
+    CountingCanvas(const PageArea& area, long budget, int firstCount)
+        : real_(*area.real), budget_(budget), firstCount_(firstCount), w_(area.width), h_(area.height),
+          orientation_(area.orientation) {
         SetOrientation(orientation_);
-        SetFontName(real.FontName());
-        SetFontSize(real.FontSize());
+        SetFontName(real_.FontName());
+        SetFontSize(real_.FontSize());
     }
     Single ScaleWidth() override { return Orientation() == orientation_ ? w_ : h_; }
     Single ScaleHeight() override { return Orientation() == orientation_ ? h_ : w_; }
@@ -85,8 +85,10 @@ private:
 
 } // namespace
 
-PageMeasure MeasurePage(Canvas& real, long budget, int firstCount, const std::function<void(Canvas&)>& draw) {
-    CountingCanvas c(real, budget, firstCount);
+PageArea AreaOf(Canvas& real) { return {&real, real.ScaleWidth(), real.ScaleHeight(), real.Orientation()}; }
+
+PageMeasure MeasurePage(const PageArea& area, long budget, int firstCount, const std::function<void(Canvas&)>& draw) {
+    CountingCanvas c(area, budget, firstCount);
     try {
         draw(c);
     } catch (const PageTooLarge&) {

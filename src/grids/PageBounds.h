@@ -37,9 +37,18 @@ struct PageMeasure {
 // shrinks): counted as a page of too many lines.
 struct PageTooLarge {};
 
-// Draws `draw` on a counting stand-in for `real` (its size, orientation and
-// text metrics). Past `budget` items the count stops early.
-PageMeasure MeasurePage(Canvas& real, long budget, int firstCount, const std::function<void(Canvas&)>& draw);
+// The surface a page is measured for: its size and orientation, read once
+// (asking a printer takes time), and its text metrics.
+struct PageArea {
+    Canvas* real;
+    Single width, height;
+    int orientation;
+};
+PageArea AreaOf(Canvas& real);
+
+// Draws `draw` on a counting stand-in for the area's surface. Past `budget`
+// items the count stops early.
+PageMeasure MeasurePage(const PageArea& area, long budget, int firstCount, const std::function<void(Canvas&)>& draw);
 
 // A length, in twips, tried against a page: does it fit, and if not, the
 // nearest lengths that do (-1 where none does).

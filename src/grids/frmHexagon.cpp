@@ -135,10 +135,11 @@ void PrintHoneycomb(Canvas& page, const QString& length, const QString& thicknes
     const auto in = readInput(length, thickness, 2, "a honeycomb");
     if (!in) return;
     const int most = 5760;
+    const PageArea area = AreaOf(page);
     auto measure = [&](int L) {
         if (L > most) L = most;
         if (Int((L / 2.0) * std::tan(kSixty)) <= 0) return PageMeasure::Endless();
-        return MeasurePage(page, kPrintLineBudget, 0, [&](Canvas& c) { drawHoneycomb(c, L); });
+        return MeasurePage(area, kPrintLineBudget, 0, [&](Canvas& c) { drawHoneycomb(c, L); });
     };
     const LengthFit fit =
         FitLength(in->L, measure, [](const PageMeasure& m) { return m.fits(kPrintLineBudget); });

@@ -99,10 +99,11 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
         return;
     }
     const int degrees = int(degreesValue);
+    const PageArea area = AreaOf(page);
     auto measure = [&](int L, int deg) {
         // Rows without height never end the page.
         if (rowHeight(L, deg) <= 0) return PageMeasure::Endless();
-        return MeasurePage(page, kPrintLineBudget, 0, [&](Canvas& c) { drawTriangles(c, L, deg); });
+        return MeasurePage(area, kPrintLineBudget, 0, [&](Canvas& c) { drawTriangles(c, L, deg); });
     };
     auto good = [](const PageMeasure& m) { return m.fits(kPrintLineBudget); };
     const LengthFit fit =

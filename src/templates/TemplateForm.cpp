@@ -79,7 +79,7 @@ void TemplateForm::Form_Activate() {
         return;
     }
     if (!PreviewFits(c, raw)) {
-        const bool small = raw <= 32767 && MeasurePage(c, kPreviewLineBudget, 0, [&](Canvas& k) {
+        const bool small = raw <= 32767 && MeasurePage(AreaOf(c), kPreviewLineBudget, 0, [&](Canvas& k) {
                                                DrawPreview(k, FloorI(raw));
                                            }).overBudget;
         ShowPreviewNote(small ? QStringLiteral("A side of %1 is too small to show here.").arg(Typed(txtLeng->text()))
@@ -94,7 +94,7 @@ void TemplateForm::Form_Activate() {
 bool TemplateForm::PreviewFits(Canvas& window, double twips) {
     if (!(twips >= 1 && twips <= 32767)) return false;
     const Integer L = FloorI(twips);
-    return MeasurePage(window, kPreviewLineBudget, 0, [&](Canvas& k) { DrawPreview(k, L); })
+    return MeasurePage(AreaOf(window), kPreviewLineBudget, 0, [&](Canvas& k) { DrawPreview(k, L); })
         .fits(kPreviewLineBudget);
 }
 
@@ -108,9 +108,10 @@ void TemplateForm::ShowPreviewNote(const QString& why) {
 }
 
 LengthFit TemplateForm::FitOnPage(Canvas& page, double twips) {
-    const Single W = page.ScaleWidth(), H = page.ScaleHeight();
+    const PageArea area = AreaOf(page);
+    const Single W = area.width, H = area.height;
     auto measure = [&](int L) {
-        return MeasurePage(page, kPrintLineBudget, design_.linesPerNet, [&](Canvas& c) { DrawPage(c, L); });
+        return MeasurePage(area, kPrintLineBudget, design_.linesPerNet, [&](Canvas& c) { DrawPage(c, L); });
     };
     // A net cut by the paper's edge is no net: the first one must lie whole
     // on the printable area (to the twip the outline may miss by).
