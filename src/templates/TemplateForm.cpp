@@ -82,8 +82,11 @@ void TemplateForm::Form_Activate() {
         const bool small = raw <= 32767 && MeasurePage(AreaOf(c), kPreviewLineBudget, 0, [&](Canvas& k) {
                                                DrawPreview(k, FloorI(raw));
                                            }).overBudget;
-        ShowPreviewNote(small ? QStringLiteral("A side of %1 is too small to show here.").arg(Typed(txtLeng->text()))
-                              : QStringLiteral("A side of %1 is too large to show here.").arg(Typed(txtLeng->text())));
+        if (small)
+            ShowPreviewNote(QStringLiteral("A side of %1 is too small to show here.").arg(Typed(txtLeng->text())),
+                            QStringLiteral("Print It tells the smallest side the page can take."));
+        else
+            ShowPreviewNote(QStringLiteral("A side of %1 is too large to show here.").arg(Typed(txtLeng->text())));
         return;
     }
     const Integer L = FloorI(raw);
@@ -98,13 +101,13 @@ bool TemplateForm::PreviewFits(Canvas& window, double twips) {
         .fits(kPreviewLineBudget);
 }
 
-void TemplateForm::ShowPreviewNote(const QString& why) {
+void TemplateForm::ShowPreviewNote(const QString& why, const QString& then) {
     Canvas& c = canvas();
     c.SetCurrentX(3000);
     c.SetCurrentY(240);
     c.Print(why);
     c.SetCurrentX(3000);
-    c.Print(QStringLiteral("Print It still prints any side that fits the paper."));
+    c.Print(then);
 }
 
 LengthFit TemplateForm::FitOnPage(Canvas& page, double twips) {

@@ -87,7 +87,8 @@ protected:
 
 private:
     // Says in the preview area why no net is shown.
-    void ShowPreviewNote(const QString& why);
+    void ShowPreviewNote(const QString& why,
+                         const QString& then = QStringLiteral("Print It still prints any side that fits the paper."));
     const TemplateDesign& design_;
 };
 
