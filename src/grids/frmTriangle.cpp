@@ -77,6 +77,7 @@ void drawTriangles(Canvas& page, Integer L, int degrees) {
 }
 
 QString inchText(int twips) { return InchesText(twips, false); }
+QString degreesText(int d) { return d == 1 ? QStringLiteral("1 degree") : QStringLiteral("%1 degrees").arg(d); }
 
 } // namespace
 
@@ -113,12 +114,11 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
         QString text;
         if (fit.tooSmall) {
             text = fit.least > 0
-                       ? QStringLiteral("A length of %1 at %2 degrees takes too many lines for one page. The smallest "
+                       ? QStringLiteral("A length of %1 at %2 takes too many lines for one page. The smallest "
                                         "length that works at this angle is %3 inch.")
-                             .arg(typedLength)
-                             .arg(degrees)
+                             .arg(typedLength, degreesText(degrees))
                              .arg(InchesText(fit.least, true))
-                       : QStringLiteral("No length gives a page at %1 degrees.").arg(degrees);
+                       : QStringLiteral("No length gives a page at %1.").arg(degreesText(degrees));
         } else {
             // Too high a row or too long a side: say which angles work for
             // this length, else which lengths work for this angle.
@@ -136,13 +136,12 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
                            .arg(raw == 1440 ? QString() : QStringLiteral("es"))
                            .arg(Typed(angle));
             } else if (fit.most > 0) {
-                text = QStringLiteral("A length of %1 does not fit this paper at %2 degrees. The largest length "
+                text = QStringLiteral("A length of %1 does not fit this paper at %2. The largest length "
                                       "that works at this angle is %3 inches.")
-                           .arg(typedLength)
-                           .arg(degrees)
+                           .arg(typedLength, degreesText(degrees))
                            .arg(inchText(fit.most));
             } else {
-                text = QStringLiteral("No length gives a page at %1 degrees on this paper.").arg(degrees);
+                text = QStringLiteral("No length gives a page at %1 on this paper.").arg(degreesText(degrees));
             }
         }
         MsgBox(text, kCritical, fit.tooSmall || text.startsWith(QLatin1String("A length")) ? QStringLiteral("Length")
