@@ -178,8 +178,9 @@ TEST(GridsPrinted, RefusedInputAndRunTimeErrorsSendNoJob) {
         {{"squares", "txtWidth=0"}, "width"},
         {{"centred", "txtThick=0"}, "thickness"},
         {{"target", "txtLeng="}, "length"},
-        {{"target", "txtScale=half"}, "Type mismatch"},
-        {{"parabola", "txtThick=40000"}, "Overflow"},  // after the axes were drawn
+        {{"target", "txtScale=half"}, "scaling factor"},
+        {{"parabola", "txtThick=40000"}, "thickness"},
+        {{"triangle", "txtLeng=0.002"}, "smallest length"},
     };
     for (const auto& c : cases) {
         // A good page follows in the same process: it must come out alone,
