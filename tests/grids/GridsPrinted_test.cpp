@@ -185,7 +185,7 @@ TEST(GridsPrinted, RefusedInputAndRunTimeErrorsSendNoJob) {
     for (const auto& c : cases) {
         // A good page follows in the same process: it must come out alone,
         // with nothing of what the refused or failed command began.
-        const e2e::ProbeRun r = q.Run("letter", c.args + QStringList{"--", "triangle"});
+        const e2e::ProbeRun r = q.Run("letter", c.args + QStringList{"--", "triangle", "txtLeng=1"});
         const std::string what = c.args.join(' ').toStdString();
         SCOPED_TRACE(what);
         ASSERT_EQ(r.jobs.size(), 1u) << r.output.toStdString();
