@@ -1,9 +1,11 @@
 // Keyboard and close box on every activity window, as the menu opens it.
 #include "app/frmGrids.h"
 #include "platform/dialogs.h"
+#include "stringart/frmStickCurves.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -102,3 +104,27 @@ TEST_P(WindowKeys, EscapeHidesTheWindowAndKeepsItsValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryActivity, WindowKeys, ::testing::ValuesIn(kActivityButtons));
+
+// A click on a label does not take the keyboard from the field next to it,
+// so the field's lost-focus check does not run: the label only steps it.
+TEST(WindowKeysLabels, ClickOnTheAngleLabelStepsTheAngleWithoutItsCheck) {
+    QStringList boxes;
+    SetMsgBoxHook([&](const QString&, int, const QString& title) {
+        boxes << title;
+        return int(kOk);
+    });
+    frmStickCurves& f = Instance<frmStickCurves>();
+    f.ShowModal();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.txtAngle->setFocus(Qt::MouseFocusReason);
+    f.txtAngle->setText("-3");
+    QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, f.lblAngle->mapTo(&f, QPoint(10, 10)));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(", ").toStdString();
+    EXPECT_NE(f.txtAngle->text(), "-3") << "the label stepped the angle";
+    EXPECT_EQ(QApplication::focusWidget(), f.txtAngle);
+    f.Unload();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetMsgBoxHook(nullptr);
+}
