@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "paint_ops.h"
@@ -131,12 +132,23 @@ Form::Form(const QString& caption, int w, int h, Color background) : QWidget(nul
     layout->addWidget(client_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SetBackground(client_, background);
-    setFocusPolicy(Qt::StrongFocus);
+    // The window itself is no Tab stop and a click on its client area or a
+    // label leaves the keyboard where it was: it gets keys only when none of
+    // its controls has the focus.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 Form::~Form() = default;
 
 void Form::ShowModal() {
+    // Escape leaves an activity window as its Exit button does.
+    if (!escape_) {
+        escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        escape_->setContext(Qt::WindowShortcut);
+        QObject::connect(escape_, &QShortcut::activated, this, [this] {
+            if (auto* exit = findChild<QAbstractButton*>(QStringLiteral("cmdExit"))) exit->click();
+        });
+    }
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
@@ -179,8 +191,56 @@ void Form::place(QWidget* w, int l, int t, int wd, int h) {
     w->show();
 }
 
+namespace {
+
+// Marks the control that has the keyboard plainly, whatever its face and
+// whether the focus came by mouse or by key, which the system's style does
+// not always show.
+void PaintFocusMark(QWidget* w, int inset) {
+    if (!w->hasFocus()) return;
+    QPainter p(w);
+    QPen pen(QColor(0, 0, 0), 2, Qt::DashLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(w->rect()).adjusted(inset + 1, inset + 1, -inset - 1, -inset - 1));
+}
+
+class Button : public QPushButton {
+public:
+    Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPushButton::paintEvent(e);
+        PaintFocusMark(this, 3);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        // Enter presses the focused button, as Space does.
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !e->isAutoRepeat()) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
+    }
+};
+
+template <class B>
+class MarkedButton : public B {
+public:
+    MarkedButton(const QString& caption, QWidget* parent) : B(caption, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        B::paintEvent(e);
+        PaintFocusMark(this, 0);
+    }
+};
+
+} // namespace
+
 QPushButton* Form::AddButton(const QString& name, const QString& caption, int l, int t, int w, int h) {
-    auto* b = new QPushButton(caption, client_);
+    auto* b = new Button(caption, client_);
     b->setObjectName(name);
     b->setAutoDefault(false);
     place(b, l, t, w, h);
@@ -194,6 +254,8 @@ QLabel* Form::AddLabel(const QString& name, const QString& caption, int l, int t
     lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A caption's "&" is an accelerator only on buttons here.
     lb->setTextFormat(Qt::PlainText);
+    // A label never takes the keyboard, so clicking one is no leaving of a field.
+    lb->setFocusPolicy(Qt::NoFocus);
     place(lb, l, t, w, h);
     return lb;
 }
@@ -206,7 +268,7 @@ QLineEdit* Form::AddTextBox(const QString& name, const QString& text, int l, int
 }
 
 QCheckBox* Form::AddCheckBox(const QString& name, const QString& caption, int l, int t, int w, int h) {
-    auto* c = new QCheckBox(caption, client_);
+    auto* c = new MarkedButton<QCheckBox>(caption, client_);
     c->setObjectName(name);
     c->setAutoFillBackground(true);
     place(c, l, t, w, h);
@@ -222,7 +284,7 @@ QGroupBox* Form::AddFrame(const QString& name, const QString& caption, int l, in
 }
 
 QRadioButton* Form::AddOption(QGroupBox* frame, const QString& name, const QString& caption, int l, int t, int w, int h) {
-    auto* r = new QRadioButton(caption, frame);
+    auto* r = new MarkedButton<QRadioButton>(caption, frame);
     r->setObjectName(name);
     r->setAutoFillBackground(true);
     place(r, l, t, w, h);

@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QAbstractButton;
 class QAction;
+class QShortcut;
 
 namespace gp {
 
@@ -80,6 +81,7 @@ public:
     ClientArea* client() { return client_; }
 
     // Shows the window modally over the program and runs Form_Activate.
+    // While it is shown, Escape presses its button named cmdExit.
     void ShowModal();
     // Hides the window; it stays loaded with its values.
     void Hide() { hide(); }
@@ -134,6 +136,7 @@ private:
     QMenuBar* menuBar();
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_;
+    QShortcut* escape_ = nullptr;
     std::function<void()> onUnload_;
 };
 
