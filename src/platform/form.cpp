@@ -186,6 +186,7 @@ void WindowCanvas::paintCellArea() {
     p.setBrush(ToQColor(cell_.front().color));
     p.drawPolygon(outline, Qt::WindingFill);
     p.setBrush(Qt::NoBrush);
+    ++cellsAsAreas_;
 }
 
 void WindowCanvas::flushCell() {

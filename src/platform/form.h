@@ -46,6 +46,8 @@ public:
     // into one solid area of one colour, drawn as that area's outline.
     void BeginCell() override;
     void EndCell() override;
+    // How many cells went out as one area so far.
+    int CellsAsAreas() const { return cellsAsAreas_; }
 
     // Ends any open painter first, so the image holds everything drawn.
     const QImage& image() const;
@@ -85,6 +87,7 @@ private:
     PenState penState_;
     bool inCell_ = false;
     std::vector<Segment> cell_;
+    int cellsAsAreas_ = 0;
 };
 
 // The client area widget: paints the canvas image under the controls and
