@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "paint_ops.h"
 
@@ -173,13 +174,31 @@ bool WindowCanvas::cellIsSolid() const {
 // filled and outlined with the lines' own pen.
 void WindowCanvas::paintCellArea() {
     QPolygonF outline;
-    outline.reserve(2 * qsizetype(cell_.size()));
-    auto add = [&](QPointF p) {
-        const QPointF d = p * k_;
-        if (outline.isEmpty() || outline.back() != d) outline.append(d);
+    // The ends of a cell's lines run along two strings: when every end lies
+    // within a fraction of a pixel of the straight line from the first end
+    // to the last, the four corners make the same outline.
+    const double slack = 0.25 / k_;  // a quarter pixel, in twips
+    auto straight = [&](QPointF Segment::*end) {
+        const QPointF p = cell_.front().*end, q = cell_.back().*end, d = q - p;
+        const double len = std::hypot(d.x(), d.y());
+        for (const Segment& s : cell_) {
+            const QPointF v = s.*end - p;
+            const double off = len == 0 ? std::hypot(v.x(), v.y()) : std::abs(v.x() * d.y() - v.y() * d.x()) / len;
+            if (off > slack) return false;
+        }
+        return true;
     };
-    for (const Segment& s : cell_) add(s.a);
-    for (auto it = cell_.rbegin(); it != cell_.rend(); ++it) add(it->b);
+    if (straight(&Segment::a) && straight(&Segment::b)) {
+        outline << cell_.front().a * k_ << cell_.back().a * k_ << cell_.back().b * k_ << cell_.front().b * k_;
+    } else {
+        outline.reserve(2 * qsizetype(cell_.size()));
+        auto add = [&](QPointF p) {
+            const QPointF d = p * k_;
+            if (outline.isEmpty() || outline.back() != d) outline.append(d);
+        };
+        for (const Segment& s : cell_) add(s.a);
+        for (auto it = cell_.rbegin(); it != cell_.rend(); ++it) add(it->b);
+    }
     // The first line sets the pen, as it would for the lines themselves.
     paintLine(cell_.front());
     QPainter& p = painter();
