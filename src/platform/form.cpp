@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -18,13 +19,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "paint_ops.h"
 
@@ -41,7 +47,10 @@ std::vector<const WindowCanvas*>& openCanvases() {
 } // namespace
 
 WindowCanvas::WindowCanvas(QWidget* surface, int widthTwips, int heightTwips, Color background)
-    : surface_(surface), w_(widthTwips), h_(heightTwips), back_(background), k_(1.0 / TwipsPerPixel()) {
+    : surface_(surface), w_(widthTwips), h_(heightTwips), back_(background), k_(1.0 / TwipsPerPixel()) {}
+
+void WindowCanvas::makeImage() const {
+    if (!image_.isNull()) return;
     const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
     const QSize px(TwipsToPixels(w_), TwipsToPixels(h_));
     image_ = QImage(px * dpr, QImage::Format_RGB32);
@@ -61,6 +70,7 @@ void WindowCanvas::EndAllPainting() {
 
 QPainter& WindowCanvas::painter() {
     if (!painter_) {
+        makeImage();
         painter_ = std::make_unique<QPainter>(&image_);
         penSet_ = false;
         openCanvases().push_back(this);
@@ -86,6 +96,7 @@ void WindowCanvas::endPainting() const {
 
 const QImage& WindowCanvas::image() const {
     endPainting();
+    makeImage();
     return image_;
 }
 
@@ -138,6 +149,7 @@ void WindowCanvas::DrawText(QPointF topLeft, const QString& s) {
 void WindowCanvas::DoCls() {
     cell_.clear();
     endPainting();
+    if (image_.isNull()) return;  // nothing drawn yet
     image_.fill(ToQColor(back_));
     surface_->update();
 }
@@ -225,9 +237,10 @@ ClientArea::ClientArea(Form* form, int widthTwips, int heightTwips, Color backgr
     setMouseTracking(true);
 }
 
-void ClientArea::paintEvent(QPaintEvent*) {
+void ClientArea::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(QPointF(0, 0), canvas_.image());
+    if (canvas_.HasImage()) p.drawImage(QPointF(0, 0), canvas_.image());
+    else p.fillRect(e->rect(), ToQColor(canvas_.BackColor()));
 }
 
 static int vbButton(Qt::MouseButton b) {
@@ -259,7 +272,23 @@ void ClientArea::mouseMoveEvent(QMouseEvent* e) {
 
 // ---- Form -----------------------------------------------------------------
 
+namespace {
+// The style keeps drawn pieces of controls (button faces, frames) in the
+// pixmap cache, keyed by size and colour; every window's controls add their
+// own, up to Qt's default of 10 MB. A small cache holds what the open
+// windows need; the rest is drawn again when needed.
+constexpr int kPixmapCacheKb = 2048;
+
+void boundCaches() {
+    static bool done = false;
+    if (done) return;
+    QPixmapCache::setCacheLimit(kPixmapCacheKb);
+    done = true;
+}
+} // namespace
+
 Form::Form(const QString& caption, int w, int h, Color background) : QWidget(nullptr) {
+    boundCaches();
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
@@ -272,7 +301,15 @@ Form::Form(const QString& caption, int w, int h, Color background) : QWidget(nul
     setFocusPolicy(Qt::StrongFocus);
 }
 
-Form::~Form() = default;
+Form::~Form() {
+    // An unloaded window's cached control pieces are of no more use, and
+    // the heap they took goes back to the system rather than staying with
+    // the program.
+    QPixmapCache::clear();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 void Form::ShowModal() {
     setWindowModality(Qt::ApplicationModal);
@@ -298,6 +335,14 @@ void Form::closeEvent(QCloseEvent* e) {
     if (onUnload_) onUnload_();
     onUnload_ = nullptr;
     deleteLater();
+}
+
+void Form::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    // A hidden window keeps its drawing in its canvas; the display's copy
+    // of the whole window (as large as the canvas again) is made afresh
+    // when it shows.
+    if (QBackingStore* store = backingStore(); store && !e->spontaneous()) store->resize(QSize(1, 1));
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {

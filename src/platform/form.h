@@ -51,6 +51,8 @@ public:
 
     // Ends any open painter first, so the image holds everything drawn.
     const QImage& image() const;
+    // Whether anything has been drawn since the window was made.
+    bool HasImage() const { return !image_.isNull(); }
     Color BackColor() const { return back_; }
 
     // Ends the painters of every window canvas (the handler has returned).
@@ -70,6 +72,7 @@ private:
     };
     QPainter& painter();
     void endPainting() const;
+    void makeImage() const;
     void paintLine(const Segment& s);
     void flushCell();
     bool cellIsSolid() const;
@@ -79,7 +82,8 @@ private:
     int w_, h_;
     Color back_;
     double k_;  // pixels per twip, read once
-    QImage image_;
+    // Made on first use: windows that only print never need one.
+    mutable QImage image_;
     mutable std::unique_ptr<QPainter> painter_;
     // The pen the open painter holds for segments, when one is set.
     mutable bool penSet_ = false;
@@ -165,6 +169,7 @@ protected:
     void TabOrder(std::initializer_list<QWidget*> widgets);
 
     void closeEvent(QCloseEvent*) override;
+    void hideEvent(QHideEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
 
 private:

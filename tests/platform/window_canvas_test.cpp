@@ -1,8 +1,11 @@
 // The window canvas: one painter per handler, fill cells sent as areas.
 #include "platform/form.h"
+#include "platform/runtime_error.h"
 #include "stringart/StickCurves.h"
 
 #include <QImage>
+#include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -203,4 +206,29 @@ TEST(WindowCanvasPainting, PenChangesBetweenSegmentsAllReachTheImage) {
     for (int x = 0; x < 400; ++x) dashed += img.pixel(x, 5000 / 15) == ToQColor(kFill).rgb();
     EXPECT_GT(dashed, 100);
     EXPECT_LT(dashed, 380) << "the dashed style reached the last line";
+}
+
+TEST(WindowCanvasPainting, AWindowShownAgainShowsItsDrawing) {
+    // Hiding lets the display's copy of the window go; showing it again
+    // must bring the drawing back from the canvas.
+    Form f("test", 3000, 1500, kBack);
+    EXPECT_FALSE(f.canvas().HasImage()) << "nothing drawn, no image held";
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    RunHandler([&] {
+        f.canvas().SetDrawWidth(3);
+        f.canvas().Line(kStartGiven | kColorGiven, 0, 750, 3000, 750, kFill);
+    });
+    auto shownInk = [&] {
+        QCoreApplication::processEvents();
+        const QImage shot = f.screen()->grabWindow(f.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        return pixelsOf(shot, kFill);
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownInk() >= 3 * 200; }));
+    const int ink = shownInk();
+    f.hide();
+    QCoreApplication::processEvents();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownInk() == ink; })) << shownInk() << " of " << ink;
 }
