@@ -215,6 +215,10 @@ TEST(WindowCanvasPainting, AWindowShownAgainShowsItsDrawing) {
     EXPECT_FALSE(f.canvas().HasImage()) << "nothing drawn, no image held";
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const QImage blank = f.client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(pixelsOf(blank, kBack), blank.width() * blank.height()) << "an empty canvas shows its background";
+    f.canvas().Cls();
+    EXPECT_FALSE(f.canvas().HasImage());
     RunHandler([&] {
         f.canvas().SetDrawWidth(3);
         f.canvas().Line(kStartGiven | kColorGiven, 0, 750, 3000, 750, kFill);
