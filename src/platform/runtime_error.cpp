@@ -1,6 +1,8 @@
 #include "runtime_error.h"
 
+#include "busy.h"
 #include "dialogs.h"
+#include "form.h"
 #include "printer.h"
 
 #include <new>
@@ -15,6 +17,14 @@ RuntimeError RuntimeError::DivisionByZero() { return RuntimeError(QStringLiteral
 RuntimeError RuntimeError::TypeMismatch() { return RuntimeError(QStringLiteral("Type mismatch")); }
 
 namespace {
+// However a handler ends, what it drew reaches its windows and the busy
+// cursor goes, before any message about it shows.
+struct HandlerBoundary {
+    BusyScope busy;
+    ~HandlerBoundary() {
+        if (BusyScope::Depth() == 1) WindowCanvas::EndAllPainting();
+    }
+};
 
 // The handler has stopped: an unfinished page must never come out under the
 // next one, and the user learns why.
@@ -33,6 +43,7 @@ void RunHandler(const std::function<void()>& handler) {
     // No fault may leave a handler into the event loop: that would end the
     // program.
     try {
+        const HandlerBoundary boundary;
         handler();
     } catch (const RuntimeError& e) {
         Stopped(QStringLiteral("Run-time error: ") + e.message());
