@@ -5,13 +5,6 @@
 
 namespace gp {
 
-Color RGB(int r, int g, int b) {
-    auto clamp = [](int v) { return static_cast<Color>(v < 0 ? 0 : v > 255 ? 255 : v); };
-    return clamp(r) | (clamp(g) << 8) | (clamp(b) << 16);
-}
-
-QColor ToQColor(Color c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
-
 void Canvas::SetDrawWidth(int w) {
     if (w < 1 || w > 32767) throw RuntimeError(QStringLiteral("Invalid property value: a line width must be from 1 to 32767"));
     drawWidth_ = w;

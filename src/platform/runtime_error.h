@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <functional>
 #include <stdexcept>
 
 namespace gp {
@@ -19,11 +18,5 @@ public:
 private:
     QString message_;
 };
-
-// Runs one event handler to completion. A RuntimeError, or any other
-// exception (running out of memory among them), thrown inside it stops the
-// handler, discards the printer page it left unfinished, is shown in a modal
-// message box, and the program goes on.
-void RunHandler(const std::function<void()>& handler);
 
 } // namespace gp

@@ -2,6 +2,7 @@
 #include "platform/busy.h"
 #include "platform/dialogs.h"
 #include "platform/recording_canvas.h"
+#include "platform/event_boundary.h"
 #include "platform/runtime_error.h"
 
 #include <QCursor>

@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 #include "platform/random.h"
+#include "platform/event_boundary.h"
 #include "platform/runtime_error.h"
 #include "platform/twips.h"
 #include "support/scoped.h"
