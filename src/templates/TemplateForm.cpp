@@ -70,7 +70,7 @@ TemplateForm::TemplateForm(const TemplateDesign& d)
 }
 
 void TemplateForm::Form_Activate() {
-    Canvas& c = canvas();
+    Canvas& c = Screen();
     c.SetDrawWidth(1);
     // Taken whole before it is stored, so a huge value cannot overflow here;
     // a length outside the net's range leaves the window as it is.
@@ -105,7 +105,7 @@ void TemplateForm::cmdPrintIt_Click() {
 
 void TemplateForm::txtLeng_Change() {
     if (txtLeng->text().isEmpty()) return;
-    canvas().Cls();
+    Screen().Cls();
     const double v = Val(txtLeng->text());
     const bool below = design_.redrawInclusive ? v <= design_.redrawLimit : v < design_.redrawLimit;
     if (v > 0 && below) Form_Activate();
