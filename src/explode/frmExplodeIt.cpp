@@ -355,7 +355,25 @@ bool frmExplodeIt::Form_QueryUnload() {
     return false;
 }
 
-void frmExplodeIt::Form_KeyDown(int, int) { Unload(); }
+void frmExplodeIt::Form_KeyDown(int keyCode, int) {
+    // A modifier on its own is the start of a key, such as Shift+Tab, not one.
+    switch (keyCode) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return;
+    default:
+        Unload();
+    }
+}
 
 void frmExplodeIt::closeEvent(QCloseEvent* e) {
     Form::closeEvent(e);

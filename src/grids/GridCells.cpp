@@ -4,28 +4,61 @@
 
 namespace gp {
 
+namespace {
+
+bool readCell(const QString& text, const char* field, double& twips) {
+    twips = Int(Val(text) * 1440);
+    if (twips >= 1 && twips <= 32767) return true;
+    MsgBox(QStringLiteral("The %1 must be from 0.001 to 22.75 inches, not %2.")
+               .arg(QString::fromLatin1(field).toLower(), Typed(text)),
+           kCritical, QString::fromLatin1(field));
+    return false;
+}
+
+} // namespace
+
 std::optional<GridCells> ReadGridCells(const QString& width, const QString& height, const QString& thickness) {
-    const double thickValue = Int(Val(thickness));
-    const double cwValue = Int(Val(width) * 1440);
-    const double chValue = Int(Val(height) * 1440);
     // Refuse what gives no grid before the printer hears of it: the loops
     // need cells of at least one twip, the pen a width of 1 or more.
-    if (thickValue < 1) {
-        MsgBox(QStringLiteral("The line thickness must be a whole number of 1 or more."), kCritical,
-               QStringLiteral("Line thick"));
-        return std::nullopt;
-    }
-    if (cwValue <= 0) {
-        MsgBox(QStringLiteral("The width must be more than 0 inches (at least 1/1440 inch)."), kCritical,
-               QStringLiteral("Width"));
-        return std::nullopt;
-    }
-    if (chValue <= 0) {
-        MsgBox(QStringLiteral("The height must be more than 0 inches (at least 1/1440 inch)."), kCritical,
-               QStringLiteral("Height"));
-        return std::nullopt;
-    }
-    return GridCells{FloorI(thickValue), FloorI(cwValue), FloorI(chValue)};
+    int thick = 0;
+    if (!ReadThickness(thickness, 1, QStringLiteral("Line thick"), thick)) return std::nullopt;
+    double cw = 0, ch = 0;
+    if (!readCell(width, "Width", cw) || !readCell(height, "Height", ch)) return std::nullopt;
+    return GridCells{thick, FloorI(cw), FloorI(ch)};
+}
+
+bool CheckGridCells(Canvas& page, const GridCells& cells, const QString& width, const QString& height,
+                    const std::function<void(Canvas&, Integer cw, Integer ch)>& draw) {
+    const PageArea area = AreaOf(page);
+    auto measure = [&](int cw, int ch) {
+        return MeasurePage(area, kPrintLineBudget, 0, [&](Canvas& c) { draw(c, cw, ch); });
+    };
+    auto good = [](const PageMeasure& m) { return m.fits(kPrintLineBudget); };
+    const int cw = cells.cw.value(), ch = cells.ch.value();
+    auto answers = [](const LengthFit& f) { return f.tooSmall ? f.least > 0 : f.most > 0; };
+    const LengthFit byWidth = FitLength(cw, [&](int w) { return measure(w, ch); }, good);
+    if (byWidth.fits) return true;
+    // When the width alone cannot mend it, try the height with this width.
+    const LengthFit byHeight = answers(byWidth) ? byWidth : FitLength(ch, [&](int h) { return measure(cw, h); }, good);
+    const LengthFit& fit = answers(byWidth) || !answers(byHeight) ? byWidth : byHeight;
+    const bool isWidth = &fit == &byWidth;
+    const QString field = isWidth ? QStringLiteral("Width") : QStringLiteral("Height");
+    const QString typed = Typed(isWidth ? width : height);
+    const QString other = isWidth ? QStringLiteral("height") : QStringLiteral("width");
+    const QString otherInches = InchesText(isWidth ? ch : cw, false);
+    QString text;
+    if (fit.tooSmall && fit.least > 0)
+        text = QStringLiteral("A %1 of %2 gives too many cells for this page. The smallest %1 that works with a "
+                              "%3 of %4 inch is %5 inch.")
+                   .arg(field.toLower(), typed, other, otherInches, InchesText(fit.least, true));
+    else if (!fit.tooSmall && fit.most > 0)
+        text = QStringLiteral("A %1 of %2 does not fit this paper. The largest %1 that works with a %3 of %4 inch "
+                              "is %5 inches.")
+                   .arg(field.toLower(), typed, other, otherInches, InchesText(fit.most, false));
+    else
+        text = QStringLiteral("No cells of this size fit this paper; try a width and height of 0.5 inch.");
+    MsgBox(text, kCritical, field);
+    return false;
 }
 
 } // namespace gp

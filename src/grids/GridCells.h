@@ -1,20 +1,28 @@
 #pragma once
+#include "PageBounds.h"
 #include "platform/numbers.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace gp {
 
 // The cell size and line width of a square grid page, as typed.
 struct GridCells {
-    Integer thick;   // printer dots
+    int thick;       // printer dots
     Integer cw, ch;  // twips
 };
 
 // Reads the three fields of a square grid window. Input that gives no grid
-// (cells under one twip, a line thinner than 1) is refused with a message
-// naming the field, and nothing comes back.
+// (cells under one twip or past 22.75 inches, a line thinner than 1) is
+// refused with a message naming the field, and nothing comes back.
 std::optional<GridCells> ReadGridCells(const QString& width, const QString& height, const QString& thickness);
+
+// Measures the page `draw` gives for cells of cw x ch twips. When it would
+// not print (a 16-bit value overflows, or the page takes too many lines),
+// tells the user which width or height works instead and says false.
+bool CheckGridCells(Canvas& page, const GridCells& cells, const QString& width, const QString& height,
+                    const std::function<void(Canvas&, Integer cw, Integer ch)>& draw);
 
 } // namespace gp

@@ -12,6 +12,7 @@ void PrintPuzzleSheet(Canvas& page) {
     };
     // Only the sheet's own pen moves are set: width, style and orientation
     // stay whatever the printer holds.
+    page.SetJobTitle(QStringLiteral("Puzzle pieces"));
     const Integer lastColumn = CInt(page.ScaleWidth() - 1440.0);
     const Integer columnPitch = 5184;
     for (Integer x = 800; x <= lastColumn; x = x + columnPitch) {

@@ -20,8 +20,8 @@ public:
     void cmdExit_Click();
 };
 
-// The page on any canvas. A thickness below 2 is written back as "2" into
-// the field, which the window shows.
-void PrintParabola(Canvas& page, const QString& coefficient, QLineEdit* thickness);
+// The page on any canvas. Gives back the thickness text the window shows
+// afterwards: "2" in place of a thinner one.
+QString PrintParabola(Canvas& page, const QString& coefficient, const QString& thickness);
 
 } // namespace gp

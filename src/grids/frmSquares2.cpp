@@ -26,12 +26,9 @@ Integer margin(Single size, Integer cells, Integer cell) {
 
 } // namespace
 
-void PrintCenteredSquares(Canvas& page, const QString& width, const QString& height, const QString& thickness) {
-    const std::optional<GridCells> cells = ReadGridCells(width, height, thickness);
-    if (!cells) return;
-    const Integer thick = cells->thick, cw = cells->cw, ch = cells->ch;
+namespace {
 
-    page.SetDrawWidth(thick.value());
+void drawCentred(Canvas& page, Integer cw, Integer ch) {
     const Single SW = page.ScaleWidth();
     const Single SH = page.ScaleHeight();
     const Integer W = CInt(SW);
@@ -45,6 +42,18 @@ void PrintCenteredSquares(Canvas& page, const QString& width, const QString& hei
 
     for (Integer x = x0; x <= XR; x = x + cw) page.Line(kStartGiven, x, y0, x, YB);
     for (Integer y = y0; y <= YB; y = y + ch) page.Line(kStartGiven, x0, y, XR, y);
+}
+
+} // namespace
+
+void PrintCenteredSquares(Canvas& page, const QString& width, const QString& height, const QString& thickness) {
+    const std::optional<GridCells> cells = ReadGridCells(width, height, thickness);
+    if (!cells) return;
+    if (!CheckGridCells(page, *cells, width, height, drawCentred)) return;
+    page.SetJobTitle(QStringLiteral("Centred squares, %1 x %2 in")
+                         .arg(InchesText(cells->cw.value(), false), InchesText(cells->ch.value(), false)));
+    page.SetDrawWidth(cells->thick);
+    drawCentred(page, cells->cw, cells->ch);
     page.EndDoc();
 }
 

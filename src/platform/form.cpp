@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -18,10 +19,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "paint_ops.h"
 
@@ -29,8 +39,19 @@ namespace gp {
 
 // ---- WindowCanvas ---------------------------------------------------------
 
+namespace {
+// Canvases whose painter is open, to be ended when the handler returns.
+std::vector<const WindowCanvas*>& openCanvases() {
+    static std::vector<const WindowCanvas*> list;
+    return list;
+}
+} // namespace
+
 WindowCanvas::WindowCanvas(QWidget* surface, int widthTwips, int heightTwips, Color background)
-    : surface_(surface), w_(widthTwips), h_(heightTwips), back_(background) {
+    : surface_(surface), w_(widthTwips), h_(heightTwips), back_(background), k_(1.0 / TwipsPerPixel()) {}
+
+void WindowCanvas::makeImage() const {
+    if (!image_.isNull()) return;
     const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
     const QSize px(TwipsToPixels(w_), TwipsToPixels(h_));
     image_ = QImage(px * dpr, QImage::Format_RGB32);
@@ -38,7 +59,47 @@ WindowCanvas::WindowCanvas(QWidget* surface, int widthTwips, int heightTwips, Co
     image_.fill(ToQColor(back_));
 }
 
-double WindowCanvas::k() const { return 1.0 / TwipsPerPixel(); }
+WindowCanvas::~WindowCanvas() {
+    cell_.clear();
+    endPainting();
+}
+
+void WindowCanvas::EndAllPainting() {
+    // endPainting takes each canvas off the list.
+    while (!openCanvases().empty()) openCanvases().back()->endPainting();
+}
+
+QPainter& WindowCanvas::painter() {
+    if (!painter_) {
+        makeImage();
+        painter_ = std::make_unique<QPainter>(&image_);
+        penSet_ = false;
+        openCanvases().push_back(this);
+        // One repaint for everything drawn until the painter ends.
+        surface_->update();
+    }
+    return *painter_;
+}
+
+void WindowCanvas::endPainting() const {
+    if (!cell_.empty()) {
+        // A cell left open (a handler stopped inside it) still shows its lines.
+        auto* self = const_cast<WindowCanvas*>(this);
+        self->inCell_ = false;
+        self->flushCell();
+    }
+    if (!painter_) return;
+    painter_.reset();
+    penSet_ = false;
+    auto& list = openCanvases();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+const QImage& WindowCanvas::image() const {
+    endPainting();
+    makeImage();
+    return image_;
+}
 
 static QFontMetricsF screenMetrics(const QString& name, double size) {
     QFont f(name);
@@ -47,35 +108,125 @@ static QFontMetricsF screenMetrics(const QString& name, double size) {
 }
 
 Single WindowCanvas::TextWidth(const QString& s) {
-    return CSng(screenMetrics(FontName(), FontSize()).horizontalAdvance(s) * TwipsPerPixel());
+    return CSng(screenMetrics(FontName(), FontSize()).horizontalAdvance(s) / k_);
 }
 
 Single WindowCanvas::TextHeight(const QString&) {
-    return CSng(screenMetrics(FontName(), FontSize()).height() * TwipsPerPixel());
+    return CSng(screenMetrics(FontName(), FontSize()).height() / k_);
+}
+
+void WindowCanvas::paintLine(const Segment& s) {
+    QPainter& p = painter();
+    if (penSet_ && s.color == penColor_ && s.pen.width == penState_.width && s.pen.style == penState_.style) {
+        p.drawLine(QLineF(s.a * k_, s.b * k_));
+        return;
+    }
+    PaintSegment(p, k_, s.a, s.b, s.color, s.pen);
+    penSet_ = true;
+    penColor_ = s.color;
+    penState_ = s.pen;
 }
 
 void WindowCanvas::DrawSegment(QPointF a, QPointF b, Color c) {
-    QPainter p(&image_);
-    PaintSegment(p, k(), a, b, c, PenState{DrawWidth(), DrawStyle()});
-    surface_->update();
+    const Segment s{a, b, c, PenState{DrawWidth(), DrawStyle()}};
+    if (inCell_) cell_.push_back(s);
+    else paintLine(s);
 }
 
 void WindowCanvas::DrawDot(QPointF at, Color c) {
-    QPainter p(&image_);
-    PaintDot(p, k(), at, c, PenState{DrawWidth(), 0});
-    surface_->update();
+    flushCell();
+    PaintDot(painter(), k_, at, c, PenState{DrawWidth(), 0});
+    penSet_ = false;
 }
 
 void WindowCanvas::DrawText(QPointF topLeft, const QString& s) {
-    QPainter p(&image_);
+    flushCell();
+    QPainter& p = painter();
     p.setRenderHint(QPainter::TextAntialiasing);
-    PaintText(p, k(), topLeft, s, ForeColor(), FontName(), FontSize());
-    surface_->update();
+    PaintText(p, k_, topLeft, s, ForeColor(), FontName(), FontSize());
+    penSet_ = false;
 }
 
 void WindowCanvas::DoCls() {
+    cell_.clear();
+    endPainting();
+    if (image_.isNull()) return;  // nothing drawn yet
     image_.fill(ToQColor(back_));
     surface_->update();
+}
+
+void WindowCanvas::BeginCell() {
+    flushCell();
+    inCell_ = true;
+}
+
+void WindowCanvas::EndCell() {
+    inCell_ = false;
+    flushCell();
+}
+
+// Whether the held lines are one solid area: one colour and one solid pen,
+// each line no further from the one before, at either end, than the pen is
+// wide, so together they leave no gap.
+bool WindowCanvas::cellIsSolid() const {
+    if (cell_.size() < 2) return false;
+    const Segment& first = cell_.front();
+    if (first.pen.style != 0) return false;
+    const double reach = first.pen.width / k_;  // the pen's width in twips
+    const double reach2 = reach * reach;
+    auto dist2 = [](QPointF p, QPointF q) { return QPointF::dotProduct(p - q, p - q); };
+    for (size_t i = 1; i < cell_.size(); ++i) {
+        const Segment& s = cell_[i];
+        if (s.color != first.color || s.pen.width != first.pen.width || s.pen.style != 0) return false;
+        if (dist2(s.a, cell_[i - 1].a) > reach2 || dist2(s.b, cell_[i - 1].b) > reach2) return false;
+    }
+    return true;
+}
+
+// The area the lines cover: down one end of the lines, back up the other,
+// filled and outlined with the lines' own pen.
+void WindowCanvas::paintCellArea() {
+    QPolygonF outline;
+    // The ends of a cell's lines run along two strings: when every end lies
+    // within a fraction of a pixel of the straight line from the first end
+    // to the last, the four corners make the same outline.
+    const double slack = 0.25 / k_;  // a quarter pixel, in twips
+    auto straight = [&](QPointF Segment::*end) {
+        const QPointF p = cell_.front().*end, q = cell_.back().*end, d = q - p;
+        const double len = std::hypot(d.x(), d.y());
+        for (const Segment& s : cell_) {
+            const QPointF v = s.*end - p;
+            const double off = len == 0 ? std::hypot(v.x(), v.y()) : std::abs(v.x() * d.y() - v.y() * d.x()) / len;
+            if (off > slack) return false;
+        }
+        return true;
+    };
+    if (straight(&Segment::a) && straight(&Segment::b)) {
+        outline << cell_.front().a * k_ << cell_.back().a * k_ << cell_.back().b * k_ << cell_.front().b * k_;
+    } else {
+        outline.reserve(2 * qsizetype(cell_.size()));
+        auto add = [&](QPointF p) {
+            const QPointF d = p * k_;
+            if (outline.isEmpty() || outline.back() != d) outline.append(d);
+        };
+        for (const Segment& s : cell_) add(s.a);
+        for (auto it = cell_.rbegin(); it != cell_.rend(); ++it) add(it->b);
+    }
+    // The first line sets the pen, as it would for the lines themselves.
+    paintLine(cell_.front());
+    QPainter& p = painter();
+    p.setBrush(ToQColor(cell_.front().color));
+    p.drawPolygon(outline, Qt::WindingFill);
+    p.setBrush(Qt::NoBrush);
+    ++cellsAsAreas_;
+}
+
+void WindowCanvas::flushCell() {
+    if (cell_.empty()) return;
+    if (cellIsSolid()) paintCellArea();
+    else
+        for (const Segment& s : cell_) paintLine(s);
+    cell_.clear();
 }
 
 // ---- ClientArea -----------------------------------------------------------
@@ -87,9 +238,10 @@ ClientArea::ClientArea(Form* form, int widthTwips, int heightTwips, Color backgr
     setMouseTracking(true);
 }
 
-void ClientArea::paintEvent(QPaintEvent*) {
+void ClientArea::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(QPointF(0, 0), canvas_.image());
+    if (canvas_.HasImage()) p.drawImage(QPointF(0, 0), canvas_.image());
+    else p.fillRect(e->rect(), ToQColor(canvas_.BackColor()));
 }
 
 static int vbButton(Qt::MouseButton b) {
@@ -121,7 +273,23 @@ void ClientArea::mouseMoveEvent(QMouseEvent* e) {
 
 // ---- Form -----------------------------------------------------------------
 
+namespace {
+// The style keeps drawn pieces of controls (button faces, frames) in the
+// pixmap cache, keyed by size and colour; every window's controls add their
+// own, up to Qt's default of 10 MB. A small cache holds what the open
+// windows need; the rest is drawn again when needed.
+constexpr int kPixmapCacheKb = 2048;
+
+void boundCaches() {
+    static bool done = false;
+    if (done) return;
+    QPixmapCache::setCacheLimit(kPixmapCacheKb);
+    done = true;
+}
+} // namespace
+
 Form::Form(const QString& caption, int w, int h, Color background) : QWidget(nullptr) {
+    boundCaches();
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
@@ -131,12 +299,31 @@ Form::Form(const QString& caption, int w, int h, Color background) : QWidget(nul
     layout->addWidget(client_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SetBackground(client_, background);
-    setFocusPolicy(Qt::StrongFocus);
+    // The window itself is no Tab stop and a click on its client area or a
+    // label leaves the keyboard where it was: it gets keys only when none of
+    // its controls has the focus.
+    setFocusPolicy(Qt::NoFocus);
 }
 
-Form::~Form() = default;
+Form::~Form() {
+    // An unloaded window's cached control pieces are of no more use, and
+    // the heap they took goes back to the system rather than staying with
+    // the program.
+    QPixmapCache::clear();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 void Form::ShowModal() {
+    // Escape leaves an activity window as its Exit button does.
+    if (!escape_) {
+        escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        escape_->setContext(Qt::WindowShortcut);
+        QObject::connect(escape_, &QShortcut::activated, this, [this] {
+            if (auto* exit = findChild<QAbstractButton*>(QStringLiteral("cmdExit"))) exit->click();
+        });
+    }
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
@@ -162,6 +349,14 @@ void Form::closeEvent(QCloseEvent* e) {
     deleteLater();
 }
 
+void Form::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    // A hidden window keeps its drawing in its canvas; the display's copy
+    // of the whole window (as large as the canvas again) is made afresh
+    // when it shows.
+    if (QBackingStore* store = backingStore(); store && !e->spontaneous()) store->resize(QSize(1, 1));
+}
+
 void Form::keyPressEvent(QKeyEvent* e) {
     // Only keys the window itself has, not those passed up by its controls.
     QWidget* focus = QApplication::focusWidget();
@@ -179,8 +374,56 @@ void Form::place(QWidget* w, int l, int t, int wd, int h) {
     w->show();
 }
 
+namespace {
+
+// Marks the control that has the keyboard plainly, whatever its face and
+// whether the focus came by mouse or by key, which the system's style does
+// not always show.
+void PaintFocusMark(QWidget* w, int inset) {
+    if (!w->hasFocus()) return;
+    QPainter p(w);
+    QPen pen(QColor(0, 0, 0), 2, Qt::DashLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(w->rect()).adjusted(inset + 1, inset + 1, -inset - 1, -inset - 1));
+}
+
+class Button : public QPushButton {
+public:
+    Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPushButton::paintEvent(e);
+        PaintFocusMark(this, 3);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        // Enter presses the focused button, as Space does.
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !e->isAutoRepeat()) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
+    }
+};
+
+template <class B>
+class MarkedButton : public B {
+public:
+    MarkedButton(const QString& caption, QWidget* parent) : B(caption, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        B::paintEvent(e);
+        PaintFocusMark(this, 0);
+    }
+};
+
+} // namespace
+
 QPushButton* Form::AddButton(const QString& name, const QString& caption, int l, int t, int w, int h) {
-    auto* b = new QPushButton(caption, client_);
+    auto* b = new Button(caption, client_);
     b->setObjectName(name);
     b->setAutoDefault(false);
     place(b, l, t, w, h);
@@ -194,6 +437,8 @@ QLabel* Form::AddLabel(const QString& name, const QString& caption, int l, int t
     lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A caption's "&" is an accelerator only on buttons here.
     lb->setTextFormat(Qt::PlainText);
+    // A label never takes the keyboard, so clicking one is no leaving of a field.
+    lb->setFocusPolicy(Qt::NoFocus);
     place(lb, l, t, w, h);
     return lb;
 }
@@ -206,7 +451,7 @@ QLineEdit* Form::AddTextBox(const QString& name, const QString& text, int l, int
 }
 
 QCheckBox* Form::AddCheckBox(const QString& name, const QString& caption, int l, int t, int w, int h) {
-    auto* c = new QCheckBox(caption, client_);
+    auto* c = new MarkedButton<QCheckBox>(caption, client_);
     c->setObjectName(name);
     c->setAutoFillBackground(true);
     place(c, l, t, w, h);
@@ -222,7 +467,7 @@ QGroupBox* Form::AddFrame(const QString& name, const QString& caption, int l, in
 }
 
 QRadioButton* Form::AddOption(QGroupBox* frame, const QString& name, const QString& caption, int l, int t, int w, int h) {
-    auto* r = new QRadioButton(caption, frame);
+    auto* r = new MarkedButton<QRadioButton>(caption, frame);
     r->setObjectName(name);
     r->setAutoFillBackground(true);
     place(r, l, t, w, h);

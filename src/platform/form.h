@@ -1,5 +1,6 @@
 #pragma once
 #include "canvas.h"
+#include "paint_ops.h"
 #include "runtime_error.h"
 
 #include <QImage>
@@ -7,8 +8,11 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 class QCheckBox;
+class QPainter;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -18,6 +22,7 @@ class QPushButton;
 class QRadioButton;
 class QAbstractButton;
 class QAction;
+class QShortcut;
 
 namespace gp {
 
@@ -25,18 +30,34 @@ class Form;
 
 // A window's client area as a Canvas. What is drawn goes into an image that
 // the window shows when it paints, so covering or repainting it loses
-// nothing.
+// nothing. One painter stays open on the image while a handler draws and
+// the window is asked for one repaint; the painter ends when the window
+// paints, when the image is read, or when the handler returns.
 class WindowCanvas : public Canvas {
 public:
     WindowCanvas(QWidget* surface, int widthTwips, int heightTwips, Color background);
+    ~WindowCanvas() override;
 
     Single ScaleWidth() override { return CSng(w_); }
     Single ScaleHeight() override { return CSng(h_); }
     Single TextWidth(const QString& s) override;
     Single TextHeight(const QString& s) override;
 
-    const QImage& image() const { return image_; }
+    // Hatch lines between these two are held back and, when they overlap
+    // into one solid area of one colour, drawn as that area's outline.
+    void BeginCell() override;
+    void EndCell() override;
+    // How many cells went out as one area so far.
+    int CellsAsAreas() const { return cellsAsAreas_; }
+
+    // Ends any open painter first, so the image holds everything drawn.
+    const QImage& image() const;
+    // Whether anything has been drawn since the window was made.
+    bool HasImage() const { return !image_.isNull(); }
     Color BackColor() const { return back_; }
+
+    // Ends the painters of every window canvas (the handler has returned).
+    static void EndAllPainting();
 
 protected:
     void DrawSegment(QPointF a, QPointF b, Color c) override;
@@ -45,11 +66,33 @@ protected:
     void DoCls() override;
 
 private:
-    double k() const;
+    struct Segment {
+        QPointF a, b;
+        Color color;
+        PenState pen;
+    };
+    QPainter& painter();
+    void endPainting() const;
+    void makeImage() const;
+    void paintLine(const Segment& s);
+    void flushCell();
+    bool cellIsSolid() const;
+    void paintCellArea();
+
     QWidget* surface_;
     int w_, h_;
     Color back_;
-    QImage image_;
+    double k_;  // pixels per twip, read once
+    // Made on first use: windows that only print never need one.
+    mutable QImage image_;
+    mutable std::unique_ptr<QPainter> painter_;
+    // The pen the open painter holds for segments, when one is set.
+    mutable bool penSet_ = false;
+    Color penColor_ = 0;
+    PenState penState_;
+    bool inCell_ = false;
+    std::vector<Segment> cell_;
+    int cellsAsAreas_ = 0;
 };
 
 // The client area widget: paints the canvas image under the controls and
@@ -84,6 +127,7 @@ public:
     void SetScreen(Canvas* c) { screen_ = c; }
 
     // Shows the window modally over the program and runs Form_Activate.
+    // While it is shown, Escape presses its button named cmdExit.
     void ShowModal();
     // Hides the window; it stays loaded with its values.
     void Hide() { hide(); }
@@ -131,6 +175,7 @@ protected:
     void TabOrder(std::initializer_list<QWidget*> widgets);
 
     void closeEvent(QCloseEvent*) override;
+    void hideEvent(QHideEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
 
 private:
@@ -139,6 +184,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_;
     Canvas* screen_ = nullptr;
+    QShortcut* escape_ = nullptr;
     std::function<void()> onUnload_;
 };
 

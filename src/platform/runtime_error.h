@@ -20,9 +20,10 @@ private:
     QString message_;
 };
 
-// Runs one event handler to completion. A RuntimeError thrown inside it
-// discards the printer page it left unfinished, is shown in a modal message
-// box, and the program goes on.
+// Runs one event handler to completion. A RuntimeError, or any other
+// exception (running out of memory among them), thrown inside it stops the
+// handler, discards the printer page it left unfinished, is shown in a modal
+// message box, and the program goes on.
 void RunHandler(const std::function<void()>& handler);
 
 } // namespace gp

@@ -1,4 +1,5 @@
 #pragma once
+#include "grids/PageBounds.h"
 #include "platform/form.h"
 
 #include <utility>
@@ -12,13 +13,14 @@ class QPushButton;
 namespace gp {
 
 // What sets one template window apart from the others: its look, its
-// texts and the lengths its net can take.
+// texts and its net.
 struct TemplateDesign {
     struct Box {
         const char* name;
         int l, t, w, h;
     };
     const char* caption;
+    const char* jobName;  // what the print queue calls its pages
     int clientHeight;
     Color background;
     const char* lengthDefault;
@@ -28,24 +30,20 @@ struct TemplateDesign {
     Box text, print, exit;
     Box description;
     const char* descriptionText;
-    bool descriptionColoured;  // else the platform's default label background
-    Color descriptionBack;
-    double descriptionPoints;
+    bool descriptionColoured = true;  // else the platform's default label background
+    Color descriptionBack = 0;
+    double descriptionPoints = 12;
     Box instruction;
     const char* instructionText;
     Color instructionBack;
-    const char* instructionFont;
-    double instructionPoints;
-    const char* menuCaption;
+    const char* instructionFont = nullptr;  // Times New Roman
+    double instructionPoints = 12;
+    const char* menuCaption = "&Info";
     // txtLeng_Change redraws for 0 < v < redrawLimit (or <= when inclusive).
     double redrawLimit;
     bool redrawInclusive;
-    // The side lengths the net is drawn for: below the minimum the sheet
-    // would take near endless lines (or, at 0, never end), above the maximum
-    // its 16-bit coordinates overflow. In twips for the preview, in inches
-    // (to the twip) for the page, where the user is told the range.
-    int minPreview, maxPreview;
-    double minPrintInches, maxPrintInches;
+    // The lines of one net, the first ones a sheet draws.
+    int linesPerNet;
     // The info boxes, title then text, shown in this order.
     std::vector<std::pair<const char*, const char*>> info;
 };
@@ -68,11 +66,12 @@ public:
     void cmdExit_Click();
 
     const TemplateDesign& design() const { return design_; }
-    // The message a refused print shows.
-    QString PrintRangeMessage() const;
-    // The page's range in twips.
-    int MinPrintTwips() const;
-    int MaxPrintTwips() const;
+    // Whether a side of `twips` (1 or more, perhaps past 16 bits) prints at
+    // least one whole net on `page` within the line budget, and if not, the
+    // nearest sides that do.
+    LengthFit FitOnPage(Canvas& page, double twips);
+    // Whether the window's preview can show a side of `twips`.
+    bool PreviewFits(Canvas& window, double twips);
 
 protected:
     explicit TemplateForm(const TemplateDesign& design);
@@ -87,6 +86,9 @@ protected:
     virtual void LengthRead(double /*inches*/) {}
 
 private:
+    // Says in the preview area why no net is shown.
+    void ShowPreviewNote(const QString& why,
+                         const QString& then = QStringLiteral("Print It still prints any side that fits the paper."));
     const TemplateDesign& design_;
 };
 

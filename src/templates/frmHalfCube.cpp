@@ -6,17 +6,27 @@ namespace gp {
 
 namespace {
 const TemplateDesign kDesign{
-    "Folding Half Cube Template", 8400, RGB(0, 192, 192), "1",
-    {"lblLeng", 240, 240, 1335, 615}, "Side Length : (inches)", RGB(255, 255, 128),
-    {"txtLeng", 1680, 240, 855, 525}, {"cmdPrintIt", 360, 1080, 1935, 1095}, {"cmdExit", 600, 2280, 1455, 735},
-    {"lblwhatit", 120, 3240, 2535, 1455},
-    "This makes a template for the folding puzzle which forms a cube and a stellated solid.", true,
-    RGB(192, 255, 255), 12,
-    {"lblInfo", 120, 4920, 2415, 1095}, "Cut on solid lines, fold on the dashed lines.  Tape where the edges meet.",
-    RGB(0, 192, 192), nullptr, 12,
-    "&Info", 4, false,
-    80, 7951, 0.1, 22.75,
-    {{"Info #1",
+    .caption = "Folding Half Cube Template",
+    .jobName = "Half cube template",
+    .clientHeight = 8400,
+    .background = RGB(0, 192, 192),
+    .lengthDefault = "1",
+    .lengthLabel = {"lblLeng", 240, 240, 1335, 615},
+    .lengthText = "Side Length : (inches)",
+    .lengthBack = RGB(255, 255, 128),
+    .text = {"txtLeng", 1680, 240, 855, 525},
+    .print = {"cmdPrintIt", 360, 1080, 1935, 1095},
+    .exit = {"cmdExit", 600, 2280, 1455, 735},
+    .description = {"lblwhatit", 120, 3240, 2535, 1455},
+    .descriptionText = "This makes a template for the folding puzzle which forms a cube and a stellated solid.",
+    .descriptionBack = RGB(192, 255, 255),
+    .instruction = {"lblInfo", 120, 4920, 2415, 1095},
+    .instructionText = "Cut on solid lines, fold on the dashed lines.  Tape where the edges meet.",
+    .instructionBack = RGB(0, 192, 192),
+    .redrawLimit = 4,
+    .redrawInclusive = false,
+    .linesPerNet = 20,
+    .info = {{"Info #1",
       "You should see 6 congruent shapes here.  They are made up of 3 squares and 6 triangles.  Some lines "
       "overlap.  Cut on all the solid lines to cut them out.  Fold on the dotted to get a shape which is half of "
       "a cube.  The triangle vertexes will all meet at what would be the center of the cube.  Two of these "

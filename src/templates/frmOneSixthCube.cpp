@@ -7,18 +7,32 @@ namespace gp {
 
 namespace {
 const TemplateDesign kDesign{
-    "Folding One-Sixth Cube Pyramid", 8400, RGB(0, 192, 192), "1",
-    {"lblSize", 120, 360, 1215, 615}, "Side Length: (inches)", RGB(255, 255, 0),
-    {"txtLeng", 1560, 360, 855, 495}, {"cmdPrintIt", 240, 1320, 1935, 1095}, {"cmdExit", 360, 2640, 1575, 615},
-    {"lblInfo", 120, 3480, 2295, 1815},
-    "This makes a pyramid which is one-sixth of a cube. Use it to make the stellated octahedron which folds.  "
-    "You need 24 of them.",
-    true, RGB(192, 255, 255), 11,
-    {"lblInstruct", 120, 5520, 2295, 1215},
-    "Cut on the solid and fold on the dotted lines.  Tape where the edges meet.", RGB(0, 192, 192), "Arial", 11.25,
-    "Info", 5, false,
-    80, 12743, 0.1, 8.84,
-    {{"Info #1",
+    .caption = "Folding One-Sixth Cube Pyramid",
+    .jobName = "One-sixth cube pyramid template",
+    .clientHeight = 8400,
+    .background = RGB(0, 192, 192),
+    .lengthDefault = "1",
+    .lengthLabel = {"lblSize", 120, 360, 1215, 615},
+    .lengthText = "Side Length: (inches)",
+    .lengthBack = RGB(255, 255, 0),
+    .text = {"txtLeng", 1560, 360, 855, 495},
+    .print = {"cmdPrintIt", 240, 1320, 1935, 1095},
+    .exit = {"cmdExit", 360, 2640, 1575, 615},
+    .description = {"lblInfo", 120, 3480, 2295, 1815},
+    .descriptionText = "This makes a pyramid which is one-sixth of a cube. Use it to make the stellated octahedron "
+                       "which folds.  You need 24 of them.",
+    .descriptionBack = RGB(192, 255, 255),
+    .descriptionPoints = 11,
+    .instruction = {"lblInstruct", 120, 5520, 2295, 1215},
+    .instructionText = "Cut on the solid and fold on the dotted lines.  Tape where the edges meet.",
+    .instructionBack = RGB(0, 192, 192),
+    .instructionFont = "Arial",
+    .instructionPoints = 11.25,
+    .menuCaption = "Info",
+    .redrawLimit = 5,
+    .redrawInclusive = false,
+    .linesPerNet = 13,
+    .info = {{"Info #1",
       "You should see 4 congruent shapes here.  They are made up of 1 squares and 4 triangles.  Cut on all the "
       "solid lines to cut them out.  Fold on the dotted to get a shape which is one-sixth of a cube.  The "
       "triangle vertexes will all meet at what would be the center of the cube.  Six of these shapes will form "
@@ -46,8 +60,7 @@ void frmOneSixthCube::DrawPage(Canvas& c, Integer L) { PyramidPage(c, L); }
 
 PyramidPoints PyramidCorners(Integer L) {
     const double pi = 3.141592653;
-    const double t = std::atan(std::sqrt(2.0));
-    const double a1 = pi - (t + t);
+    const double a1 = RhombAngles().a1;
     const double a3 = pi - a1 * 2.5;
     const double a4 = 9.424777959 / 2 - a1 * 3.5;
     const double half = L / 2.0;

@@ -7,18 +7,28 @@ namespace gp {
 
 namespace {
 const TemplateDesign kDesign{
-    "Rhombus Dodecahedron Template", 8400, RGB(0, 192, 192), "1.45",
-    {"lblLength", 240, 240, 1335, 615}, "Side Length : (inches)", RGB(255, 255, 128),
-    {"txtLeng", 1680, 240, 1095, 495}, {"cmdPrintIt", 360, 1080, 2055, 1095}, {"cmdExit", 480, 2400, 1695, 735},
-    {"lblInfo2", 120, 3240, 2535, 1575},
-    "If you print more than one template, you will cut out a smaller rhombi.  Remove them.   The template only "
-    "contains large rhombi.",
-    false, 0, 12,
-    {"lblInfo", 120, 5040, 2535, 1095}, "Cut on the solid lines.  Fold on the dashed lines.", RGB(0, 255, 255),
-    nullptr, 12,
-    "&Info", 4, false,
-    80, 5461, 0.1, 3.79,
-    {{"Info",
+    .caption = "Rhombus Dodecahedron Template",
+    .jobName = "Rhombic dodecahedron template",
+    .clientHeight = 8400,
+    .background = RGB(0, 192, 192),
+    .lengthDefault = "1.45",
+    .lengthLabel = {"lblLength", 240, 240, 1335, 615},
+    .lengthText = "Side Length : (inches)",
+    .lengthBack = RGB(255, 255, 128),
+    .text = {"txtLeng", 1680, 240, 1095, 495},
+    .print = {"cmdPrintIt", 360, 1080, 2055, 1095},
+    .exit = {"cmdExit", 480, 2400, 1695, 735},
+    .description = {"lblInfo2", 120, 3240, 2535, 1575},
+    .descriptionText = "If you print more than one template, you will cut out a smaller rhombi.  Remove them.   The "
+                       "template only contains large rhombi.",
+    .descriptionColoured = false,
+    .instruction = {"lblInfo", 120, 5040, 2535, 1095},
+    .instructionText = "Cut on the solid lines.  Fold on the dashed lines.",
+    .instructionBack = RGB(0, 255, 255),
+    .redrawLimit = 4,
+    .redrawInclusive = false,
+    .linesPerNet = 38,
+    .info = {{"Info",
       "This shape is formed by 12 faces.  It can also be made up using 4 rhombi-cubes.  This shape is a packing "
       "solid.  It packs space without gaps and Bees use something similar."}},
 };

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -706,6 +707,15 @@ protected:
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    static void showActive(frmExplodeIt* w) {
+        w->ShowModal();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    // A key as the window system delivers it: to whatever has the keyboard.
+    static void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(w->windowHandle(), k, mods);
+    }
 };
 
 TEST_F(ExplodeShown, MenuOpensItAndExitOrTheFileMenuHideIt) {
@@ -736,21 +746,75 @@ TEST_F(ExplodeShown, MenuOpensItAndExitOrTheFileMenuHideIt) {
     settle();
 }
 
-TEST_F(ExplodeShown, AnyKeyOnTheWindowItselfUnloadsIt) {
-    for (Qt::Key key : {Qt::Key_A, Qt::Key_Escape, Qt::Key_F5}) {
+TEST_F(ExplodeShown, AnyKeyButAModifierOnTheWindowItselfUnloadsIt) {
+    for (Qt::Key k : {Qt::Key_A, Qt::Key_F5, Qt::Key_Return}) {
         frmExplodeIt* w = &Instance<frmExplodeIt>();
-        w->ShowModal();
+        showActive(w);
         w->txtStart->setText("7");
         w->txtStart->setFocus();
-        QTest::keyClick(w->txtStart, Qt::Key_1);
+        key(w, Qt::Key_1);
         EXPECT_TRUE(w->isVisible()) << "a key in a field is the field's";
         EXPECT_EQ(w->txtStart->text(), "71");
-        w->setFocus();
-        QTest::keyClick(w, key);
-        EXPECT_FALSE(w->isVisible()) << key;
+        // The window itself has the keyboard only when no control has it
+        // (Alt alone hands it to the menu bar).
+        for (Qt::Key modifier : {Qt::Key_Alt, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Meta}) {
+            if (QApplication::focusWidget()) QApplication::focusWidget()->clearFocus();
+            key(w, modifier);
+        }
+        if (QApplication::focusWidget()) QApplication::focusWidget()->clearFocus();
+        ASSERT_TRUE(w->isVisible()) << "a modifier alone is no key";
+        key(w, k);
+        EXPECT_FALSE(w->isVisible()) << k;
         settle();
-        EXPECT_EQ(Instance<frmExplodeIt>().txtStart->text(), ".5") << key << ": unloaded, design values again";
+        EXPECT_EQ(Instance<frmExplodeIt>().txtStart->text(), ".5") << k << ": unloaded, design values again";
         Instance<frmExplodeIt>().close();
         settle();
     }
+}
+
+// A click on the graph leaves the keyboard where it was, so moving about
+// and typing keep the points entered with the mouse.
+TEST_F(ExplodeShown, PointsEnteredWithTheMouseSurviveTabShiftTabAndLetters) {
+    frmExplodeIt* w = &Instance<frmExplodeIt>();
+    showActive(w);
+    w->cmdClear->click();
+    QWidget* const keyboard = QApplication::focusWidget();
+    const QPoint clicks[] = {{400, 300}, {416, 284}, {380, 330}};
+    for (QPoint at : clicks) QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->client()->mapTo(w, at));
+    ASSERT_EQ(w->PointCount.value(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), keyboard);
+    const std::array<Single, frmExplodeIt::kPoints> xs = w->PointX, ys = w->PointY;
+    const struct { Qt::Key key; Qt::KeyboardModifiers mods; } keys[] = {
+        {Qt::Key_Q, Qt::NoModifier},   {Qt::Key_Shift, Qt::ShiftModifier}, {Qt::Key_Backtab, Qt::ShiftModifier},
+        {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier},      {Qt::Key_X, Qt::NoModifier},
+    };
+    const QPointer<frmExplodeIt> alive = w;
+    for (const auto& k : keys) {
+        SCOPED_TRACE(QKeySequence(k.key | k.mods).toString().toStdString());
+        key(w, k.key, k.mods);
+        ASSERT_TRUE(alive && w->isVisible());
+        ASSERT_EQ(&Instance<frmExplodeIt>(), w);
+        EXPECT_NE(QApplication::focusWidget(), w) << "the window itself is no Tab stop";
+    }
+    EXPECT_EQ(w->PointCount.value(), 3);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(w->PointX[i], xs[i]) << i;
+        EXPECT_EQ(w->PointY[i], ys[i]) << i;
+    }
+    w->Unload();
+    settle();
+}
+
+TEST_F(ExplodeShown, EscapeHidesItAsExitDoesAndKeepsItsValues) {
+    frmExplodeIt* w = &Instance<frmExplodeIt>();
+    showActive(w);
+    w->txtStart->setText("2");
+    w->txtSteps->setFocus();
+    key(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    settle();
+    EXPECT_EQ(&Instance<frmExplodeIt>(), w) << "still loaded";
+    EXPECT_EQ(w->txtStart->text(), "2");
+    w->Unload();
+    settle();
 }

@@ -178,13 +178,14 @@ TEST(GridsPrinted, RefusedInputAndRunTimeErrorsSendNoJob) {
         {{"squares", "txtWidth=0"}, "width"},
         {{"centred", "txtThick=0"}, "thickness"},
         {{"target", "txtLeng="}, "length"},
-        {{"target", "txtScale=half"}, "Type mismatch"},
-        {{"parabola", "txtThick=40000"}, "Overflow"},  // after the axes were drawn
+        {{"target", "txtScale=half"}, "scaling factor"},
+        {{"parabola", "txtThick=40000"}, "thickness"},
+        {{"triangle", "txtLeng=0.002"}, "smallest length"},
     };
     for (const auto& c : cases) {
         // A good page follows in the same process: it must come out alone,
         // with nothing of what the refused or failed command began.
-        const e2e::ProbeRun r = q.Run("letter", c.args + QStringList{"--", "triangle"});
+        const e2e::ProbeRun r = q.Run("letter", c.args + QStringList{"--", "triangle", "txtLeng=1"});
         const std::string what = c.args.join(' ').toStdString();
         SCOPED_TRACE(what);
         ASSERT_EQ(r.jobs.size(), 1u) << r.output.toStdString();

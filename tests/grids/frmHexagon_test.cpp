@@ -157,7 +157,7 @@ TEST_F(HexagonPage, SideCutToHalfThePageIsShownInTheLengthField) {
     }
 }
 
-TEST_F(HexagonPage, InputWithoutHexagonsIsRefusedAndAStrayScaleIsATypeMismatch) {
+TEST_F(HexagonPage, InputWithoutHexagonsIsRefusedAndSoIsAStrayScale) {
     const struct { const char* length; const char* thick; const char* mentions; } cases[] = {
         {"0", "4", "length"}, {"", "4", "length"}, {"-1", "4", "length"}, {"1", "0", "thickness"},
         {"1", "0.5", "thickness"}, {"1", "x", "thickness"},
@@ -173,7 +173,9 @@ TEST_F(HexagonPage, InputWithoutHexagonsIsRefusedAndAStrayScaleIsATypeMismatch) 
     }
     // Too small for the target (72 twips) and the fan (36), though a honeycomb can still be drawn.
     const struct { const char* length; int button; bool refused; } small[] = {
-        {"0.04", 1, true}, {"0.04", 2, false}, {"0.02", 2, true}, {"0.02", 0, false},
+        {"0.04", 1, true}, {"0.04", 2, false}, {"0.02", 2, true},
+        // A honeycomb this fine would take too many lines; a little coarser it prints.
+        {"0.02", 0, true}, {"0.1", 0, false},
     };
     for (const auto& c : small) {
         reset();
@@ -188,17 +190,6 @@ TEST_F(HexagonPage, InputWithoutHexagonsIsRefusedAndAStrayScaleIsATypeMismatch) 
 
     reset();
     fill("1", "4", "half").cmdTarget->click();
-    expectDiscarded("Type mismatch", "scale 'half'");
-    EXPECT_EQ(page.count(Kind::Line), 0);
+    expectRefused("scaling factor", "scale 'half'");
 }
 
-TEST_F(HexagonPage, LengthPastSixteenBitsOverflowsBeforeTheFourInchLimit) {
-    for (QPushButton* b : {fill("23", "4", "0.5").cmdPrintIt, fill("23", "4", "0.5").cmdTarget}) {
-        reset();
-        b->click();
-        EXPECT_EQ(page.pagesSent(), 0);
-        EXPECT_EQ(page.count(Kind::Line), 0);
-        ASSERT_EQ(boxes.size(), 1);
-        EXPECT_TRUE(boxes[0].contains("Overflow"));
-    }
-}

@@ -127,8 +127,3 @@ TEST_F(ParabolaPage, CoefficientShapesTheCurveAndIsWrittenAsTyped) {
     }
 }
 
-TEST_F(ParabolaPage, ThicknessPastSixteenBitsDiscardsTheHalfDrawnPage) {
-    graph("1", "40000");
-    expectDiscarded("Overflow", "thickness 40000");
-    EXPECT_EQ(page.count(Kind::Line), 2) << "only the axes were drawn before it";
-}

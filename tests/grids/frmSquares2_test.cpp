@@ -80,10 +80,3 @@ TEST_F(CenteredSquares, InputWithoutAGridIsRefusedBeforeThePrinterIsTouched) {
     }
 }
 
-TEST_F(CenteredSquares, CellPastSixteenBitsIsAnOverflowAndNothingIsSent) {
-    print("23", ".5", "2");
-    EXPECT_EQ(page.pagesSent(), 0);
-    EXPECT_EQ(page.count(Kind::Line), 0);
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].contains("Overflow"));
-}

@@ -2,6 +2,7 @@
 #include "grids/frmSquares.h"
 
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <map>
@@ -141,9 +142,22 @@ TEST_F(SquaresPage, InputWithoutAGridIsRefusedBeforeThePrinterIsTouched) {
     }
 }
 
-TEST_F(SquaresPage, ProductPastSixteenBitsDiscardsTheTableAndStillRestoresPortrait) {
-    // Cells of 14 twips: 1080 columns, 821 rows; column 40 reaches 40 x 820 = 32800.
+TEST_F(SquaresPage, TableWhoseProductsPassSixteenBitsIsRefusedWithTheSmallestWidthThatWorks) {
+    // Cells of 14 twips: 1080 columns, 821 rows; column 40 would reach 40 x 820 = 32800.
     print(".01", ".01", "1", true);
-    expectDiscarded("Overflow", "tiny cells");
+    expectRefused("smallest width", "tiny cells");
+    EXPECT_EQ(titles[0], "Width");
     EXPECT_EQ(page.Orientation(), 1);
+    // The width it names, with the same height, gives the table.
+    const QRegularExpressionMatch m = QRegularExpression("is ([0-9.]+) inch\\.$").match(boxes[0]);
+    ASSERT_TRUE(m.hasMatch()) << boxes[0].toStdString();
+    const QString least = m.captured(1);
+    reset();
+    print(least.toLatin1().constData(), ".01", "1", true);
+    EXPECT_TRUE(boxes.isEmpty()) << least.toStdString();
+    ASSERT_EQ(page.pagesSent(), 1);
+    int largest = 0;
+    for (const auto& c : page.of(Kind::Text)) largest = std::max(largest, c.text.toInt());
+    EXPECT_GT(largest, 30000) << "a table near the limit";
+    EXPECT_LE(largest, 32767);
 }

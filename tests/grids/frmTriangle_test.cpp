@@ -5,6 +5,7 @@
 #include "support/print_queue.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -129,25 +130,21 @@ TEST_F(TrianglePage, InputWithoutAGridIsRefusedAndNothingPrinted) {
     }
 }
 
-TEST_F(TrianglePage, OverflowStopsThePageAndDiscardsIt) {
-    const struct { const char* length; const char* angle; } cases[] = {
-        {"23", "60"},  // L past 32767
-        {"1", "89"},   // h = 41249
-        {"1", "90"},
-        {"1", "60"},   // on a page 32200 twips wide, x + L reaches 33120 at the end of row 2
-    };
-    for (const auto& c : cases) {
-        page.clear();
-        boxes.clear();
-        page.SetArea(32200, 32000);
-        print(c.length, c.angle, "2");
-        EXPECT_EQ(page.pagesSent(), 0) << c.length << " " << c.angle;
-        ASSERT_EQ(boxes.size(), 1) << c.length << " " << c.angle;
-        EXPECT_TRUE(boxes[0].contains("Overflow")) << boxes[0].toStdString();
-        if (!page.of(Kind::Line).empty()) {
-            EXPECT_EQ(page.calls().back().kind, Kind::Abort);
-        }
-    }
+TEST_F(TrianglePage, PaperTooWideForSixteenBitsIsRefusedWithTheLargestLengthThatFits) {
+    // On a page 32200 twips wide, x + L would reach 33120 at the end of an
+    // inch row: a length that fits is named instead.
+    page.SetArea(32200, 32000);
+    print("1", "60", "2");
+    EXPECT_TRUE(page.calls().empty());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_FALSE(boxes[0].contains("Overflow")) << boxes[0].toStdString();
+    const QRegularExpressionMatch m = QRegularExpression("largest length that works at this angle is ([0-9.]+) inches")
+                                          .match(boxes[0]);
+    ASSERT_TRUE(m.hasMatch()) << boxes[0].toStdString();
+    boxes.clear();
+    print(m.captured(1).toLatin1().constData(), "60", "2");
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(page.pagesSent(), 1);
 }
 
 TEST(TrianglePrinted, TruePageOnTheDefaultPrinterOfLetterAndA4Queues) {

@@ -24,7 +24,8 @@ using Kind = RecordingCanvas::Kind;
 
 namespace {
 
-// A window that notes the side lengths it draws its net with.
+// A window that notes the side lengths it draws its net with on itself or
+// on the printer (not those it only measures).
 template <class F>
 class Spy : public F {
 public:
@@ -32,11 +33,11 @@ public:
 
 protected:
     void DrawPreview(Canvas& c, Integer L) override {
-        previews.push_back(L.value());
+        if (&c == &this->canvas()) previews.push_back(L.value());
         F::DrawPreview(c, L);
     }
     void DrawPage(Canvas& c, Integer L) override {
-        pages.push_back(L.value());
+        if (&c == &Printer()) pages.push_back(L.value());
         F::DrawPage(c, L);
     }
 };
@@ -249,15 +250,17 @@ TEST_F(Templates, ChangeRedrawsOnlyWithinEachWindowsRange) {
     const struct {
         const char* window;
         const char* text;
-        int L;  // the preview drawn, or -1 for a window left clear
+        int L;  // the preview drawn, or -1 for none
     } cases[] = {
         {"frmHalfCube", "2", 1600},          {"frmHalfCube", "4", -1},
         {"frmHalfCube", "0.29", 231},        // 0.29 x 800 is a hair below 232
         {"frmHalfCube", "1.5in", 1200},      {"frmHalfCube", "0", -1},
         {"frmHalfCube", "-1", -1},           {"frmHalfCube", "abc", -1},
-        {"frmOneSixthCube", "4.9", 3920},    {"frmOneSixthCube", "5", -1},
-        {"frmRhombiCube", "4", 3200},        {"frmRhombiCube", "4.01", -1},
-        {"frmRhombiDodec", "3.99", 3192},    {"frmRhombiDodec", "4", -1},
+        // Accepted, but no net fits the window: it says so instead.
+        {"frmOneSixthCube", "4.9", -1},      {"frmOneSixthCube", "5", -1},
+        {"frmRhombiCube", "4", -1},          {"frmRhombiCube", "4.01", -1},
+        {"frmRhombiDodec", "3.99", -1},      {"frmRhombiDodec", "4", -1},
+        {"frmRhombiCube", "1.5", 1200},      {"frmRhombiDodec", "1.8", 1440},
         {"frmGreatDodeca", "3", 2400},       {"frmGreatDodeca", "3.01", -1},
         {"frmGreatDodeca", "1.2345", 987},
     };
@@ -270,7 +273,9 @@ TEST_F(Templates, ChangeRedrawsOnlyWithinEachWindowsRange) {
         Type(*w, c.text);
         if (c.L < 0) {
             EXPECT_TRUE(drawn.empty()) << c.window << " " << c.text;
-            EXPECT_TRUE(Plain(w->canvas())) << c.window << " " << c.text << ": cleared and left clear";
+            // A length past the window's range is said so in the preview
+            // area; one that is no length leaves the window clear.
+            EXPECT_EQ(Plain(w->canvas()), Val(c.text) <= 0) << c.window << " " << c.text;
         } else {
             EXPECT_EQ(drawn, std::vector<int>{c.L}) << c.window << " " << c.text;
         }
@@ -327,28 +332,28 @@ TEST_F(Templates, PreviewDrawsTheNetOfTheWindowSizeAtEightHundredTwipsAnInch) {
     }
 }
 
-TEST_F(Templates, PreviewOfALengthItCannotDrawLeavesTheWindowClear) {
+TEST_F(Templates, PreviewOfALengthItCannotDrawSaysSoInTheWindow) {
     for (const Kind5& k : Windows()) {
-        const int maxL = k.instance().design().maxPreview;
+        auto probe = k.spy();
+        // The largest side the window shows a net for, from an inch up.
+        const int maxL = FirstTrue(800, 32767, [&](int L) { return !probe->PreviewFits(probe->canvas(), L); }) - 1;
+        ASSERT_GT(maxL, 800) << k.name;
         const struct {
             QString text;
             bool drawn;
         } cases[] = {
-            {"", false}, {"abc", false}, {"0", false}, {"-3", false}, {"0.09", false}, {"1e300", false},
+            {"", false}, {"abc", false}, {"0", false}, {"-3", false}, {"1e300", false}, {"0.0001", false},
             {"0.1", true}, {TextFor(maxL, 800), true}, {TextFor(maxL + 1, 800), false},
         };
         for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(k.name) + " '" + c.text.toStdString() + "'");
             auto w = k.spy();
             SetQuietly(*w, c.text);
             RunHandler([&] { w->Form_Activate(); });
-            EXPECT_EQ(!k.previews(*w).empty(), c.drawn) << k.name << " " << c.text.toStdString();
-            if (!c.drawn) {
-                EXPECT_TRUE(Plain(w->canvas())) << k.name << " " << c.text.toStdString();
-            }
+            EXPECT_EQ(!k.previews(*w).empty(), c.drawn);
+            // Either a net or a note: never an empty window.
+            EXPECT_FALSE(Plain(w->canvas()));
         }
-        // One twip more than the largest drawn length would overflow.
-        RecordingCanvas past(9405, k.instance().canvas().ScaleHeight());
-        EXPECT_THROW(k.previewTiling(past, maxL + 1), RuntimeError) << k.name;
     }
     EXPECT_TRUE(boxes.empty());
 }
@@ -389,50 +394,94 @@ TEST_F(Templates, PrintDrawsTheSameNetsAtTrueSizeOnOnePage) {
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(Templates, LengthsWhoseNetsDoNotFitPrintAnEmptyPage) {
+TEST_F(Templates, LengthsWhoseNetsDoNotFitAreRefusedWithTheLargestThatDoes) {
     const struct {
         const char* window;
         const char* text;
     } cases[] = {{"frmHalfCube", "2.342"}, {"frmHalfCube", "3"}, {"frmOneSixthCube", "4.9"},
-                 {"frmRhombiCube", "2.1"}, {"frmRhombiDodec", "1.9"}};
+                 {"frmRhombiCube", "2.1"}, {"frmRhombiDodec", "1.9"}, {"frmGreatDodeca", "3"},
+                 {"frmHalfCube", "1e300"}, {"frmHalfCube", "&HFFFF"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.text);
         page.clear();
+        boxes.clear();
         TemplateForm& w = Window(c.window).instance();
-        w.txtLeng->setText(c.text);
+        SetQuietly(w, c.text);
         w.cmdPrintIt->click();
-        EXPECT_EQ(page.count(Kind::Line), 0) << c.window << " " << c.text;
-        EXPECT_EQ(page.pagesSent(), 1) << c.window << " " << c.text;
+        EXPECT_TRUE(page.calls().empty());
+        ASSERT_EQ(boxes.size(), 1u);
+        const int most = w.FitOnPage(page, 40000).most;
+        EXPECT_EQ(boxes[0].prompt, QStringLiteral("A side length of \"%1\" does not fit this paper. The largest side "
+                                                  "length that prints a whole net on it is %2 inches.")
+                                       .arg(QString::fromLatin1(c.text), InchesText(most, false)));
+        EXPECT_EQ(boxes[0].title, "Side Length");
     }
-    EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(Templates, PrintRefusesLengthsOutsideTheRangeItCanDraw) {
+// Each net, on papers of three sizes: the largest length the message names
+// prints a whole net, one twip more is refused, and every length accepted
+// between the smallest and the largest prints a whole first net.
+TEST_F(Templates, EveryAcceptedLengthPrintsAWholeNetAndTheBoundsAreTheMessages) {
+    const Single papers[][2] = {{11520, 15120}, {11180, 16120}, {12240, 20160}};
     for (const Kind5& k : Windows()) {
         TemplateForm& w = k.instance();
-        const QString maxText = QString::number(w.design().maxPrintInches);
-        const struct {
-            QString text;
-            bool prints;
-        } cases[] = {
-            {"", false}, {"abc", false}, {"0", false}, {"-1", false}, {"0.09", false}, {"1e300", false},
-            {TextFor(w.MaxPrintTwips() + 1, 1440), false}, {"0.1", true}, {maxText, true},
-            {TextFor(w.MaxPrintTwips(), 1440), true},
-        };
-        for (const auto& c : cases) {
-            page.clear();
-            boxes.clear();
-            SetQuietly(w, c.text);
-            w.cmdPrintIt->click();
-            const std::string what = std::string(k.name) + " '" + c.text.toStdString() + "'";
-            if (c.prints) {
-                EXPECT_TRUE(boxes.empty()) << what << ": " << (boxes.empty() ? "" : boxes[0].prompt.toStdString());
-                EXPECT_EQ(page.pagesSent(), 1) << what;
-                EXPECT_EQ(page.count(Kind::Abort), 0) << what;
-            } else {
-                EXPECT_TRUE(page.calls().empty()) << what;
-                ASSERT_EQ(boxes.size(), 1u) << what;
-                EXPECT_EQ(boxes[0].prompt, "The side length must be from 0.1 to " + maxText + " inches.") << what;
-                EXPECT_EQ(boxes[0].title, "Side Length");
+        const int perNet = w.design().linesPerNet;
+        for (const auto& paper : papers) {
+            SCOPED_TRACE(std::string(k.name) + " on " + std::to_string(int(paper[0])) + " x " +
+                         std::to_string(int(paper[1])));
+            page.SetArea(paper[0], paper[1]);
+            const int most = w.FitOnPage(page, 40000).most;
+            const LengthFit small = w.FitOnPage(page, 1);
+            ASSERT_TRUE(small.tooSmall);
+            const int least = small.least;
+            ASSERT_GT(most, least);
+            auto print = [&](int L) {
+                page.clear();
+                boxes.clear();
+                SetQuietly(w, TextFor(L, 1440));
+                w.cmdPrintIt->click();
+            };
+            auto expectWholeNet = [&](int L) {
+                ASSERT_EQ(page.pagesSent(), 1) << L;
+                EXPECT_TRUE(boxes.empty()) << L;
+                const auto lines = nets::Lines(page);
+                ASSERT_GE(lines.size(), size_t(perNet)) << L;
+                EXPECT_LE(page.calls().size(), size_t(kPrintLineBudget) + 1) << L;
+                for (int i = 0; i < perNet; ++i)
+                    for (const Single v : {lines[i].x1, lines[i].x2})
+                        ASSERT_TRUE(v >= -1 && v <= paper[0] + 1) << L << ": line " << i << " x " << v;
+                for (int i = 0; i < perNet; ++i)
+                    for (const Single v : {lines[i].y1, lines[i].y2})
+                        ASSERT_TRUE(v >= -1 && v <= paper[1] + 1) << L << ": line " << i << " y " << v;
+            };
+            auto expectRefused = [&](int L, const QString& names) {
+                EXPECT_TRUE(page.calls().empty()) << L;
+                ASSERT_EQ(boxes.size(), 1u) << L;
+                EXPECT_TRUE(boxes[0].prompt.contains(names)) << L << ": " << boxes[0].prompt.toStdString();
+            };
+            print(most);
+            expectWholeNet(most);
+            for (int L = most + 1; L <= most + 40; ++L) {
+                print(L);
+                expectRefused(L, QStringLiteral("largest side length that prints a whole net on it is %1 inches")
+                                     .arg(InchesText(most, false)));
+            }
+            print(least);
+            expectWholeNet(least);
+            print(least - 1);
+            expectRefused(least - 1, QStringLiteral("smallest side length that works is %1 inch")
+                                         .arg(InchesText(least, true)));
+            if (paper[0] != 11520) continue;
+            // No empty page between: every twip near the top, a sample below.
+            // Close above the smallest, an odd length's tighter rows may
+            // still take too many lines: refused then, never sent empty.
+            for (int L = most; L >= least; L -= (L > 1440 ? 1 : 11)) {
+                print(L);
+                if (L < 2 * least && page.pagesSent() == 0) {
+                    expectRefused(L, QStringLiteral("too many lines"));
+                    continue;
+                }
+                expectWholeNet(L);
             }
         }
     }
@@ -455,16 +504,15 @@ TEST_F(Templates, LargestPrintedLengthStaysBelowTheFirstOverflow) {
     const Single pages[][2] = {{11520, 15120}, {11180, 16120}, {12240, 20160}};
     for (const auto& c : cases) {
         const Kind5& k = Window(c.window);
-        const int maxL = k.instance().MaxPrintTwips();
         for (const auto& p : pages) {
             RecordingCanvas sheet(p[0], p[1]);
+            const int maxL = k.instance().FitOnPage(sheet, 40000).most;
             EXPECT_NO_THROW(k.pageTiling(sheet, maxL)) << c.window << " on " << p[0] << " x " << p[1];
+            if (c.firstOverflow != 0 && p[0] == c.w && p[1] == c.h) {
+                EXPECT_LT(maxL, c.firstOverflow) << c.window;
+            }
         }
-        if (c.firstOverflow == 0) {
-            EXPECT_EQ(maxL, 32760) << c.window;
-            continue;
-        }
-        EXPECT_LT(maxL, c.firstOverflow) << c.window;
+        if (c.firstOverflow == 0) continue;
         RecordingCanvas below(c.w, c.h), at(c.w, c.h);
         EXPECT_NO_THROW(k.pageTiling(below, c.firstOverflow - 1)) << c.window;
         EXPECT_THROW(k.pageTiling(at, c.firstOverflow), RuntimeError) << c.window;

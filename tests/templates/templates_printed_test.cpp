@@ -1,5 +1,8 @@
 // The template pages printed for real, through the private print queue.
+#include "grids/PageBounds.h"
+#include "platform/recording_canvas.h"
 #include "support/print_queue.h"
+#include "templates/frmHalfCube.h"
 
 #include <gtest/gtest.h>
 
@@ -75,5 +78,31 @@ TEST(TemplatesPrinted, RefusedLengthSendsNoJob) {
     const e2e::ProbeRun r = e2e::PrintQueue::Shared().Run("letter", {"rhombidodec", "txtLeng=0"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.jobs.empty());
-    EXPECT_EQ(r.messages(), QStringList{"The side length must be from 0.1 to 3.79 inches."});
+    EXPECT_EQ(r.messages(),
+              QStringList{"The side length must be more than 0 inches (at least 0.001 inch), not \"0\"."});
+}
+
+// The largest half cube the Letter queue takes prints a whole net on the
+// paper; a thousandth of an inch more is refused and sends nothing.
+TEST(TemplatesPrinted, LargestHalfCubeFillsThePageAndOneStepMoreIsRefused) {
+    gp::RecordingCanvas letter(11520, 15120);
+    const int most = gp::Instance<gp::frmHalfCube>().FitOnPage(letter, 40000).most;
+    gp::Instance<gp::frmHalfCube>().Unload();
+    const QString largest = gp::InchesText(most, false);
+    const e2e::ProbeRun r = e2e::PrintQueue::Shared().Run("letter", {"halfcube", "txtLeng=" + largest});
+    ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
+    ASSERT_EQ(r.jobs.size(), 1u);
+    const e2e::Job& j = r.jobs[0];
+    ASSERT_GE(j.segments.size(), 20u);
+    for (size_t i = 0; i < 20; ++i)
+        for (const auto& [x, y] : {std::pair{j.segments[i].x1, j.segments[i].y1}, {j.segments[i].x2, j.segments[i].y2}}) {
+            EXPECT_TRUE(x >= kMargin - 0.1 && x <= kMargin + 576 + 0.1) << i << ": " << x;
+            EXPECT_TRUE(y >= kMargin - 0.1 && y <= kMargin + 756 + 0.1) << i << ": " << y;
+        }
+
+    const QString above = QString::number(largest.toDouble() + 0.001, 'f', 3);
+    const e2e::ProbeRun refused = e2e::PrintQueue::Shared().Run("letter", {"halfcube", "txtLeng=" + above});
+    EXPECT_TRUE(refused.jobs.empty());
+    ASSERT_EQ(refused.messages().size(), 1) << refused.output.toStdString();
+    EXPECT_TRUE(refused.messages()[0].contains("is " + largest + " inches")) << refused.messages()[0].toStdString();
 }

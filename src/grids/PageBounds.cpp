@@ -1,0 +1,180 @@
+#include "PageBounds.h"
+
+#include "platform/dialogs.h"
+#include "platform/runtime_error.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace gp {
+
+namespace {
+
+// Counts what a page draws and keeps nothing; sizes and text extents are
+// the real surface's.
+class CountingCanvas : public Canvas {
+public:
+    CountingCanvas(const PageArea& area, long budget, int firstCount)
+        : real_(*area.real), budget_(budget), firstCount_(firstCount), w_(area.width), h_(area.height),
+          orientation_(area.orientation) {
+        SetOrientation(orientation_);
+        SetFontName(real_.FontName());
+        SetFontSize(real_.FontSize());
+    }
+    Single ScaleWidth() override { return Orientation() == orientation_ ? w_ : h_; }
+    Single ScaleHeight() override { return Orientation() == orientation_ ? h_ : w_; }
+    // Where a text stands along its line changes no count; the height of a
+    // line of text is the font's, asked once per font.
+    Single TextWidth(const QString&) override { return 0; }
+    Single TextHeight(const QString& s) override {
+        if (heightFont_ != FontName() || heightSize_ != FontSize()) {
+            heightFont_ = FontName();
+            heightSize_ = FontSize();
+            height_ = withMyFont([&] { return real_.TextHeight(s); });
+        }
+        return height_;
+    }
+
+    PageMeasure m;
+
+protected:
+    void DrawSegment(QPointF a, QPointF b, Color) override {
+        if (lines_ < firstCount_) {
+            const QRectF r = QRectF(a, b).normalized();
+            m.first = lines_ == 0 ? r : m.first.united(r);
+            // A rectangle of no width does not unite: keep its extent by hand.
+            m.first.setLeft(std::min({m.first.left(), a.x(), b.x()}));
+            m.first.setRight(std::max({m.first.right(), a.x(), b.x()}));
+            m.first.setTop(std::min({m.first.top(), a.y(), b.y()}));
+            m.first.setBottom(std::max({m.first.bottom(), a.y(), b.y()}));
+            if (++lines_ == firstCount_) m.firstDrawn = true;
+        }
+        count();
+    }
+    void DrawDot(QPointF, Color) override { count(); }
+    void DrawText(QPointF, const QString&) override { count(); }
+
+private:
+    void count() {
+        if (++m.items > budget_) {
+            m.overBudget = true;
+            throw PageTooLarge{};
+        }
+    }
+    template <class F>
+    Single withMyFont(F f) {
+        const QString name = real_.FontName();
+        const double size = real_.FontSize();
+        real_.SetFontName(FontName());
+        real_.SetFontSize(FontSize());
+        const Single v = f();
+        real_.SetFontName(name);
+        real_.SetFontSize(size);
+        return v;
+    }
+    Canvas& real_;
+    long budget_;
+    int firstCount_;
+    int lines_ = 0;
+    Single w_, h_;
+    int orientation_;
+    QString heightFont_;
+    double heightSize_ = -1;
+    Single height_ = 0;
+};
+
+} // namespace
+
+PageArea AreaOf(Canvas& real) { return {&real, real.ScaleWidth(), real.ScaleHeight(), real.Orientation()}; }
+
+PageMeasure MeasurePage(const PageArea& area, long budget, int firstCount, const std::function<void(Canvas&)>& draw) {
+    CountingCanvas c(area, budget, firstCount);
+    try {
+        draw(c);
+    } catch (const PageTooLarge&) {
+        c.m.overBudget = true;
+    } catch (const RuntimeError& e) {
+        c.m.fault = true;
+        c.m.faultText = e.message();
+    }
+    if (firstCount <= 0) c.m.firstDrawn = c.m.items > 0;
+    return c.m;
+}
+
+int FirstTrue(int lo, int hi, const std::function<bool(int)>& ok) {
+    int a = lo, b = hi + 1;  // ok fails below a, holds from b on
+    while (a < b) {
+        const int mid = a + (b - a) / 2;
+        if (ok(mid)) b = mid;
+        else a = mid + 1;
+    }
+    return a;
+}
+
+LengthFit FitLength(double raw, const std::function<PageMeasure(int)>& measure,
+                    const std::function<bool(const PageMeasure&)>& good) {
+    LengthFit f;
+    const int top = 32767;
+    if (raw <= top) {
+        const PageMeasure m = measure(int(raw));
+        if (good(m)) {
+            f.fits = true;
+            f.least = f.most = int(raw);
+            return f;
+        }
+        if (m.overBudget) {
+            f.tooSmall = true;
+            // Past the lengths of too many lines lie those that fit, and
+            // past those the ones too large: find the first edge.
+            const int least = FirstTrue(int(raw), top, [&](int L) { return !measure(L).overBudget; });
+            if (least <= top && good(measure(least))) f.least = least;
+            return f;
+        }
+    }
+    const int last = raw <= top ? int(raw) : top;
+    const int most = FirstTrue(1, last, [&](int L) {
+                         const PageMeasure m = measure(L);
+                         return !good(m) && !m.overBudget;
+                     }) - 1;
+    if (most >= 1 && good(measure(most))) f.most = most;
+    return f;
+}
+
+QString InchesText(int twips, bool roundUp, int perInch) {
+    // The typed text is read as the whole part of inches x perInch: give
+    // the least (roundUp) or the greatest thousandth that reads as at least,
+    // or at most, `twips`.
+    auto text = [](long thousandths) {
+        return QString::number(thousandths / 1000.0, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    };
+    auto reads = [&](long thousandths) { return std::floor(text(thousandths).toDouble() * perInch); };
+    long k = long(std::ceil((roundUp ? twips : twips + 1) * 1000.0 / perInch));
+    if (roundUp) {
+        while (reads(k) < twips) ++k;
+        while (k > 1 && reads(k - 1) >= twips) --k;
+    } else {
+        while (k > 0 && reads(k) > twips) --k;
+    }
+    return text(k);
+}
+
+QString Typed(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return QStringLiteral("an empty field");
+    return QStringLiteral("\"%1\"").arg(t.length() > 20 ? t.left(20) + QStringLiteral("...") : t);
+}
+
+bool ReadThickness(const QString& text, int least, const QString& field, int& dots) {
+    const double v = Int(Val(text));
+    if (v >= least && v <= 32767) {
+        dots = int(v);
+        return true;
+    }
+    MsgBox(QStringLiteral("The thickness must be a whole number from %1 to 32767, not %2.")
+               .arg(least)
+               .arg(Typed(text)),
+           kCritical, field);
+    return false;
+}
+
+} // namespace gp

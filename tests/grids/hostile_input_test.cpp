@@ -1,0 +1,176 @@
+// Values a user may type into the grid and template windows that give no
+// page: each is refused with a message naming its field, what was typed and
+// what works, before the printer hears of the page; none ends in a bare
+// run-time error.
+#include "grid_page_fixture.h"
+#include "grids/PageBounds.h"
+#include "grids/frmHexagon.h"
+#include "grids/frmParabola.h"
+#include "grids/frmSquares.h"
+#include "grids/frmSquares2.h"
+#include "grids/frmTriangle.h"
+#include "templates/frmHalfCube.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace gp;
+using namespace gridtest;
+
+namespace {
+
+struct Row {
+    const char* window;  // and the button pressed
+    std::vector<std::pair<const char*, const char*>> fields;
+    const char* title;
+    QString message;  // exactly; empty: the page prints, and no box is shown
+};
+
+// Fills the fields of the named window and presses its button.
+void Press(const Row& r) {
+    const std::string w = r.window;
+    auto fill = [&](Form& f) {
+        for (const auto& [name, text] : r.fields)
+            f.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
+    };
+    if (w == "triangle") {
+        auto& f = Instance<frmTriangle>();
+        fill(f);
+        f.cmdPrintIt->click();
+    } else if (w == "honeycomb" || w == "target" || w == "inscribed") {
+        auto& f = Instance<frmHexagon>();
+        fill(f);
+        (w == "honeycomb" ? f.cmdPrintIt : w == "target" ? f.cmdTarget : f.cmdHexInscribed)->click();
+    } else if (w == "squares" || w == "table") {
+        auto& f = Instance<frmSquares>();
+        fill(f);
+        f.chkMult->setChecked(w == "table");
+        f.cmdPrintIt->click();
+    } else if (w == "centred") {
+        auto& f = Instance<frmSquares2>();
+        fill(f);
+        f.cmdPrintIt->click();
+    } else if (w == "parabola") {
+        auto& f = Instance<frmParabola>();
+        fill(f);
+        f.cmdGraph->click();
+    } else if (w == "halfcube") {
+        auto& f = Instance<frmHalfCube>();
+        fill(f);
+        f.cmdPrintIt->click();
+    }
+}
+
+class HostileInput : public GridPage {
+protected:
+    void TearDown() override {
+        Instance<frmTriangle>().Unload();
+        Instance<frmHexagon>().Unload();
+        Instance<frmSquares>().Unload();
+        Instance<frmSquares2>().Unload();
+        Instance<frmParabola>().Unload();
+        Instance<frmHalfCube>().Unload();
+        GridPage::TearDown();
+    }
+};
+
+const QString q = QStringLiteral("\"");
+
+} // namespace
+
+TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
+    const QString thick = QStringLiteral("The thickness must be a whole number from 1 to 32767, not %1.");
+    const QString angle = QStringLiteral("The angle must be a whole number of degrees from 1 to 89, not %1.");
+    const QString length = QStringLiteral("The length must be more than 0 inches (at least 0.001 inch), not %1.");
+    const QString wide = QStringLiteral("A length of %1 does not fit this paper at 60 degrees. The largest length that "
+                                        "works at this angle is 9.6 inches.");
+    const Row rows[] = {
+        // Triangles: the angle's range depends on the length and the paper.
+        {"triangle", {{"txtLeng", "1"}, {"txtAngle", "89"}, {"txtThick", "2"}}, "Angle",
+         "The angle must be from 1 to 87 degrees for a length of 1 inch, not \"89\"."},
+        {"triangle", {{"txtLeng", "1"}, {"txtAngle", "88"}}, "Angle",
+         "The angle must be from 1 to 87 degrees for a length of 1 inch, not \"88\"."},
+        {"triangle", {{"txtLeng", "2"}, {"txtAngle", "85"}}, "Angle",
+         "The angle must be from 1 to 84 degrees for a length of 2 inches, not \"85\"."},
+        {"triangle", {{"txtLeng", "1"}, {"txtAngle", "90"}}, "Angle", angle.arg(q + "90" + q)},
+        {"triangle", {{"txtLeng", "1"}, {"txtAngle", "-5"}}, "Angle", angle.arg(q + "-5" + q)},
+        {"triangle", {{"txtLeng", "1"}, {"txtAngle", "1e30"}}, "Angle", angle.arg(q + "1e30" + q)},
+        {"triangle", {{"txtLeng", "1"}, {"txtAngle", ""}}, "Angle", angle.arg("an empty field")},
+        {"triangle", {{"txtLeng", "30"}, {"txtAngle", "60"}}, "Length", wide.arg(q + "30" + q)},
+        {"triangle", {{"txtLeng", "1e30"}}, "Length", wide.arg(q + "1e30" + q)},
+        {"triangle", {{"txtLeng", "&HFFFF"}}, "Length", wide.arg(q + "&HFFFF" + q)},
+        {"triangle", {{"txtLeng", "abc"}}, "Length", length.arg(q + "abc" + q)},
+        {"triangle", {{"txtLeng", "-1e30"}}, "Length", length.arg(q + "-1e30" + q)},
+        {"triangle", {{"txtLeng", "1"}, {"txtThick", "1e30"}}, "Thickness", thick.arg(q + "1e30" + q)},
+        {"triangle", {{"txtThick", "&HFFFF"}}, "Thickness", thick.arg(q + "&HFFFF" + q)},
+        {"triangle", {{"txtThick", "0"}}, "Thickness", thick.arg(q + "0" + q)},
+        {"triangle", {{"txtThick", "2"}, {"txtLeng", "9.6"}}, nullptr, {}},
+        // Hexagons.
+        {"honeycomb", {{"txtLeng", "abc"}, {"txtThick", "4"}, {"txtScale", "0.5"}}, "Length",
+         "The length must be more than 0 and at most 22.75 inches for a honeycomb, not \"abc\"."},
+        {"honeycomb", {{"txtLeng", "30"}}, "Length",
+         "The length must be more than 0 and at most 22.75 inches for a honeycomb, not \"30\"."},
+        {"honeycomb", {{"txtLeng", "22"}}, nullptr, {}},  // drawn four inches wide
+        {"honeycomb", {{"txtLeng", "1"}, {"txtThick", "-1"}}, "Thickness", thick.arg(q + "-1" + q)},
+        {"target", {{"txtLeng", "1"}, {"txtThick", "4"}, {"txtScale", "abc"}}, "Scaling Factor",
+         "The scaling factor must be a number such as 0.5, not \"abc\"."},
+        {"target", {{"txtScale", ""}}, "Scaling Factor",
+         "The scaling factor must be a number such as 0.5, not an empty field."},
+        {"target", {{"txtScale", "-1e30"}}, nullptr, {}},  // one hexagon: the next side ends it
+        {"target", {{"txtScale", "1e30"}}, nullptr, {}},   // put back to 0.99
+        {"target", {{"txtLeng", "&HFFFF"}, {"txtScale", "0.5"}}, "Length",
+         "The length must be from 0.05 to 22.75 inches for a target, not \"&HFFFF\"."},
+        {"target", {{"txtLeng", "0.01"}}, "Length",
+         "The length must be from 0.05 to 22.75 inches for a target, not \"0.01\"."},
+        {"inscribed", {{"txtLeng", "1"}, {"txtScale", "1e30"}}, nullptr, {}},
+        {"inscribed", {{"txtScale", "-1e30"}}, nullptr, {}},
+        {"inscribed", {{"txtLeng", "1e30"}}, "Length",
+         "The length must be from 0.025 to 22.75 inches for hexagons inscribed on an edge, not \"1e30\"."},
+        // Square grids.
+        {"squares", {{"txtWidth", "30"}, {"txtHigh", ".5"}, {"txtThick", "2"}}, "Width",
+         "The width must be from 0.001 to 22.75 inches, not \"30\"."},
+        {"squares", {{"txtWidth", ".5"}, {"txtHigh", "abc"}}, "Height",
+         "The height must be from 0.001 to 22.75 inches, not \"abc\"."},
+        {"squares", {{"txtHigh", ".5"}, {"txtThick", "1e30"}}, "Line thick", thick.arg(q + "1e30" + q)},
+        {"squares", {{"txtThick", "2"}, {"txtWidth", "22.755"}}, "Width",
+         "A width of \"22.755\" does not fit this paper. The largest width that works with a height of 0.5 inch is "
+         "22.754 inches."},
+        {"squares", {{"txtWidth", "22.754"}}, nullptr, {}},
+        {"centred", {{"txtWidth", "20"}, {"txtHigh", ".5"}, {"txtThick", "2"}}, "Width",
+         "A width of \"20\" does not fit this paper. The largest width that works with a height of 0.5 inch is "
+         "18.755 inches."},
+        {"centred", {{"txtWidth", "18.755"}}, nullptr, {}},
+        {"centred", {{"txtWidth", ".5"}, {"txtHigh", "1e30"}}, "Height",
+         "The height must be from 0.001 to 22.75 inches, not \"1e30\"."},
+        {"table", {{"txtWidth", ".5"}, {"txtHigh", ".5"}, {"txtThick", "2"}}, nullptr, {}},
+        // Parabola: a thin line becomes 2, a wide one is refused before the axes.
+        {"parabola", {{"txtWid", "1"}, {"txtThick", "40000"}}, "Thickness",
+         "The thickness must be a whole number from 2 to 32767, not \"40000\"."},
+        {"parabola", {{"txtWid", "1e30"}, {"txtThick", "3"}}, nullptr, {}},
+        {"parabola", {{"txtWid", "&HFFFF"}, {"txtThick", "-1e30"}}, nullptr, {}},
+        // A net.
+        {"halfcube", {{"txtLeng", "abc"}}, "Side Length",
+         "The side length must be more than 0 inches (at least 0.001 inch), not \"abc\"."},
+    };
+    for (const Row& r : rows) {
+        std::string what = r.window;
+        for (const auto& [n, t] : r.fields) what += std::string(" ") + n + "=" + t;
+        SCOPED_TRACE(what);
+        reset();
+        Press(r);
+        EXPECT_EQ(page.count(Kind::Abort), 0);
+        for (const QString& b : boxes) EXPECT_FALSE(b.startsWith("Run-time error")) << b.toStdString();
+        if (r.message.isEmpty()) {
+            EXPECT_TRUE(boxes.isEmpty()) << (boxes.isEmpty() ? "" : boxes[0].toStdString());
+            EXPECT_EQ(page.pagesSent(), 1);
+            EXPECT_GT(page.count(Kind::Line) + page.count(Kind::Dot), 0);
+            continue;
+        }
+        EXPECT_TRUE(page.calls().empty()) << "nothing is drawn";
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].toStdString(), r.message.toStdString());
+        EXPECT_EQ(titles[0], r.title);
+        EXPECT_FALSE(boxes[0].contains("twip", Qt::CaseInsensitive));
+    }
+}
