@@ -102,7 +102,7 @@ bool TemplateForm::PreviewFits(Canvas& window, double twips) {
 }
 
 void TemplateForm::ShowPreviewNote(const QString& why, const QString& then) {
-    Canvas& c = canvas();
+    Canvas& c = Screen();
     c.SetCurrentX(3000);
     c.SetCurrentY(240);
     c.Print(why);
