@@ -36,6 +36,10 @@ public:
 
     WindowCanvas& canvas() { return client_->canvas(); }
     ClientArea* client() { return client_; }
+    // Where the window draws: its own canvas unless a test gave another
+    // (nullptr gives the window's own back).
+    Canvas& Screen() { return screen_ ? *screen_ : canvas(); }
+    void SetScreen(Canvas* c) { screen_ = c; }
 
     // Shows the window modally over the program and runs Form_Activate.
     // While it is shown, Escape presses its button named cmdExit.
@@ -94,6 +98,7 @@ private:
     QMenuBar* menuBar();
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_;
+    Canvas* screen_ = nullptr;
     QShortcut* escape_ = nullptr;
     std::function<void()> onUnload_;
 };

@@ -70,7 +70,7 @@ TemplateForm::TemplateForm(const TemplateDesign& d)
 }
 
 void TemplateForm::Form_Activate() {
-    Canvas& c = canvas();
+    Canvas& c = Screen();
     c.SetDrawWidth(1);
     // Taken whole before it is stored, so a huge value cannot overflow here.
     const double raw = Int(Val(txtLeng->text()) * kPreviewTwipsPerInch);
@@ -102,7 +102,7 @@ bool TemplateForm::PreviewFits(Canvas& window, double twips) {
 }
 
 void TemplateForm::ShowPreviewNote(const QString& why, const QString& then) {
-    Canvas& c = canvas();
+    Canvas& c = Screen();
     c.SetCurrentX(3000);
     c.SetCurrentY(240);
     c.Print(why);
@@ -163,7 +163,7 @@ void TemplateForm::cmdPrintIt_Click() {
 
 void TemplateForm::txtLeng_Change() {
     if (txtLeng->text().isEmpty()) return;
-    canvas().Cls();
+    Screen().Cls();
     const double v = Val(txtLeng->text());
     const bool below = design_.redrawInclusive ? v <= design_.redrawLimit : v < design_.redrawLimit;
     if (v > 0 && below) Form_Activate();

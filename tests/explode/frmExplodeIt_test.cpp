@@ -1,6 +1,7 @@
 // The "Explode It" window: its shape, the four kinds of animation step, the
 // timer's cycle, the samples, point entry with the mouse and leaving.
 #include "app/frmGrids.h"
+#include "explode/ExplodeFrames.h"
 #include "explode/frmExplodeIt.h"
 #include "platform/dialogs.h"
 #include "platform/recording_canvas.h"
@@ -46,7 +47,7 @@ protected:
             return answer;
         });
         f = std::make_unique<frmExplodeIt>();
-        f->DrawOn(&rec);
+        f->SetScreen(&rec);
     }
     void TearDown() override {
         f.reset();
@@ -124,7 +125,7 @@ TEST_F(Explode, WindowIsLaidOutAsDesigned) {
 
 // The axes are controls of the window: clearing the picture leaves them.
 TEST_F(Explode, PictureGoesOnTheWindowsCanvasAndNewGraphLeavesTheAxes) {
-    f->DrawOn(nullptr);
+    f->SetScreen(nullptr);
     f->resize(f->sizeHint());
     f->Form_Activate();
     const QImage& img = f->canvas().image();
@@ -189,7 +190,7 @@ TEST_F(Explode, PointFieldsCutValuesDownToTenths) {
         const char* shown;
     } cases[] = {{2.3f, " 2.2"}, {-2.3f, "-2.3"}, {0, " 0"}, {4.1f, " 4"}, {1.1f, " 1.1"},
                  {0.75, " .7"},  {-0.05, "-.1"}, {5, " 5"}, {-1.15f, "-1.2"}};
-    for (const auto& c : cases) EXPECT_EQ(frmExplodeIt::PointText(c.v), c.shown) << c.v;
+    for (const auto& c : cases) EXPECT_EQ(PointText(c.v), c.shown) << c.v;
 }
 
 TEST_F(Explode, IntervalAnswersThatAreNotWholeMillisecondsKeepTheTimersInterval) {
@@ -239,8 +240,8 @@ TEST_F(Explode, ScalarStepZeroScalesByTheStartValue) {
         f->PlotIt(0);
         const double s = Val(start);
         expectPolyline(lines(), 24, scaled(*f, s), start);
-        EXPECT_EQ(field(f->txtX, 1), frmExplodeIt::PointText(s * f->PointX[2])) << start;
-        EXPECT_EQ(field(f->txtY, 10), frmExplodeIt::PointText(s * f->PointY[11])) << start;
+        EXPECT_EQ(field(f->txtX, 1), PointText(s * f->PointX[2])) << start;
+        EXPECT_EQ(field(f->txtY, 10), PointText(s * f->PointY[11])) << start;
     }
     f->txtStart->setText("1");
     f->PlotIt(0);
@@ -331,7 +332,7 @@ TEST_F(Explode, MultiplierShearsOncePerTickAndTheSavedShapeComesBack) {
         f->Timer1_Timer();
         expectPolyline(lines(), 24, sheared(k), "tick " + std::to_string(k));
         EXPECT_NEAR(f->PointX[5], f->SavedX[5] + k * f->SavedY[5], 1e-4);
-        EXPECT_EQ(field(f->txtX, 0), frmExplodeIt::PointText(f->PointX[1]));
+        EXPECT_EQ(field(f->txtX, 0), PointText(f->PointX[1]));
     }
     rec.clear();
     f->Timer1_Timer();
@@ -381,13 +382,13 @@ TEST_F(Explode, RightAndUpMoveTheShapeByStepTimesStepSizePlusStart) {
             expectPolyline(lines(), 24, [&](int i) {
                 return Pt{6000 + 240 * (f->PointX[i] + m.dx * d), 5400 - 240 * (f->PointY[i] + m.dy * d)};
             }, name + " step " + std::to_string(k));
-            EXPECT_EQ(field(f->txtX, 2), frmExplodeIt::PointText(f->PointX[3] + m.dx * d)) << name << k;
-            EXPECT_EQ(field(f->txtY, 2), frmExplodeIt::PointText(f->PointY[3] + m.dy * d)) << name << k;
+            EXPECT_EQ(field(f->txtX, 2), PointText(f->PointX[3] + m.dx * d)) << name << k;
+            EXPECT_EQ(field(f->txtY, 2), PointText(f->PointY[3] + m.dy * d)) << name << k;
         }
         f->cmdQuit_Click();
     }
     // Up with the design values: the y fields end 3 units above the stored y.
-    EXPECT_EQ(field(f->txtY, 0), frmExplodeIt::PointText(2 + 3.0));
+    EXPECT_EQ(field(f->txtY, 0), PointText(2 + 3.0));
 }
 
 TEST_F(Explode, StepsThatGiveNoAnimationAreRefusedAtBegin) {
@@ -494,7 +495,7 @@ TEST_F(Explode, AFailingTickStopsTheTimer) {
     activate();
     f->cmdBegin_Click();
     FailingCanvas broken;
-    f->DrawOn(&broken);
+    f->SetScreen(&broken);
     EXPECT_EQ(errorOf([&] { f->Timer1_Timer(); }), "Drawing failed");
     EXPECT_FALSE(f->Timer1.Enabled());
     EXPECT_FALSE(qtimer()->isActive());
@@ -542,8 +543,8 @@ TEST_F(Explode, SamplesClearTheWindowAndDrawAtHalfSize) {
         expectPolyline(lines(), s.n, [&](int i) { return Pt{6000 + 120.0 * s.xs[i - 1], 5400 - 120.0 * s.ys[i - 1]}; },
                        s.name);
         // Point 11 is the last shown; at half size.
-        EXPECT_EQ(field(f->txtX, 10), frmExplodeIt::PointText(0.5 * s.xs[10])) << s.name;
-        EXPECT_EQ(field(f->txtY, 10), frmExplodeIt::PointText(0.5 * s.ys[10])) << s.name;
+        EXPECT_EQ(field(f->txtX, 10), PointText(0.5 * s.xs[10])) << s.name;
+        EXPECT_EQ(field(f->txtY, 10), PointText(0.5 * s.ys[10])) << s.name;
     }
     EXPECT_EQ(f->NextPoint.value(), 5) << "samples leave point entry alone";
     EXPECT_FALSE(f->Timer1.Enabled());
