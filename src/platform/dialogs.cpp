@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,10 +18,17 @@ namespace gp {
 namespace {
 MsgBoxHook msgHook;
 InputBoxHook inputHook;
+SaveFileBoxHook saveHook;
 }
 
 void SetMsgBoxHook(MsgBoxHook hook) { msgHook = std::move(hook); }
 void SetInputBoxHook(InputBoxHook hook) { inputHook = std::move(hook); }
+void SetSaveFileBoxHook(SaveFileBoxHook hook) { saveHook = std::move(hook); }
+
+QString SaveFileBox(const QString& title, const QString& suggested, const QString& filter) {
+    if (saveHook) return saveHook(title, suggested);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
+}
 
 int MsgBox(const QString& prompt, int buttons, const QString& title) {
     if (msgHook) return msgHook(prompt, buttons, title);

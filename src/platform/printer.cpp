@@ -1,68 +1,76 @@
 #include "printer.h"
 
+#include "dialogs.h"
 #include "paint_ops.h"
 #include "runtime_error.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QCoreApplication>
 
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace gp {
-
-struct SystemPrinter::Op {
-    enum Kind { Segment, Dot, Text } kind;
-    QPointF a, b;
-    Color color;
-    PenState pen;
-    QString text;
-    QString fontName;
-    double fontSize;
-};
 
 SystemPrinter::SystemPrinter() = default;
 SystemPrinter::~SystemPrinter() = default;
 
 namespace {
 
+enum OpKind : std::uint8_t { kSegment, kDot, kText, kOutline };
+
 const QString kFix = QStringLiteral(
     " Set up a printer in the system's printer settings, make it the default printer, and try again.");
 
-// Asks the print system directly: Qt says nothing when a queue is stopped or
-// refuses jobs, and falls back to a PDF file when there is no printer at all.
-void checkDefaultPrinter() {
-    cups_dest_t* dests = nullptr;
-    const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    const ipp_status_t status = cupsLastError();
-    if (n == 0 && status > IPP_STATUS_OK_EVENTS_COMPLETE && status != IPP_STATUS_ERROR_NOT_FOUND) {
-        const QString why = QString::fromLocal8Bit(cupsLastErrorString());
-        cupsFreeDests(n, dests);
-        throw RuntimeError(QStringLiteral("Printer error: the print service does not answer (") + why +
-                           QStringLiteral("). Start the printing service (CUPS) and try again."));
-    }
-    cups_dest_t* d = cupsGetDest(nullptr, nullptr, n, dests);
+struct QueueState {
+    bool serviceDown = false;
+    QString name;  // empty: no default printer
+    bool stopped = false, rejecting = false;
+};
+
+// Asks the print system directly before each page: Qt says nothing when a
+// queue is stopped or refuses jobs, and falls back to a PDF file when there
+// is no printer at all.
+QueueState askPrintService() {
+    QueueState q;
+    cups_dest_t* d = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
     if (!d) {
+        // No default: either none is set up or the service does not answer;
+        // the full list tells them apart.
+        cups_dest_t* dests = nullptr;
+        const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+        const ipp_status_t status = cupsLastError();
+        q.serviceDown = n == 0 && status > IPP_STATUS_OK_EVENTS_COMPLETE && status != IPP_STATUS_ERROR_NOT_FOUND;
         cupsFreeDests(n, dests);
-        throw RuntimeError(QStringLiteral("Printer error: no default printer is set up.") + kFix);
+        return q;
     }
-    const QString name = QString::fromLocal8Bit(d->name);
+    q.name = QString::fromLocal8Bit(d->name);
     const char* state = cupsGetOption("printer-state", d->num_options, d->options);
     const char* accepting = cupsGetOption("printer-is-accepting-jobs", d->num_options, d->options);
-    const bool stopped = state && QByteArray(state) == "5";
-    const bool rejecting = accepting && QByteArray(accepting) == "false";
-    cupsFreeDests(n, dests);
-    if (stopped)
-        throw RuntimeError(QStringLiteral("Printer error: the printer \"") + name +
-                           QStringLiteral("\" is stopped. Resume it in the system's printer settings and try again."));
-    if (rejecting)
-        throw RuntimeError(QStringLiteral("Printer error: the printer \"") + name +
-                           QStringLiteral("\" is not accepting jobs. Let it accept jobs in the system's printer settings and try again."));
+    q.stopped = state && QByteArray(state) == "5";
+    q.rejecting = accepting && QByteArray(accepting) == "false";
+    cupsFreeDests(1, d);
+    return q;
+}
+
+RuntimeError serviceDown() {
+    return RuntimeError(QStringLiteral(
+        "Printer error: the print service (CUPS) is not running. Start it, for example with "
+        "\"sudo systemctl start cups\", and try again."));
 }
 
 // Text is measured at the printer's own resolution.
@@ -75,113 +83,387 @@ QFontMetricsF printerMetrics(const QString& name, double size, int dpi) {
     return QFontMetricsF(f, &device);
 }
 
+// Paper for a page with no printer behind it: the locale's usual size, with
+// the quarter-inch margins most printers keep.
+QPageSize localPaper() {
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                              : QPageSize(QPageSize::A4);
+}
+
+QString fileNameFor(const QString& title) {
+    QString base = title;
+    base.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")), QStringLiteral("_"));
+    base = base.trimmed();
+    return base.isEmpty() ? Canvas::DefaultJobTitle() : base;
+}
+
+double cross(QPointF o, QPointF a, QPointF b) {
+    return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+}
+
+double distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+
+double distanceToLine(QPointF p, QPointF a, QPointF b) {
+    const double len = distance(a, b);
+    if (len == 0) return distance(p, a);
+    return std::abs(cross(a, b, p)) / len;
+}
+
+// Drops the points of a chain that lie within tolerance of a straight run.
+std::vector<QPointF> simplify(const std::vector<QPointF>& chain, double tolerance) {
+    if (chain.size() < 3) return chain;
+    std::vector<bool> keep(chain.size(), false);
+    keep.front() = keep.back() = true;
+    std::vector<std::pair<size_t, size_t>> todo{{0, chain.size() - 1}};
+    while (!todo.empty()) {
+        const auto [first, last] = todo.back();
+        todo.pop_back();
+        double worst = -1;
+        size_t at = first;
+        for (size_t i = first + 1; i < last; ++i) {
+            const double d = distanceToLine(chain[i], chain[first], chain[last]);
+            if (d > worst) { worst = d; at = i; }
+        }
+        if (worst > tolerance) {
+            keep[at] = true;
+            todo.push_back({first, at});
+            todo.push_back({at, last});
+        }
+    }
+    std::vector<QPointF> out;
+    for (size_t i = 0; i < chain.size(); ++i)
+        if (keep[i]) out.push_back(chain[i]);
+    return out;
+}
+
 } // namespace
 
-SystemPrinter::Setup SystemPrinter::currentSetup() {
-    checkDefaultPrinter();
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        throw RuntimeError(QStringLiteral("Printer error: no default printer is set up.") + kFix);
+std::vector<QPointF> CellOutline(const std::vector<QLineF>& lines, double maxStep, double tolerance) {
+    if (lines.size() < 2) return {};
+    std::vector<QPointF> a{lines[0].p1()}, b{lines[0].p2()};
+    int sense = 0;  // the turn every step takes, so the outline never folds over itself
+    for (size_t i = 1; i < lines.size(); ++i) {
+        QPointF p = lines[i].p1(), q = lines[i].p2();
+        // Lines may come drawn either way round.
+        if (distance(p, a.back()) + distance(q, b.back()) > distance(q, a.back()) + distance(p, b.back()))
+            std::swap(p, q);
+        if (distance(p, a.back()) > maxStep || distance(q, b.back()) > maxStep) return {};
+        for (const double t : {cross(a.back(), p, q), cross(a.back(), q, b.back())}) {
+            const int s = t > 0 ? 1 : t < 0 ? -1 : 0;
+            if (s == 0) continue;
+            if (sense == 0) sense = s;
+            else if (s != sense) return {};
+        }
+        a.push_back(p);
+        b.push_back(q);
+    }
+    std::vector<QPointF> outline = simplify(a, tolerance);
+    std::vector<QPointF> back = simplify(b, tolerance);
+    outline.insert(outline.end(), back.rbegin(), back.rend());
+    return outline;
+}
+
+QPageLayout SystemPrinter::layout(int orientation) {
+    const Setup& s = setUp();
+    const auto o = orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (printer_ && s.printerName == printer_->printerName() && !s.printerName.isEmpty()) {
+        printer_->setPageOrientation(o);
+        return printer_->pageLayout();
+    }
+    return QPageLayout(s.pageSize, o, QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+}
+
+// Once per page: the print service's word on the default queue, and the
+// printer object set to it. The queue's paper and resolutions are read when
+// the queue is first met.
+const SystemPrinter::Setup& SystemPrinter::setUp() {
+    if (setup_) return *setup_;
+    const bool toFolder = !PdfFolder().isEmpty();
+    const QueueState q = askPrintService();
     Setup s;
-    s.printerName = info.printerName();
-    // Qt starts every printer on A4; the queue's own default paper is wanted.
-    s.pageSize = info.defaultPageSize().isValid() ? info.defaultPageSize() : QPageSize(QPageSize::A4);
-    s.orientation = Orientation() == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    const QList<int> res = info.supportedResolutions();
-    s.resolution = res.isEmpty() ? 600 : *std::max_element(res.begin(), res.end());
-    QPrinter probe(QPrinter::HighResolution);
-    probe.setPrinterName(s.printerName);
-    probe.setPageSize(s.pageSize);
-    probe.setPageOrientation(s.orientation);
-    s.printablePoints = probe.pageLayout().paintRect(QPageLayout::Point);
-    return s;
+    const bool usable = !q.serviceDown && !q.name.isEmpty() && !q.stopped && !q.rejecting;
+    if (!toFolder) {
+        if (q.serviceDown) throw serviceDown();
+        if (q.stopped)
+            throw RuntimeError(QStringLiteral("Printer error: the printer \"") + q.name +
+                               QStringLiteral("\" is stopped. Resume it in the system's printer settings and try again."));
+        if (q.rejecting)
+            throw RuntimeError(QStringLiteral("Printer error: the printer \"") + q.name +
+                               QStringLiteral("\" is not accepting jobs. Let it accept jobs in the system's printer settings and try again."));
+    }
+    if (usable) {
+        if (queue_.name != q.name) {
+            const QPrinterInfo info = QPrinterInfo::printerInfo(q.name);
+            if (info.isNull()) {
+                if (!toFolder)
+                    throw RuntimeError(QStringLiteral("Printer error: the default printer \"") + q.name +
+                                       QStringLiteral("\" cannot be used.") + kFix);
+            } else {
+                // Qt starts every printer on A4; the queue's own default paper is wanted.
+                queue_.pageSize = info.defaultPageSize().isValid() ? info.defaultPageSize() : QPageSize(QPageSize::A4);
+                const QList<int> res = info.supportedResolutions();
+                queue_.resolution = res.isEmpty() ? 600 : *std::max_element(res.begin(), res.end());
+                queue_.name = q.name;
+            }
+        }
+        if (queue_.name == q.name) {
+            if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            if (printer_->printerName() != q.name) printer_->setPrinterName(q.name);
+            if (printer_->outputFormat() != QPrinter::NativeFormat || printer_->printerName() != q.name) {
+                if (!toFolder)
+                    throw RuntimeError(QStringLiteral("Printer error: the default printer \"") + q.name +
+                                       QStringLiteral("\" cannot be used.") + kFix);
+            } else {
+                printer_->setPageSize(queue_.pageSize);
+                printer_->setResolution(queue_.resolution);
+                s.printerName = q.name;
+                s.pageSize = queue_.pageSize;
+                s.resolution = queue_.resolution;
+            }
+        }
+    }
+    if (s.printerName.isEmpty()) {
+        s.pageSize = localPaper();
+        s.resolution = 600;
+    }
+    s.target = toFolder ? Target::PdfFolder : s.printerName.isEmpty() ? Target::OfferPdf : Target::Printer;
+    setup_ = s;
+    // Sizes read by a handler that then draws nothing must not stand for a
+    // later page: the set-up lasts until the event loop runs again.
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [this] {
+            if (!started_) setup_.reset();
+        });
+    return *setup_;
 }
 
 Single SystemPrinter::ScaleWidth() {
-    const Setup s = started_ ? page_ : currentSetup();
-    return CSng(s.printablePoints.width() * 20.0);
+    const QPageLayout l = started_ ? pageLayout_ : layout(Orientation());
+    return CSng(l.paintRect(QPageLayout::Point).width() * 20.0);
 }
 
 Single SystemPrinter::ScaleHeight() {
-    const Setup s = started_ ? page_ : currentSetup();
-    return CSng(s.printablePoints.height() * 20.0);
+    const QPageLayout l = started_ ? pageLayout_ : layout(Orientation());
+    return CSng(l.paintRect(QPageLayout::Point).height() * 20.0);
 }
 
 Single SystemPrinter::TextWidth(const QString& s) {
-    const int dpi = started_ ? page_.resolution : 600;
+    const int dpi = started_ ? setup_->resolution : 600;
     return CSng(printerMetrics(FontName(), FontSize(), dpi).horizontalAdvance(s) * 1440.0 / dpi);
 }
 
 Single SystemPrinter::TextHeight(const QString&) {
-    const int dpi = started_ ? page_.resolution : 600;
+    const int dpi = started_ ? setup_->resolution : 600;
     return CSng(printerMetrics(FontName(), FontSize(), dpi).height() * 1440.0 / dpi);
 }
 
 void SystemPrinter::startPage() {
     if (started_) return;
-    page_ = currentSetup();
-    ops_.clear();
+    pageLayout_ = layout(Orientation());
+    clearPage();
     started_ = true;
+}
+
+void SystemPrinter::clearPage() {
+    ops_.clear();
+    texts_.clear();
+    outlinePoints_.clear();
+    outlineSizes_.clear();
+    cell_.clear();
+    inCell_ = false;
 }
 
 void SystemPrinter::DrawSegment(QPointF a, QPointF b, Color c) {
     startPage();
-    ops_.push_back(Op{Op::Segment, a, b, c, PenState{DrawWidth(), DrawStyle()}, {}, {}, 0});
+    const Op op{float(a.x()), float(a.y()), float(b.x()), float(b.y()), c,
+                static_cast<std::uint16_t>(DrawWidth()), static_cast<std::uint8_t>(DrawStyle()), kSegment};
+    (inCell_ ? cell_ : ops_).push_back(op);
 }
 
 void SystemPrinter::DrawDot(QPointF p, Color c) {
     startPage();
-    ops_.push_back(Op{Op::Dot, p, p, c, PenState{DrawWidth(), 0}, {}, {}, 0});
+    ops_.push_back(Op{float(p.x()), float(p.y()), 0, 0, c, static_cast<std::uint16_t>(DrawWidth()), 0, kDot});
 }
 
 void SystemPrinter::DrawText(QPointF p, const QString& s) {
     startPage();
-    ops_.push_back(Op{Op::Text, p, p, ForeColor(), {}, s, FontName(), FontSize()});
+    texts_.push_back(TextOp{s, FontName(), FontSize()});
+    ops_.push_back(Op{float(p.x()), float(p.y()), 0, 0, ForeColor(), 0, 0, kText});
+}
+
+void SystemPrinter::BeginCell() {
+    flushCell();
+    inCell_ = true;
+}
+
+void SystemPrinter::EndCell() { flushCell(); }
+
+// A clean run of overlapping solid lines of one colour and width goes out as
+// one filled outline stroked with the lines' pen; anything else as its lines.
+void SystemPrinter::flushCell() {
+    inCell_ = false;
+    if (cell_.empty()) return;
+    bool same = cell_.size() >= 2;
+    std::vector<QLineF> lines;
+    lines.reserve(cell_.size());
+    for (const Op& op : cell_) {
+        same = same && op.color == cell_[0].color && op.width == cell_[0].width && (op.style == 0 || op.style == 6);
+        lines.emplace_back(op.ax, op.ay, op.bx, op.by);
+    }
+    std::vector<QPointF> outline;
+    if (same) {
+        // In twips: the lines must overlap, and the outline may stray from
+        // them by no more than a dot.
+        // A step of s between two ends of pen radius r leaves a sliver of
+        // r - sqrt(r^2 - s^2/4) between the two caps: keep it within half a dot.
+        const double dot = 1440.0 / setup_->resolution;
+        const double r = cell_[0].width / 2.0;
+        const double step = std::min(2.0 * r, 2.0 * std::sqrt(r * r - std::pow(std::max(0.0, r - 0.5), 2)));
+        outline = CellOutline(lines, step * dot, 0.5 * dot);
+    }
+    if (outline.empty()) {
+        ops_.insert(ops_.end(), cell_.begin(), cell_.end());
+    } else {
+        Op op = cell_[0];
+        op.kind = kOutline;
+        ops_.push_back(op);
+        outlinePoints_.insert(outlinePoints_.end(), outline.begin(), outline.end());
+        outlineSizes_.push_back(static_cast<std::uint32_t>(outline.size()));
+    }
+    cell_.clear();
 }
 
 void SystemPrinter::DoAbort() {
     started_ = false;
-    ops_.clear();
+    setup_.reset();
+    clearPage();
+}
+
+void SystemPrinter::paintPage(QPainter& painter, double k, QRectF clipTwips) {
+    // What leaves the printable area is cut off there, as a printer would.
+    painter.setClipRect(QRectF(clipTwips.topLeft() * k, clipTwips.size() * k));
+    size_t text = 0, outline = 0, point = 0;
+    for (const Op& op : ops_) {
+        const QPointF a(op.ax, op.ay), b(op.bx, op.by);
+        const PenState pen{op.width, op.style};
+        switch (op.kind) {
+        case kSegment: PaintSegment(painter, k, a, b, op.color, pen); break;
+        case kDot: PaintDot(painter, k, a, op.color, pen); break;
+        case kText: {
+            const TextOp& t = texts_[text++];
+            PaintText(painter, k, a, t.text, op.color, t.fontName, t.fontSize);
+            break;
+        }
+        case kOutline: {
+            const std::uint32_t n = outlineSizes_[outline++];
+            QPolygonF poly;
+            poly.reserve(n);
+            for (std::uint32_t i = 0; i < n; ++i) poly << outlinePoints_[point + i] * k;
+            point += n;
+            painter.setPen(MakePen(op.color, PenState{op.width, 0}, k));
+            painter.setBrush(ToQColor(op.color));
+            painter.drawPolygon(poly, Qt::WindingFill);
+            painter.setBrush(Qt::NoBrush);
+            break;
+        }
+        }
+    }
+}
+
+void SystemPrinter::sendToPrinter() {
+    const QString name = setup_->printerName;
+    printer_->setPageLayout(pageLayout_);
+    printer_->setDocName(JobTitle());
+    printer_->setCreator(QStringLiteral("Grid Pages"));
+    QPainter painter;
+    if (!painter.begin(printer_.get()))
+        throw RuntimeError(QStringLiteral("Printer error: the page could not be started on \"") + name +
+                           QStringLiteral("\".") + kFix);
+    const QRectF area = pageLayout_.paintRect(QPageLayout::Point);
+    paintPage(painter, printer_->resolution() / 1440.0, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
+    painter.end();
+    // Qt hands the job to the print system and drops its answer; read it here.
+    if (printer_->printerState() == QPrinter::Error || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        const ipp_status_t status = cupsLastError();
+        if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL) throw serviceDown();
+        throw RuntimeError(QStringLiteral("Printer error: the page could not be sent to \"") + name +
+                           QStringLiteral("\" (") + QString::fromLocal8Bit(cupsLastErrorString()) + QStringLiteral(")."));
+    }
+}
+
+void SystemPrinter::sendToPdf(const QString& path) {
+    QFile file(path);
+    // A new file only: never write over one that is there.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw RuntimeError(QStringLiteral("The page could not be saved as \"") + QDir::toNativeSeparators(path) +
+                           QStringLiteral("\" (") + file.errorString() + QStringLiteral(")."));
+    {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(pageLayout_);
+        writer.setResolution(setup_->resolution);
+        writer.setTitle(JobTitle());
+        writer.setCreator(QStringLiteral("Grid Pages"));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            file.remove();
+            throw RuntimeError(QStringLiteral("The page could not be saved as \"") + QDir::toNativeSeparators(path) +
+                               QStringLiteral("\"."));
+        }
+        const QRectF area = pageLayout_.paintRect(QPageLayout::Point);
+        paintPage(painter, setup_->resolution / 1440.0, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
+        painter.end();
+    }
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        const QString why = file.errorString();
+        file.remove();
+        throw RuntimeError(QStringLiteral("The page could not be saved as \"") + QDir::toNativeSeparators(path) +
+                           QStringLiteral("\" (") + why + QStringLiteral(")."));
+    }
 }
 
 void SystemPrinter::DoEndDoc() {
     // A page with nothing drawn on it is still a page.
     startPage();
-    const Setup s = page_;
-    std::vector<Op> ops;
-    ops.swap(ops_);
-    started_ = false;
+    flushCell();
+    struct Done {  // the page is gone whatever happens below
+        SystemPrinter* p;
+        ~Done() { p->DoAbort(); }
+    } done{this};
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(s.printerName);
-    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName() != s.printerName)
-        throw RuntimeError(QStringLiteral("Printer error: the default printer \"") + s.printerName +
-                           QStringLiteral("\" cannot be used.") + kFix);
-    printer.setPageSize(s.pageSize);
-    printer.setPageOrientation(s.orientation);
-    printer.setResolution(s.resolution);
-    printer.setDocName(JobTitle());
-    printer.setCreator(QStringLiteral("Grid Pages"));
-
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw RuntimeError(QStringLiteral("Printer error: the page could not be started on \"") + s.printerName +
-                           QStringLiteral("\".") + kFix);
-    const double k = printer.resolution() / 1440.0;
-    // What leaves the printable area is cut off there, as a printer would.
-    painter.setClipRect(QRectF(0, 0, s.printablePoints.width() * 20.0 * k, s.printablePoints.height() * 20.0 * k));
-    for (const Op& op : ops) {
-        switch (op.kind) {
-        case Op::Segment: PaintSegment(painter, k, op.a, op.b, op.color, op.pen); break;
-        case Op::Dot: PaintDot(painter, k, op.a, op.color, op.pen); break;
-        case Op::Text: PaintText(painter, k, op.a, op.text, op.color, op.fontName, op.fontSize); break;
+    switch (setup_->target) {
+    case Target::Printer: sendToPrinter(); break;
+    case Target::PdfFolder: {
+        const QDir dir(PdfFolder());
+        if (!dir.exists())
+            throw RuntimeError(QStringLiteral("The page could not be saved: the folder \"") +
+                               QDir::toNativeSeparators(PdfFolder()) + QStringLiteral("\" does not exist."));
+        const QString base = fileNameFor(JobTitle());
+        for (int n = 1;; ++n) {
+            const QString path = dir.filePath(QStringLiteral("%1 %2.pdf").arg(base).arg(n));
+            if (QFileInfo::exists(path)) continue;
+            sendToPdf(path);
+            break;
         }
+        break;
     }
-    painter.end();
-    // Qt hands the job to the print system and drops its answer; read it here.
-    if (printer.printerState() == QPrinter::Error || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-        throw RuntimeError(QStringLiteral("Printer error: the page could not be sent to \"") + s.printerName +
-                           QStringLiteral("\" (") + QString::fromLocal8Bit(cupsLastErrorString()) + QStringLiteral(")."));
+    case Target::OfferPdf: {
+        if (MsgBox(QStringLiteral("There is no default printer set up. Save the page as a PDF file instead?"),
+                   kYesNo) != kYes)
+            break;
+        const QString suggested = QDir(QDir::homePath()).filePath(fileNameFor(JobTitle()) + QStringLiteral(".pdf"));
+        QString path = SaveFileBox(QStringLiteral("Save the Page as PDF"), suggested,
+                                   QStringLiteral("PDF files (*.pdf)"));
+        if (path.isEmpty()) break;
+        if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+        // The file box has asked before replacing a file.
+        if (QFileInfo(path).isFile() && !QFile::remove(path))
+            throw RuntimeError(QStringLiteral("The page could not be saved as \"") + QDir::toNativeSeparators(path) +
+                               QStringLiteral("\": the file there cannot be replaced."));
+        sendToPdf(path);
+        MsgBox(QStringLiteral("The page was saved as \"") + QDir::toNativeSeparators(path) + QStringLiteral("\"."));
+        break;
+    }
+    }
 }
 
 namespace {
