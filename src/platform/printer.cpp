@@ -136,6 +136,43 @@ std::vector<QPointF> simplify(const std::vector<QPointF>& chain, double toleranc
     return out;
 }
 
+// Beyond this an outline is no cheaper than its lines.
+constexpr size_t kMaxOutlinePoints = 256;
+
+int orientation(QPointF o, QPointF a, QPointF b) {
+    const double c = cross(o, a, b);
+    return c > 0 ? 1 : c < 0 ? -1 : 0;
+}
+
+bool onSegment(QPointF p, QPointF a, QPointF b) {
+    return std::min(a.x(), b.x()) <= p.x() && p.x() <= std::max(a.x(), b.x()) && std::min(a.y(), b.y()) <= p.y() &&
+           p.y() <= std::max(a.y(), b.y());
+}
+
+bool touch(QPointF a, QPointF b, QPointF c, QPointF d) {
+    const int o1 = orientation(a, b, c), o2 = orientation(a, b, d), o3 = orientation(c, d, a), o4 = orientation(c, d, b);
+    if (o1 != o2 && o3 != o4) return true;
+    return (o1 == 0 && onSegment(c, a, b)) || (o2 == 0 && onSegment(d, a, b)) || (o3 == 0 && onSegment(a, c, d)) ||
+           (o4 == 0 && onSegment(b, c, d));
+}
+
+// No two edges of the closed outline meet but neighbours at their shared corner.
+bool isSimple(const std::vector<QPointF>& poly) {
+    const size_t n = poly.size();
+    if (n < 3) return false;
+    for (size_t i = 0; i < n; ++i) {
+        // Nor does the outline turn straight back on itself at a corner.
+        const QPointF p = poly[(i + n - 1) % n], c = poly[i], q = poly[(i + 1) % n];
+        if (orientation(p, c, q) == 0 && QPointF::dotProduct(c - p, q - c) < 0) return false;
+    }
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j) {
+            if (j == i + 1 || (i == 0 && j == n - 1)) continue;
+            if (touch(poly[i], poly[(i + 1) % n], poly[j], poly[(j + 1) % n])) return false;
+        }
+    return true;
+}
+
 } // namespace
 
 std::vector<QPointF> CellOutline(const std::vector<QLineF>& lines, double maxStep, double tolerance) {
@@ -148,18 +185,28 @@ std::vector<QPointF> CellOutline(const std::vector<QLineF>& lines, double maxSte
         if (distance(p, a.back()) + distance(q, b.back()) > distance(q, a.back()) + distance(p, b.back()))
             std::swap(p, q);
         if (distance(p, a.back()) > maxStep || distance(q, b.back()) > maxStep) return {};
-        for (const double t : {cross(a.back(), p, q), cross(a.back(), q, b.back())}) {
-            const int s = t > 0 ? 1 : t < 0 ? -1 : 0;
-            if (s == 0) continue;
-            if (sense == 0) sense = s;
-            else if (s != sense) return {};
+        // Every step between neighbouring lines must go the same way, else
+        // the run folds back over itself; folds thinner than tolerance / 5
+        // are the rounding of the lines' ends.
+        const QPointF pa = a.back(), pb = b.back();
+        const double len = distance(pa, pb), thin = tolerance / 5;
+        if (len > 0) {
+            const double area = cross(pa, p, q) + cross(pa, q, pb);
+            if (std::abs(area) > 2 * thin * len) {
+                const int s = area > 0 ? 1 : -1;
+                if (sense == 0) sense = s;
+                else if (s != sense) return {};
+            }
         }
         a.push_back(p);
         b.push_back(q);
     }
+    // The rounded ends jitter about the cell's straight edges; on the
+    // straightened edges the outline must not cross itself.
     std::vector<QPointF> outline = simplify(a, tolerance);
     std::vector<QPointF> back = simplify(b, tolerance);
     outline.insert(outline.end(), back.rbegin(), back.rend());
+    if (outline.size() > kMaxOutlinePoints || !isSimple(outline)) return {};
     return outline;
 }
 
@@ -260,7 +307,9 @@ Single SystemPrinter::TextHeight(const QString&) {
 void SystemPrinter::startPage() {
     if (started_) return;
     pageLayout_ = layout(Orientation());
+    const bool inCell = inCell_;  // a cell may open the page
     clearPage();
+    inCell_ = inCell;
     started_ = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "canvas.h"
 
+#include <QLineF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QRectF>
