@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -173,6 +174,18 @@ bool isSimple(const std::vector<QPointF>& poly) {
     return true;
 }
 
+// Whether line n lies within across of line o's line and overlaps it along it.
+bool overlaps(const QLineF& o, const QLineF& n, double across) {
+    const double len = o.length();
+    if (len == 0) return distance(o.p1(), n.p1()) <= across && distance(o.p1(), n.p2()) <= across;
+    const QPointF u = (o.p2() - o.p1()) / len;
+    auto along = [&](QPointF p) { return QPointF::dotProduct(p - o.p1(), u); };
+    auto off = [&](QPointF p) { return std::abs(cross(o.p1(), o.p2(), p)) / len; };
+    if (off(n.p1()) > across || off(n.p2()) > across) return false;
+    const double s = along(n.p1()), e = along(n.p2());
+    return std::max(s, e) >= 0 && std::min(s, e) <= len;
+}
+
 } // namespace
 
 std::vector<QPointF> CellOutline(const std::vector<QLineF>& lines, double maxStep, double tolerance) {
@@ -184,12 +197,15 @@ std::vector<QPointF> CellOutline(const std::vector<QLineF>& lines, double maxSte
         // Lines may come drawn either way round.
         if (distance(p, a.back()) + distance(q, b.back()) > distance(q, a.back()) + distance(p, b.back()))
             std::swap(p, q);
-        if (distance(p, a.back()) > maxStep || distance(q, b.back()) > maxStep) return {};
+        // Each line must lie within maxStep of the last one across it, and
+        // overlap it along it: then the two lines' pens cover what lies
+        // between them, whether a run steps across its lines or along them.
+        if (!overlaps(QLineF(a.back(), b.back()), QLineF(p, q), maxStep)) return {};
         // Every step between neighbouring lines must go the same way, else
-        // the run folds back over itself; folds thinner than tolerance / 5
+        // the run folds back over itself; folds thinner than tolerance
         // are the rounding of the lines' ends.
         const QPointF pa = a.back(), pb = b.back();
-        const double len = distance(pa, pb), thin = tolerance / 5;
+        const double len = distance(pa, pb), thin = tolerance;
         if (len > 0) {
             const double area = cross(pa, p, q) + cross(pa, q, pb);
             if (std::abs(area) > 2 * thin * len) {
@@ -362,13 +378,13 @@ void SystemPrinter::flushCell() {
     std::vector<QPointF> outline;
     if (same) {
         // In twips: the lines must overlap, and the outline may stray from
-        // them by no more than a dot.
+        // them by no more than a dot, with its corners on whole dots.
         // A step of s between two ends of pen radius r leaves a sliver of
         // r - sqrt(r^2 - s^2/4) between the two caps: keep it within half a dot.
         const double dot = 1440.0 / setup_->resolution;
         const double r = cell_[0].width / 2.0;
         const double step = std::min(2.0 * r, 2.0 * std::sqrt(r * r - std::pow(std::max(0.0, r - 0.5), 2)));
-        outline = CellOutline(lines, step * dot, 0.5 * dot);
+        outline = CellOutline(lines, step * dot, 0.45 * dot);
     }
     if (outline.empty()) {
         ops_.insert(ops_.end(), cell_.begin(), cell_.end());
@@ -392,7 +408,8 @@ void SystemPrinter::paintPage(QPainter& painter, double k, QRectF clipTwips) {
     // What leaves the printable area is cut off there, as a printer would.
     painter.setClipRect(QRectF(clipTwips.topLeft() * k, clipTwips.size() * k));
     size_t text = 0, outline = 0, point = 0;
-    for (const Op& op : ops_) {
+    for (size_t at = 0; at < ops_.size(); ++at) {
+        const Op& op = ops_[at];
         const QPointF a(op.ax, op.ay), b(op.bx, op.by);
         const PenState pen{op.width, op.style};
         switch (op.kind) {
@@ -404,14 +421,35 @@ void SystemPrinter::paintPage(QPainter& painter, double k, QRectF clipTwips) {
             break;
         }
         case kOutline: {
-            const std::uint32_t n = outlineSizes_[outline++];
-            QPolygonF poly;
-            poly.reserve(n);
-            for (std::uint32_t i = 0; i < n; ++i) poly << outlinePoints_[point + i] * k;
-            point += n;
+            // Neighbouring cells of one colour and pen go out as one shape,
+            // each outline turned the same way so that overlaps stay filled.
+            QPainterPath path;
+            path.setFillRule(Qt::WindingFill);
+            for (;;) {
+                const std::uint32_t n = outlineSizes_[outline++];
+                QPolygonF poly;
+                poly.reserve(n);
+                double area = 0;
+                for (std::uint32_t i = 0; i < n; ++i) {
+                    // Whole dots: the job is a fraction of the size.
+                    const QPointF d = outlinePoints_[point + i] * k;
+                    const QPointF dot(std::round(d.x()), std::round(d.y()));
+                    if (poly.isEmpty() || poly.back() != dot) poly << dot;
+                    const QPointF p = outlinePoints_[point + i], q = outlinePoints_[point + (i + 1) % n];
+                    area += p.x() * q.y() - q.x() * p.y();
+                }
+                point += n;
+                if (area < 0) std::reverse(poly.begin(), poly.end());
+                path.addPolygon(poly);
+                path.closeSubpath();
+                const bool more = at + 1 < ops_.size() && ops_[at + 1].kind == kOutline &&
+                                  ops_[at + 1].color == op.color && ops_[at + 1].width == op.width;
+                if (!more) break;
+                ++at;
+            }
             painter.setPen(MakePen(op.color, PenState{op.width, 0}, k));
             painter.setBrush(ToQColor(op.color));
-            painter.drawPolygon(poly, Qt::WindingFill);
+            painter.drawPath(path);
             painter.setBrush(Qt::NoBrush);
             break;
         }
