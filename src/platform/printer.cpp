@@ -191,7 +191,11 @@ bool overlaps(const QLineF& o, const QLineF& n, double across) {
 std::vector<QPointF> CellOutline(const std::vector<QLineF>& lines, double maxStep, double tolerance) {
     if (lines.size() < 2) return {};
     std::vector<QPointF> a{lines[0].p1()}, b{lines[0].p2()};
-    int sense = 0;  // the turn every step takes, so the outline never folds over itself
+    // The area swept so far, signed by the way the lines move, and its
+    // furthest reach: the sweep may jitter back by the rounding of the
+    // lines' ends, but never fold back over itself.
+    double swept = 0, reach = 0;
+    int sense = 0;
     for (size_t i = 1; i < lines.size(); ++i) {
         QPointF p = lines[i].p1(), q = lines[i].p2();
         // Lines may come drawn either way round.
@@ -201,18 +205,13 @@ std::vector<QPointF> CellOutline(const std::vector<QLineF>& lines, double maxSte
         // overlap it along it: then the two lines' pens cover what lies
         // between them, whether a run steps across its lines or along them.
         if (!overlaps(QLineF(a.back(), b.back()), QLineF(p, q), maxStep)) return {};
-        // Every step between neighbouring lines must go the same way, else
-        // the run folds back over itself; folds thinner than tolerance
-        // are the rounding of the lines' ends.
         const QPointF pa = a.back(), pb = b.back();
-        const double len = distance(pa, pb), thin = tolerance;
-        if (len > 0) {
-            const double area = cross(pa, p, q) + cross(pa, q, pb);
-            if (std::abs(area) > 2 * thin * len) {
-                const int s = area > 0 ? 1 : -1;
-                if (sense == 0) sense = s;
-                else if (s != sense) return {};
-            }
+        swept += cross(pa, p, q) + cross(pa, q, pb);
+        const double jitter = 2 * tolerance * std::max(distance(pa, pb), distance(p, q));
+        if (sense == 0 && std::abs(swept) > jitter) sense = swept > 0 ? 1 : -1;
+        if (sense != 0) {
+            if (sense * (reach - swept) > jitter) return {};
+            reach = sense > 0 ? std::max(reach, swept) : std::min(reach, swept);
         }
         a.push_back(p);
         b.push_back(q);
