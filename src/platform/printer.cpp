@@ -68,6 +68,44 @@ QueueState askPrintService() {
     return q;
 }
 
+struct QueuePaper {
+    QPageSize size;      // invalid when the queue does not say
+    int resolution = 0;  // the finest, dots per inch; 0 when the queue does not say
+};
+
+// The queue's default paper and finest resolution, from one small question
+// to the print system. A paper's self-describing name ends in its size, as
+// in "na_letter_8.5x11in".
+QueuePaper queuePaper(const QString& queue) {
+    char uri[HTTP_MAX_URI];
+    const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toLocal8Bit();  // without an instance
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s", name.constData());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    static const char* const wanted[] = {"media-default", "printer-resolution-supported"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    QueuePaper out;
+    QString media;
+    if (ipp_attribute_t* a = response ? ippFindAttribute(response, "media-default", IPP_TAG_ZERO) : nullptr)
+        if (const char* v = ippGetString(a, 0, nullptr)) media = QString::fromUtf8(v);
+    if (ipp_attribute_t* a = response ? ippFindAttribute(response, "printer-resolution-supported", IPP_TAG_RESOLUTION) : nullptr)
+        for (int i = 0; i < ippGetCount(a); ++i) {
+            int y = 0;
+            ipp_res_t units = IPP_RES_PER_INCH;
+            const int x = ippGetResolution(a, i, &y, &units);
+            out.resolution = std::max(out.resolution, units == IPP_RES_PER_INCH ? x : qRound(x * 2.54));
+        }
+    ippDelete(response);
+    static const QRegularExpression size(QStringLiteral("_(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)(in|mm)$"));
+    const QRegularExpressionMatch m = size.match(media);
+    if (m.hasMatch())
+        out.size = QPageSize(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             m.captured(3) == QLatin1String("in") ? QPageSize::Inch : QPageSize::Millimeter, QString(),
+                             QPageSize::FuzzyMatch);
+    return out;
+}
+
 RuntimeError serviceDown() {
     return RuntimeError(QStringLiteral(
         "Printer error: the print service (CUPS) is not running. Start it, for example with "
@@ -235,9 +273,8 @@ QPageLayout SystemPrinter::layout(int orientation) {
     return QPageLayout(s.pageSize, o, QMarginsF(18, 18, 18, 18), QPageLayout::Point);
 }
 
-// Once per page: the print service's word on the default queue, and the
-// printer object set to it. The queue's paper and resolutions are read when
-// the queue is first met.
+// Once per page: the print service's word on the default queue and its
+// paper, and the one printer object of the run set to them.
 const SystemPrinter::Setup& SystemPrinter::setUp() {
     if (setup_) return *setup_;
     const bool toFolder = !PdfFolder().isEmpty();
@@ -254,34 +291,28 @@ const SystemPrinter::Setup& SystemPrinter::setUp() {
                                QStringLiteral("\" is not accepting jobs. Let it accept jobs in the system's printer settings and try again."));
     }
     if (usable) {
-        if (queue_.name != q.name) {
-            const QPrinterInfo info = QPrinterInfo::printerInfo(q.name);
-            if (info.isNull()) {
-                if (!toFolder)
-                    throw RuntimeError(QStringLiteral("Printer error: the default printer \"") + q.name +
-                                       QStringLiteral("\" cannot be used.") + kFix);
-            } else {
-                // Qt starts every printer on A4; the queue's own default paper is wanted.
-                queue_.pageSize = info.defaultPageSize().isValid() ? info.defaultPageSize() : QPageSize(QPageSize::A4);
+        if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (printer_->printerName() != q.name) printer_->setPrinterName(q.name);
+        if (printer_->outputFormat() != QPrinter::NativeFormat || printer_->printerName() != q.name) {
+            if (!toFolder)
+                throw RuntimeError(QStringLiteral("Printer error: the default printer \"") + q.name +
+                                   QStringLiteral("\" cannot be used.") + kFix);
+        } else {
+            // Qt starts every printer on A4; the queue's own default paper is wanted.
+            QueuePaper paper = queuePaper(q.name);
+            if (!paper.size.isValid() || paper.resolution <= 0) {
+                // The queue's own description, dearer to read.
+                const QPrinterInfo info = QPrinterInfo::printerInfo(q.name);
+                if (!paper.size.isValid())
+                    paper.size = info.defaultPageSize().isValid() ? info.defaultPageSize() : QPageSize(QPageSize::A4);
                 const QList<int> res = info.supportedResolutions();
-                queue_.resolution = res.isEmpty() ? 600 : *std::max_element(res.begin(), res.end());
-                queue_.name = q.name;
+                if (paper.resolution <= 0) paper.resolution = res.isEmpty() ? 600 : *std::max_element(res.begin(), res.end());
             }
-        }
-        if (queue_.name == q.name) {
-            if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            if (printer_->printerName() != q.name) printer_->setPrinterName(q.name);
-            if (printer_->outputFormat() != QPrinter::NativeFormat || printer_->printerName() != q.name) {
-                if (!toFolder)
-                    throw RuntimeError(QStringLiteral("Printer error: the default printer \"") + q.name +
-                                       QStringLiteral("\" cannot be used.") + kFix);
-            } else {
-                printer_->setPageSize(queue_.pageSize);
-                printer_->setResolution(queue_.resolution);
-                s.printerName = q.name;
-                s.pageSize = queue_.pageSize;
-                s.resolution = queue_.resolution;
-            }
+            s.printerName = q.name;
+            s.pageSize = paper.size;
+            s.resolution = paper.resolution;
+            printer_->setPageSize(s.pageSize);
+            printer_->setResolution(s.resolution);
         }
     }
     if (s.printerName.isEmpty()) {

@@ -42,7 +42,6 @@ protected:
     void DoEndDoc() override;
     void DoAbort() override;
 
-private:
     // One held drawing call; texts and outlines keep their data aside, in order.
     struct Op {
         float ax, ay, bx, by;
@@ -51,6 +50,8 @@ private:
         std::uint8_t style;
         std::uint8_t kind;
     };
+    // A held line costs 24 bytes, about what it takes in the job itself.
+    static_assert(sizeof(Op) == 24);
     struct TextOp {
         QString text, fontName;
         double fontSize;
@@ -59,11 +60,6 @@ private:
     struct Setup {
         Target target = Target::Printer;
         QString printerName;
-        QPageSize pageSize;
-        int resolution = 600;
-    };
-    struct QueueDefaults {
-        QString name;
         QPageSize pageSize;
         int resolution = 600;
     };
@@ -78,7 +74,6 @@ private:
     void clearPage();
 
     std::unique_ptr<QPrinter> printer_;
-    QueueDefaults queue_;
     std::optional<Setup> setup_;
     bool started_ = false;
     QPageLayout pageLayout_;
