@@ -42,6 +42,7 @@ protected:
     void DoEndDoc() override;
     void DoAbort() override;
 
+private:
     // One held drawing call; texts and outlines keep their data aside, in order.
     struct Op {
         float ax, ay, bx, by;
