@@ -249,3 +249,12 @@ TEST(PrintedPage, APdfFolderTakesEveryPageQuietlyUnderItsTitle) {
     EXPECT_TRUE(missing.messages()[0].contains("/nonexistent-gridpages-folder"));
     EXPECT_TRUE(missing.jobs.empty());
 }
+
+TEST(PrintedPage, EachCommandAsksTheQueueAfresh) {
+    // The size read by an earlier command does not stand for the queue's state.
+    const e2e::ProbeRun r = e2e::PrintQueue::Shared().Run("letter", {"stopped-after-reading"});
+    EXPECT_TRUE(r.output.contains("width 11520.0")) << r.output.toStdString();
+    ASSERT_EQ(r.messages().size(), 1) << r.output.toStdString();
+    EXPECT_TRUE(r.messages()[0].contains("is stopped")) << r.output.toStdString();
+    EXPECT_TRUE(r.jobs.empty());
+}

@@ -7,6 +7,9 @@
 #include "platform/runtime_error.h"
 #include "templates/frmRhombiCube.h"
 
+#include <QApplication>
+#include <QProcess>
+
 #include <cmath>
 #include <cstdio>
 
@@ -77,6 +80,17 @@ probe::Register cells("cells", [](const probe::Fields& f) {
         if (marked) p.EndCell();
         p.EndDoc();
     });
+});
+
+// A handler reads the page size and draws nothing; the queue is then
+// stopped, and the next command prints: it must hear of the stop.
+probe::Register stoppedAfterReading("stopped-after-reading", [](const probe::Fields&) {
+    gp::RunHandler([] { std::printf("width %.1f\n", gp::Printer().ScaleWidth()); });
+    QApplication::processEvents();
+    const QString queue = qEnvironmentVariable("PRINTER");
+    QProcess::execute(QStringLiteral("/usr/sbin/cupsdisable"), {queue});
+    printTriangles();
+    QProcess::execute(QStringLiteral("/usr/sbin/cupsenable"), {queue});
 });
 
 // The triangle page with no printer set up: the offer of a PDF file is
