@@ -1,17 +1,6 @@
 #include "dialogs.h"
 
-#include "twips.h"
-
-#include <QApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFileDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
-#include <QVBoxLayout>
+#include <QDebug>
 
 namespace gp {
 
@@ -19,76 +8,31 @@ namespace {
 MsgBoxHook msgHook;
 InputBoxHook inputHook;
 SaveFileBoxHook saveHook;
-
-// The window a box belongs to, so it opens centred over it. The modal
-// window being shown comes first: the system's active window lags behind
-// (just after another box closed it is often none), and a box without an
-// owner stands in the middle of the screen.
-QWidget* Owner() {
-    if (QWidget* w = QApplication::activeModalWidget()) return w;
-    if (QWidget* w = QApplication::activeWindow()) return w;
-    if (QWidget* w = QApplication::focusWidget()) return w->window();
-    return nullptr;
-}
-
+DialogBoxes system;
 } // namespace
 
 void SetMsgBoxHook(MsgBoxHook hook) { msgHook = std::move(hook); }
 void SetInputBoxHook(InputBoxHook hook) { inputHook = std::move(hook); }
 void SetSaveFileBoxHook(SaveFileBoxHook hook) { saveHook = std::move(hook); }
-
-QString SaveFileBox(const QString& title, const QString& suggested, const QString& filter) {
-    if (saveHook) return saveHook(title, suggested);
-    return QFileDialog::getSaveFileName(Owner(), title, suggested, filter);
-}
+void InstallDialogBoxes(DialogBoxes boxes) { system = std::move(boxes); }
 
 int MsgBox(const QString& prompt, int buttons, const QString& title) {
     if (msgHook) return msgHook(prompt, buttons, title);
-    QMessageBox box(Owner());
-    box.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
-    box.setText(prompt);
-    if (buttons & kCritical) box.setIcon(QMessageBox::Critical);
-    switch (buttons & 7) {
-    case kYesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        box.setEscapeButton(QMessageBox::Cancel);
-        break;
-    case kYesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    default:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    }
-    const int r = box.exec();
-    switch (r) {
-    case QMessageBox::Ok: return kOk;
-    case QMessageBox::Yes: return kYes;
-    case QMessageBox::No: return kNo;
-    default: return (buttons & 7) == kOkOnly ? kOk : kCancel;
-    }
+    if (system.msgBox) return system.msgBox(prompt, buttons, title);
+    qWarning().noquote() << (title.isEmpty() ? kProgramTitle : title) << ":" << prompt;
+    return (buttons & 7) == kOkOnly ? kOk : kCancel;
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, int xpos, int ypos) {
     if (inputHook) return inputHook(prompt, title, defaultText, xpos, ypos);
-    QDialog dlg(Owner());
-    dlg.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
-    auto* layout = new QVBoxLayout(&dlg);
-    layout->addWidget(new QLabel(prompt, &dlg));
-    auto* edit = new QLineEdit(defaultText, &dlg);
-    edit->setObjectName(QStringLiteral("inputText"));
-    edit->selectAll();
-    layout->addWidget(edit);
-    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
-    layout->addWidget(bb);
-    QObject::connect(bb, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-    QObject::connect(bb, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-    if (xpos >= 0 && ypos >= 0) {
-        dlg.adjustSize();
-        dlg.move(TwipsToPixels(xpos), TwipsToPixels(ypos));
-    }
-    edit->setFocus();
-    return dlg.exec() == QDialog::Accepted ? edit->text() : QString();
+    if (system.inputBox) return system.inputBox(prompt, title, defaultText, xpos, ypos);
+    return {};
+}
+
+QString SaveFileBox(const QString& title, const QString& suggested) {
+    if (saveHook) return saveHook(title, suggested);
+    if (system.saveFileBox) return system.saveFileBox(title, suggested);
+    return {};
 }
 
 } // namespace gp

@@ -19,9 +19,9 @@ int MsgBox(const QString& prompt, int buttons = kOkOnly, const QString& title = 
 QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {},
                  int xpos = -1, int ypos = -1);
 
-// Modal file box asking where to save; suggested is the name it starts on.
-// The chosen path, or "" on Cancel.
-QString SaveFileBox(const QString& title, const QString& suggested, const QString& filter);
+// Modal file box asking where to save a PDF file; suggested is the name it
+// starts on. The chosen path, or "" on Cancel.
+QString SaveFileBox(const QString& title, const QString& suggested);
 
 // Tests answer the boxes themselves instead of showing them.
 using MsgBoxHook = std::function<int(const QString& prompt, int buttons, const QString& title)>;
@@ -32,5 +32,14 @@ using SaveFileBoxHook = std::function<QString(const QString& title, const QStrin
 void SetMsgBoxHook(MsgBoxHook hook);
 void SetSaveFileBoxHook(SaveFileBoxHook hook);
 void SetInputBoxHook(InputBoxHook hook);
+
+// The boxes as the program shows them; the windows install them. Without
+// them a box is answered as if it was closed at once.
+struct DialogBoxes {
+    MsgBoxHook msgBox;
+    InputBoxHook inputBox;
+    SaveFileBoxHook saveFileBox;
+};
+void InstallDialogBoxes(DialogBoxes boxes);
 
 } // namespace gp

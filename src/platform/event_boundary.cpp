@@ -1,6 +1,7 @@
 #include "event_boundary.h"
 
 #include "busy.h"
+#include "dialog_boxes.h"
 #include "dialogs.h"
 #include "printer.h"
 #include "program_end.h"
@@ -37,6 +38,7 @@ void Stopped(const QString& message) {
 void RunHandler(const std::function<void()>& handler) {
     // Once the program is ending, no handler runs any more.
     if (ProgramEnding()) return;
+    InstallSystemDialogBoxes();
     // No fault may leave a handler into the event loop: that would end the
     // program.
     try {

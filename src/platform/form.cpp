@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "dialog_boxes.h"
 #include "input_codes.h"
 #include "twips.h"
 
@@ -35,6 +36,7 @@ void boundCaches() {
 
 Form::Form(const QString& caption, int w, int h, Color background) : QWidget(nullptr) {
     boundCaches();
+    InstallSystemDialogBoxes();
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);

@@ -568,8 +568,7 @@ void SystemPrinter::DoEndDoc() {
                    kYesNo) != kYes)
             break;
         const QString suggested = QDir(QDir::homePath()).filePath(fileNameFor(JobTitle()) + QStringLiteral(".pdf"));
-        QString path = SaveFileBox(QStringLiteral("Save the Page as PDF"), suggested,
-                                   QStringLiteral("PDF files (*.pdf)"));
+        QString path = SaveFileBox(QStringLiteral("Save the Page as PDF"), suggested);
         if (path.isEmpty()) break;
         if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
         // The file box has asked before replacing a file.
