@@ -27,7 +27,7 @@ build_packages=(
 # Tests: GoogleTest and Google Benchmark, a private CUPS scheduler, page
 # rendering and checking, and the desktop entry and package checks.
 test_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev
     cups cups-client cups-daemon
     poppler-utils qpdf
     desktop-file-utils dpkg-dev
