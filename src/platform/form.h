@@ -109,8 +109,10 @@ template <class F>
 F& Instance() {
     static QPointer<F> inst;
     if (!inst) {
-        inst = new F();
-        inst->SetOnUnload([] { inst.clear(); });
+        F* made = new F();
+        made->SetOnUnload([] { inst.clear(); });
+        inst = made;
+        return *made;
     }
     return *inst;
 }

@@ -157,4 +157,11 @@ void StringArt::PrintDrawing(Canvas& page, Paper paper, Integer tics, bool scale
     page.EndDoc();
 }
 
+void StringArt::CheckFitsWindow(const Points& xs, const Points& ys, int count) const {
+    for (int i = 1; i <= std::max(count, 3); ++i) {
+        (void)(xs[i] + kLeft);
+        (void)(AreaH - ys[i]);
+    }
+}
+
 } // namespace gp

@@ -51,6 +51,13 @@ public:
     // The same in one new colour.
     void PrintEmColor(Canvas& page, Integer tics, const ColorSource& random);
 
+    using Points = std::array<Integer, kLastIndex + 1>;
+    // Raises an overflow where one of points 1..count (at least the first
+    // three, which a drawing always reads) would leave the 16-bit range on
+    // the window (x + kLeft, AreaH - y), as drawing it would: a drawing
+    // that does not fit is refused before it replaces the one shown.
+    void CheckFitsWindow(const Points& xs, const Points& ys, int count) const;
+
     // The size of the paper in twips, read before anything is asked.
     struct Paper {
         Integer width, height;

@@ -317,10 +317,7 @@ void frmString2::mnuOpen_Click() {
             xs[i] = d.xs[i - 1];
             ys[i] = d.ys[i - 1];
         }
-        for (int i = 1; i <= std::max(d.numPts.value(), 3); ++i) {
-            (void)(xs[i] + kLeft);
-            (void)(art.AreaH - ys[i]);
-        }
+        art.CheckFitsWindow(xs, ys, d.numPts.value());
     } catch (const RuntimeError&) {
         MsgBox(QStringLiteral("Open has been cancelled."));
         return;

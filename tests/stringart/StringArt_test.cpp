@@ -1,6 +1,7 @@
 // The string art drawing apart from its window, on a canvas of another
 // height: where its lines go and the colours it takes from its source.
 #include "platform/recording_canvas.h"
+#include "platform/runtime_error.h"
 #include "stringart/StringArt.h"
 
 #include <gtest/gtest.h>
@@ -50,3 +51,30 @@ TEST(StringArt, RedrawTakesEachColourRedGreenBlueFromItsSource) {
 }
 
 } // namespace
+
+// A point fits the window when both of its window coordinates stay 16-bit;
+// the first three points always count, as a drawing always reads them.
+TEST(StringArt, CheckFitsWindowRefusesWhatDrawingWouldOverflow) {
+    StringArt art;
+    art.AreaH = 8985;
+    const struct { const char* what; int index, x, y, count; bool fits; } cases[] = {
+        {"inside", 5, 100, 100, 5, true},
+        {"x at the edge of 16 bits", 5, 32767 - StringArt::kLeft, 0, 5, true},
+        {"x past it", 5, 32767 - StringArt::kLeft + 1, 0, 5, false},
+        {"y at the top of 16 bits", 5, 0, 8985 - 32767, 5, true},
+        {"y past it", 5, 0, 8985 - 32767 - 1, 5, false},
+        {"past the count", 6, 32000, 0, 5, true},
+        {"third point, count 2", 3, 32000, 0, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StringArt::Points xs{}, ys{};
+        xs[c.index] = c.x;
+        ys[c.index] = c.y;
+        if (c.fits) {
+            EXPECT_NO_THROW(art.CheckFitsWindow(xs, ys, c.count));
+        } else {
+            EXPECT_THROW(art.CheckFitsWindow(xs, ys, c.count), RuntimeError);
+        }
+    }
+}

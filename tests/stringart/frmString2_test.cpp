@@ -828,6 +828,10 @@ TEST_F(String2, FailedOpenKeepsTheDrawingAndLeavesNothingOpen) {
         {"out of 16 bits", fileOf(4, {{1, 2}, {40000, 4}, {5, 6}}), "big"},
         {"more than 200 points", fileOf(202, many), "many"},
         {"below the window", fileOf(4, {{1, 2}, {3, -30000}, {5, 6}}), "low"},
+        // The first four segments would be drawn before the fifth point
+        // failed: the file is refused before anything is drawn.
+        {"fifth point below the window", fileOf(6, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, -30000}}), "low5"},
+        {"fifth point right of the window", fileOf(6, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {32000, 10}}), "right5"},
     };
     for (const Case& c : cases) {
         form.Form_Activate();
