@@ -41,9 +41,17 @@ bool DistanceGivesTics(const QString& typed, double twips, bool onPaper) {
 // overflow, so the drawing commands ask for the angle again.
 bool AngleFits(const QString& angle) {
     if (AngleAccepted(angle)) return true;
-    MsgBox(QStringLiteral("You must enter an angle >10 and < 170; \"%1\" is not such an angle.").arg(angle.trimmed()),
-           kCritical, QStringLiteral("Angle Error"));
+    SayAngleError(angle);
     return false;
+}
+
+// Drawing and printing start alike: the angle checked, then the angle and
+// the distance as typed kept for the figure.
+bool ReadAngleAndDistance(const StickInputs& in, StickVars& v) {
+    if (!AngleFits(in.angle)) return false;
+    v.AngleRad = Val(in.angle) * kPi / 180;
+    v.TicInches = CSng(Val(in.tics));
+    return true;
 }
 
 // The smallest distance, to four decimals, whose tics convert to at least
@@ -176,10 +184,8 @@ void DrawRhombus(Canvas& s, const StickInputs& in, StickVars& v, Integer N, Inte
 
 void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
     const Single SW = s.ScaleWidth(), SH = s.ScaleHeight();
-    if (!AngleFits(in.angle)) return;
+    if (!ReadAngleAndDistance(in, v)) return;
     const double deg = Val(in.angle);
-    v.AngleRad = deg * kPi / 180;
-    v.TicInches = CSng(Val(in.tics));
     const double A = v.AngleRad;
     const double tTwips = Int(static_cast<double>(v.TicInches) * 1440);  // truncated, unlike the page
     if (!DistanceGivesTics(in.tics, tTwips, false)) return;
@@ -274,10 +280,8 @@ void DrawRhombus(Canvas& s, const StickInputs& in, StickVars& v, Integer N, Inte
 
 void PrintStickCurves(Canvas& page, const StickInputs& in, StickVars& v) {
     const Single PW = page.ScaleWidth(), PH = page.ScaleHeight();
-    if (!AngleFits(in.angle)) return;
+    if (!ReadAngleAndDistance(in, v)) return;
     const double deg = Val(in.angle);
-    v.AngleRad = deg * kPi / 180;
-    v.TicInches = CSng(Val(in.tics));
     const double A = v.AngleRad;
     const double tTwips = static_cast<double>(v.TicInches) * 1440;  // rounded on paper
     if (!DistanceGivesTics(in.tics, std::nearbyint(tTwips), true)) return;
@@ -400,6 +404,17 @@ QString SteppedAngle(const QString& angleText, int button) {
 bool AngleAccepted(const QString& angleText) {
     const double v = Val(angleText);
     return !(v < 10 || v > 170);
+}
+
+namespace {
+const QString kAngleError = QStringLiteral("You must enter an angle >10 and < 170");
+}
+
+void SayAngleError() { MsgBox(kAngleError, kCritical, QStringLiteral("Angle Error")); }
+
+void SayAngleError(const QString& typed) {
+    MsgBox(kAngleError + QStringLiteral("; \"%1\" is not such an angle.").arg(typed.trimmed()), kCritical,
+           QStringLiteral("Angle Error"));
 }
 
 } // namespace gp

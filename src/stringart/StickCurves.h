@@ -45,6 +45,10 @@ void DrawMultiAngles(Canvas& screen, const QString& angle, const QString& tics, 
 QString SteppedAngle(const QString& angleText, int button);
 // Whether the typed angle lies in 10..170.
 bool AngleAccepted(const QString& angleText);
+// The "Angle Error" box for an angle outside 10..170; given the typed text,
+// it also quotes what was typed.
+void SayAngleError();
+void SayAngleError(const QString& typed);
 
 // The chequer fill of one side in the arm's own frame: x along the first
 // arm from the vertex, h across it (upward on screen). String j runs from

@@ -89,7 +89,7 @@ void frmStickCurves::cmdExit_Click() { Hide(); }
 
 void frmStickCurves::txtAngle_LostFocus() {
     if (AngleAccepted(txtAngle->text())) return;
-    MsgBox(QStringLiteral("You must enter an angle >10 and < 170"), kCritical, QStringLiteral("Angle Error"));
+    SayAngleError();
     txtAngle->setFocus(Qt::OtherFocusReason);
 }
 
