@@ -1,11 +1,11 @@
 // The five nets and their tilings, drawn on a recording canvas the size of
 // the window's client area or of a Letter page's printable area.
 #include "net_calls.h"
-#include "templates/frmGreatDodeca.h"
-#include "templates/frmHalfCube.h"
-#include "templates/frmOneSixthCube.h"
-#include "templates/frmRhombiCube.h"
-#include "templates/frmRhombiDodec.h"
+#include "templates/GreatDodecaNet.h"
+#include "templates/HalfCubeNet.h"
+#include "templates/PyramidNet.h"
+#include "templates/RhombiCubeNet.h"
+#include "templates/RhombiDodecNet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,20 @@
+#pragma once
+#include "TemplatePage.h"
+
+namespace gp {
+
+inline constexpr NetKind kHalfCubeNet{
+    .jobName = "Half cube template",
+    .linesPerNet = 20,
+    .redrawLimit = 4,
+    .redrawInclusive = false,
+};
+
+// One net with the top-left corner of its upper square at (x, y); h is the
+// triangles' height and L2 half a side.
+void DrawHalfCubeNet(Canvas& c, Integer L, double h, Integer L2, Integer x, Integer y);
+// The nets tiled over the window from x = 3000, or over the page.
+void HalfCubePreview(Canvas& c, Integer L);
+void HalfCubePage(Canvas& c, Integer L);
+
+} // namespace gp
