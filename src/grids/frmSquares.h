@@ -1,6 +1,6 @@
 #pragma once
 #include "SquareGridForm.h"
-#include "SquareGrid.h"
+#include "SquareGrids.h"
 
 class QCheckBox;
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "SquareGridForm.h"
-#include "CenteredSquares.h"
+#include "SquareGrids.h"
 
 namespace gp {
 
