@@ -36,10 +36,10 @@ void ChangeColorsAfterOctagon3(benchmark::State& state, const char* tics) {
 void Redraw200Points(benchmark::State& state, const char* tics) {
     gp::frmString2& w = art(tics);
     for (int i = 1; i <= 200; ++i) {
-        w.PtX[i] = 500 + (i * 7919) % 11000;
-        w.PtY[i] = 300 + (i * 104729) % 8000;
+        w.art.PtX[i] = 500 + (i * 7919) % 11000;
+        w.art.PtY[i] = 300 + (i * 104729) % 8000;
     }
-    w.NumPts = 200;
+    w.art.NumPts = 200;
     for (auto _ : state) w.Redraw();
 }
 

@@ -78,7 +78,7 @@ void frmGrids::mnuAbout_Click() {
 
 void frmGrids::closeEvent(QCloseEvent* e) {
     e->accept();
-    if (!ProgramEnding()) EndProgram();
+    RunHandler([] { EndProgram(); });
 }
 
 } // namespace gp

@@ -1,5 +1,6 @@
 #include "frmExplodeIt.h"
 
+#include "ExplodeFrames.h"
 #include "platform/dialogs.h"
 
 #include <QAction>
@@ -41,20 +42,12 @@ static_assert(std::size(kRunnerX) == 24 && std::size(kRunnerY) == 24);
 static_assert(std::size(kSquaresX) == 25 && std::size(kSquaresY) == 25);
 static_assert(std::size(kTrianglesX) == 17 && std::size(kTrianglesY) == 17);
 
-// Graph units to window twips: origin where the axes cross, 240 twips a
-// unit, y upwards.
-Single MapX(double x) { return CSng(6000 + 240 * x); }
-Single MapY(double y) { return CSng(5400 - 240 * y); }
-
 } // namespace
 
 frmExplodeIt::frmExplodeIt()
     : Form(QStringLiteral("Explode It"), 12375, 9390, HighlightColor()),
-      Timer1(this, [this] { Timer1_Timer(); }),
-      surface_(&canvas()) {
+      Timer1(this, [this] { Timer1_Timer(); }) {
     SetFont(this, QStringLiteral("Arial"), 8.25);
-    canvas().SetFontName(QStringLiteral("Arial"));
-    canvas().SetFontSize(8.25);
 
     mnuFile = AddMenu(QStringLiteral("mnuFile"), QStringLiteral("File"));
     mnuExit = AddMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("Exit"));
@@ -104,12 +97,7 @@ frmExplodeIt::frmExplodeIt()
     optRight = AddOption(fraChoice, QStringLiteral("optRight"), QStringLiteral("Right"), 0, 480, 735, 255);
     optMultiplier = AddOption(fraChoice, QStringLiteral("optMultiplier"), QStringLiteral("Multiplier"), 1080, 480, 1215, 255);
     optScalar->setChecked(true);
-    // A button fills its background from the button colour, not the window's.
-    for (QRadioButton* o : {optScalar, optUp, optRight, optMultiplier}) {
-        QPalette pal = o->palette();
-        pal.setColor(QPalette::Button, ToQColor(kPaleGreen));
-        o->setPalette(pal);
-    }
+    for (QRadioButton* o : {optScalar, optUp, optRight, optMultiplier}) SetBackground(o, kPaleGreen);
 
     auto parameter = [&](QLabel*& label, const char* labelName, const char* caption, int ll, int lw,
                          QLineEdit*& field, const char* fieldName, const char* text, int fl) {
@@ -167,14 +155,6 @@ frmExplodeIt::frmExplodeIt()
     OnClick(mnuTriangles, [this] { mnuTriangles_Click(); });
 }
 
-void frmExplodeIt::DrawOn(Canvas* surface) {
-    surface_ = surface ? surface : &canvas();
-    surface_->SetFontName(QStringLiteral("Arial"));
-    surface_->SetFontSize(8.25);
-}
-
-QString frmExplodeIt::PointText(double v) { return Str(Int(10 * v) / 10); }
-
 void frmExplodeIt::ShowPoint(int i, double x, double y) {
     txtX[i - 1]->setText(PointText(x));
     txtY[i - 1]->setText(PointText(y));
@@ -183,45 +163,18 @@ void frmExplodeIt::ShowPoint(int i, double x, double y) {
 void frmExplodeIt::PlotIt(Integer Step) {
     StartValue = CSng(Val(txtStart->text()));
     EndValue = CSng(Val(txtEnd->text()));
-    // With no steps there is nowhere to go: the shape stays at its start
-    // rather than the picture failing on a division by zero. "Begin"
-    // refuses such a value.
-    const double steps = Val(txtSteps->text());
-    StepSize = steps == 0 ? 0.0f : CSng((double(EndValue) - StartValue) / steps);
-
-    Canvas& c = Surface();
-    const int n = PointCount.value();
-    if (optMultiplier->isChecked()) {
-        for (int i = 1; i <= n; ++i) {
-            const double x = PointX[i], y = PointY[i];
-            PointX[i] = CSng(M11 * x + M12 * y);
-            PointY[i] = CSng(M21 * x + M22 * y);
-        }
-        for (int i = 1; i <= n - 1; ++i) {
-            c.Line(kStartGiven, MapX(PointX[i]), MapY(PointY[i]), MapX(PointX[i + 1]), MapY(PointY[i + 1]));
-            if (i <= 11) ShowPoint(i, PointX[i], PointY[i]);
-        }
-    } else if (optScalar->isChecked()) {
-        const double s = Step * double(StepSize) + StartValue;
-        for (int i = 1; i <= n - 1; ++i) {
-            c.Line(kStartGiven, CSng(6000 + (240.0 * PointX[i]) * s), CSng(5400 - (240.0 * PointY[i]) * s),
-                   CSng(6000 + (240.0 * PointX[i + 1]) * s), CSng(5400 - (240.0 * PointY[i + 1]) * s));
-            if (i <= 11) ShowPoint(i, s * PointX[i], s * PointY[i]);
-        }
-    } else if (optRight->isChecked()) {
-        const double d = Step * double(StepSize) + StartValue;
-        for (int i = 1; i <= n - 1; ++i) {
-            c.Line(kStartGiven, MapX(PointX[i] + d), MapY(PointY[i]), MapX(PointX[i + 1] + d), MapY(PointY[i + 1]));
-            if (i <= 11) ShowPoint(i, PointX[i] + d, PointY[i]);
-        }
-    } else if (optUp->isChecked()) {
-        const double lift = (240 * Step) * double(StepSize) + 240.0 * StartValue;
-        const double shown = Step * double(StepSize) + StartValue;
-        for (int i = 1; i <= n - 1; ++i) {
-            c.Line(kStartGiven, MapX(PointX[i]), CSng(5400 - 240.0 * PointY[i] - lift), MapX(PointX[i + 1]),
-                   CSng(5400 - 240.0 * PointY[i + 1] - lift));
-            if (i <= 11) ShowPoint(i, PointX[i], PointY[i] + shown);
-        }
+    // "Begin" refuses a Steps value of 0.
+    StepSize = ExplodeStepSize(StartValue, EndValue, Val(txtSteps->text()));
+    const ExplodeKind kind = optMultiplier->isChecked() ? ExplodeKind::Multiplier
+                             : optScalar->isChecked()   ? ExplodeKind::Scalar
+                             : optRight->isChecked()    ? ExplodeKind::Right
+                                                        : ExplodeKind::Up;
+    const ExplodeFrame frame =
+        PlotFrame(kind, PointX, PointY, PointCount, StartValue, StepSize, {M11, M12, M21, M22}, Step);
+    DrawFrame(Screen(), frame);
+    for (size_t i = 0; i < frame.xTexts.size(); ++i) {
+        txtX[i]->setText(frame.xTexts[i]);
+        txtY[i]->setText(frame.yTexts[i]);
     }
 }
 
@@ -273,21 +226,14 @@ void frmExplodeIt::Timer1_Timer() {
             return;
         }
         StepNumber = next;
-        Canvas& c = Surface();
-        c.Cls();
-        c.SetCurrentX(8700);
-        c.SetCurrentY(1100);
-        c.Print(Str(StepNumber));
+        BeginFrame(Screen(), StepNumber);
         // Past the step limit this frame is erased at once below, so one the
         // Up picture cannot reach is simply not drawn.
         if (!upTooHigh) PlotIt(StepNumber);
         if (StepNumber <= StepLimit) return;
 
         StepNumber = 0;
-        c.Cls();
-        c.SetCurrentX(8700);
-        c.SetCurrentY(1100);
-        c.Print(Str(0));
+        BeginFrame(Screen(), 0);
         if (optMultiplier->isChecked()) RestoreSaved(false);
         PlotIt(0);
     } catch (const RuntimeError&) {
@@ -342,7 +288,7 @@ void frmExplodeIt::LoadShape(const Single* xs, const Single* ys, int n) {
 }
 
 void frmExplodeIt::LoadSample(const Single* xs, const Single* ys, int n) {
-    Surface().Cls();
+    Screen().Cls();
     LoadShape(xs, ys, n);
     for (int i = 1; i <= 11; ++i) ShowPoint(i, PointX[i], PointY[i]);
     PlotIt(0);
@@ -353,13 +299,13 @@ void frmExplodeIt::mnuSquares_Click() { LoadSample(kSquaresX, kSquaresY, 25); }
 void frmExplodeIt::mnuTriangles_Click() { LoadSample(kTrianglesX, kTrianglesY, 17); }
 
 void frmExplodeIt::cmdClear_Click() {
-    Surface().Cls();
+    Screen().Cls();
     NextPoint = 1;
 }
 
 void frmExplodeIt::Form_MouseDown(int, int, Single x, Single y) {
     if (!(x > 0 && x < 12200 && y > 1540 && y < 9300)) return;
-    Canvas& c = Surface();
+    Canvas& c = Screen();
     const int n = NextPoint.value();
     if (n >= 2 && n <= 199) {
         PointX[n] = CSng((x - 6000.0) / 240);
@@ -390,7 +336,7 @@ void frmExplodeIt::cmdPlotPoints_Click() {
     const bool scalar = optScalar->isChecked();
     const QString start = txtStart->text();
     if (scalar) txtStart->setText(QStringLiteral("1"));
-    Surface().Cls();
+    Screen().Cls();
     PlotIt(0);
     RestoreSaved(true);
     if (scalar) txtStart->setText(start);
@@ -409,7 +355,25 @@ bool frmExplodeIt::Form_QueryUnload() {
     return false;
 }
 
-void frmExplodeIt::Form_KeyDown(int, int) { Unload(); }
+void frmExplodeIt::Form_KeyDown(int keyCode, int) {
+    // A modifier on its own is the start of a key, such as Shift+Tab, not one.
+    switch (keyCode) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return;
+    default:
+        Unload();
+    }
+}
 
 void frmExplodeIt::closeEvent(QCloseEvent* e) {
     Form::closeEvent(e);

@@ -61,16 +61,6 @@ public:
     bool Form_QueryUnload() override;
     void Form_KeyDown(int keyCode, int shift) override;
 
-    // Where the picture is drawn: the window's own canvas, or another one
-    // (tests watch the calls on a recording canvas); nullptr goes back to
-    // the window's own.
-    void DrawOn(Canvas* surface);
-    Canvas& Surface() { return *surface_; }
-
-    // The text a point field shows for the value v: the value cut down to
-    // tenths.
-    static QString PointText(double v);
-
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -79,7 +69,6 @@ private:
     void LoadShape(const Single* xs, const Single* ys, int n);
     void LoadSample(const Single* xs, const Single* ys, int n);
     void RestoreSaved(bool show);
-    Canvas* surface_;
 };
 
 } // namespace gp

@@ -1,15 +1,9 @@
 #include "canvas.h"
 
+#include "busy.h"
 #include "runtime_error.h"
 
 namespace gp {
-
-Color RGB(int r, int g, int b) {
-    auto clamp = [](int v) { return static_cast<Color>(v < 0 ? 0 : v > 255 ? 255 : v); };
-    return clamp(r) | (clamp(g) << 8) | (clamp(b) << 16);
-}
-
-QColor ToQColor(Color c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
 
 void Canvas::SetDrawWidth(int w) {
     if (w < 1 || w > 32767) throw RuntimeError(QStringLiteral("Invalid property value: a line width must be from 1 to 32767"));
@@ -31,6 +25,7 @@ void Canvas::Line(int flags, Single x1, Single y1, Single x2, Single y2, Color c
     const Single sy = (flags & kStartGiven) ? y1 : cy_;
     const Single ex = (flags & kStep) ? sx + x2 : x2;
     const Single ey = (flags & kStep) ? sy + y2 : y2;
+    NoteWork();
     DrawSegment(QPointF(sx, sy), QPointF(ex, ey), (flags & kColorGiven) ? color : foreColor_);
     cx_ = ex;
     cy_ = ey;
@@ -39,6 +34,7 @@ void Canvas::Line(int flags, Single x1, Single y1, Single x2, Single y2, Color c
 void Canvas::PSet(int flags, Single x, Single y, Color color) {
     const Single px = (flags & kStep) ? cx_ + x : x;
     const Single py = (flags & kStep) ? cy_ + y : y;
+    NoteWork();
     DrawDot(QPointF(px, py), (flags & kColorGiven) ? color : foreColor_);
     cx_ = px;
     cy_ = py;
@@ -58,6 +54,7 @@ void Canvas::Cls() {
 }
 
 void Canvas::EndDoc() {
+    ShowBusy();
     DoEndDoc();
     jobTitle_ = DefaultJobTitle();
     cx_ = 0;

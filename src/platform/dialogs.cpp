@@ -17,14 +17,26 @@ namespace gp {
 namespace {
 MsgBoxHook msgHook;
 InputBoxHook inputHook;
+
+// The window a box belongs to, so it opens centred over it. The modal
+// window being shown comes first: the system's active window lags behind
+// (just after another box closed it is often none), and a box without an
+// owner stands in the middle of the screen.
+QWidget* Owner() {
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    if (QWidget* w = QApplication::focusWidget()) return w->window();
+    return nullptr;
 }
+
+} // namespace
 
 void SetMsgBoxHook(MsgBoxHook hook) { msgHook = std::move(hook); }
 void SetInputBoxHook(InputBoxHook hook) { inputHook = std::move(hook); }
 
 int MsgBox(const QString& prompt, int buttons, const QString& title) {
     if (msgHook) return msgHook(prompt, buttons, title);
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(Owner());
     box.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
     box.setText(prompt);
     if (buttons & kCritical) box.setIcon(QMessageBox::Critical);
@@ -51,7 +63,7 @@ int MsgBox(const QString& prompt, int buttons, const QString& title) {
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, int xpos, int ypos) {
     if (inputHook) return inputHook(prompt, title, defaultText, xpos, ypos);
-    QDialog dlg(QApplication::activeWindow());
+    QDialog dlg(Owner());
     dlg.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
     auto* layout = new QVBoxLayout(&dlg);
     layout->addWidget(new QLabel(prompt, &dlg));

@@ -1,127 +1,40 @@
 #include "form.h"
 
+#include "input_codes.h"
 #include "twips.h"
 
-#include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
+#include <QBackingStore>
 #include <QCloseEvent>
-#include <QFocusEvent>
-#include <QFont>
-#include <QFrame>
-#include <QTimer>
-#include <QFontMetricsF>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QPixmapCache>
+#include <QShortcut>
 #include <QVBoxLayout>
 
-#include "paint_ops.h"
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace gp {
 
-// ---- WindowCanvas ---------------------------------------------------------
+namespace {
+// The style keeps drawn pieces of controls (button faces, frames) in the
+// pixmap cache, keyed by size and colour; every window's controls add their
+// own, up to Qt's default of 10 MB. A small cache holds what the open
+// windows need; the rest is drawn again when needed.
+constexpr int kPixmapCacheKb = 2048;
 
-WindowCanvas::WindowCanvas(QWidget* surface, int widthTwips, int heightTwips, Color background)
-    : surface_(surface), w_(widthTwips), h_(heightTwips), back_(background) {
-    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
-    const QSize px(TwipsToPixels(w_), TwipsToPixels(h_));
-    image_ = QImage(px * dpr, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(dpr);
-    image_.fill(ToQColor(back_));
+void boundCaches() {
+    static bool done = false;
+    if (done) return;
+    QPixmapCache::setCacheLimit(kPixmapCacheKb);
+    done = true;
 }
-
-double WindowCanvas::k() const { return 1.0 / TwipsPerPixel(); }
-
-static QFontMetricsF screenMetrics(const QString& name, double size) {
-    QFont f(name);
-    f.setPointSizeF(size);
-    return QFontMetricsF(f);
-}
-
-Single WindowCanvas::TextWidth(const QString& s) {
-    return CSng(screenMetrics(FontName(), FontSize()).horizontalAdvance(s) * TwipsPerPixel());
-}
-
-Single WindowCanvas::TextHeight(const QString&) {
-    return CSng(screenMetrics(FontName(), FontSize()).height() * TwipsPerPixel());
-}
-
-void WindowCanvas::DrawSegment(QPointF a, QPointF b, Color c) {
-    QPainter p(&image_);
-    PaintSegment(p, k(), a, b, c, PenState{DrawWidth(), DrawStyle()});
-    surface_->update();
-}
-
-void WindowCanvas::DrawDot(QPointF at, Color c) {
-    QPainter p(&image_);
-    PaintDot(p, k(), at, c, PenState{DrawWidth(), 0});
-    surface_->update();
-}
-
-void WindowCanvas::DrawText(QPointF topLeft, const QString& s) {
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    PaintText(p, k(), topLeft, s, ForeColor(), FontName(), FontSize());
-    surface_->update();
-}
-
-void WindowCanvas::DoCls() {
-    image_.fill(ToQColor(back_));
-    surface_->update();
-}
-
-// ---- ClientArea -----------------------------------------------------------
-
-ClientArea::ClientArea(Form* form, int widthTwips, int heightTwips, Color background)
-    : QWidget(form), form_(form), canvas_(this, widthTwips, heightTwips, background) {
-    setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-}
-
-void ClientArea::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawImage(QPointF(0, 0), canvas_.image());
-}
-
-static int vbButton(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-static int vbShift(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
-
-void ClientArea::mousePressEvent(QMouseEvent* e) {
-    const double t = TwipsPerPixel();
-    const Single x = CSng(e->position().x() * t), y = CSng(e->position().y() * t);
-    const int b = vbButton(e->button()), s = vbShift(e->modifiers());
-    RunHandler([&] { form_->Form_MouseDown(b, s, x, y); });
-}
-
-void ClientArea::mouseMoveEvent(QMouseEvent* e) {
-    const double t = TwipsPerPixel();
-    const Single x = CSng(e->position().x() * t), y = CSng(e->position().y() * t);
-    const int b = vbButton(Qt::MouseButton(int(e->buttons()) & 7)), s = vbShift(e->modifiers());
-    RunHandler([&] { form_->Form_MouseMove(b, s, x, y); });
-}
-
-// ---- Form -----------------------------------------------------------------
+} // namespace
 
 Form::Form(const QString& caption, int w, int h, Color background) : QWidget(nullptr) {
+    boundCaches();
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
@@ -131,12 +44,31 @@ Form::Form(const QString& caption, int w, int h, Color background) : QWidget(nul
     layout->addWidget(client_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SetBackground(client_, background);
-    setFocusPolicy(Qt::StrongFocus);
+    // The window itself is no Tab stop and a click on its client area or a
+    // label leaves the keyboard where it was: it gets keys only when none of
+    // its controls has the focus.
+    setFocusPolicy(Qt::NoFocus);
 }
 
-Form::~Form() = default;
+Form::~Form() {
+    // An unloaded window's cached control pieces are of no more use, and
+    // the heap they took goes back to the system rather than staying with
+    // the program.
+    QPixmapCache::clear();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 void Form::ShowModal() {
+    // Escape leaves an activity window as its Exit button does.
+    if (!escape_) {
+        escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        escape_->setContext(Qt::WindowShortcut);
+        QObject::connect(escape_, &QShortcut::activated, this, [this] {
+            if (auto* exit = findChild<QAbstractButton*>(QStringLiteral("cmdExit"))) exit->click();
+        });
+    }
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
@@ -145,10 +77,8 @@ void Form::ShowModal() {
 }
 
 void Form::closeEvent(QCloseEvent* e) {
-    if (ProgramEnding()) {
-        e->accept();
-        return;
-    }
+    // While the program is ending no Form_QueryUnload runs: the window just
+    // goes.
     bool cancel = false;
     RunHandler([&] { cancel = Form_QueryUnload(); });
     if (cancel) {
@@ -162,6 +92,14 @@ void Form::closeEvent(QCloseEvent* e) {
     deleteLater();
 }
 
+void Form::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    // A hidden window keeps its drawing in its canvas; the display's copy
+    // of the whole window (as large as the canvas again) is made afresh
+    // when it shows.
+    if (QBackingStore* store = backingStore(); store && !e->spontaneous()) store->resize(QSize(1, 1));
+}
+
 void Form::keyPressEvent(QKeyEvent* e) {
     // Only keys the window itself has, not those passed up by its controls.
     QWidget* focus = QApplication::focusWidget();
@@ -170,225 +108,13 @@ void Form::keyPressEvent(QKeyEvent* e) {
         return;
     }
     const int code = e->key();
-    const int shift = vbShift(e->modifiers());
+    const int shift = VbShift(e->modifiers());
     RunHandler([&] { Form_KeyDown(code, shift); });
 }
 
 void Form::place(QWidget* w, int l, int t, int wd, int h) {
     w->setGeometry(TwipsToPixels(l), TwipsToPixels(t), TwipsToPixels(wd), TwipsToPixels(h));
     w->show();
-}
-
-QPushButton* Form::AddButton(const QString& name, const QString& caption, int l, int t, int w, int h) {
-    auto* b = new QPushButton(caption, client_);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    place(b, l, t, w, h);
-    return b;
-}
-
-QLabel* Form::AddLabel(const QString& name, const QString& caption, int l, int t, int w, int h) {
-    auto* lb = new QLabel(caption, client_);
-    lb->setObjectName(name);
-    lb->setWordWrap(true);
-    lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // A caption's "&" is an accelerator only on buttons here.
-    lb->setTextFormat(Qt::PlainText);
-    place(lb, l, t, w, h);
-    return lb;
-}
-
-QLineEdit* Form::AddTextBox(const QString& name, const QString& text, int l, int t, int w, int h) {
-    auto* e = new QLineEdit(text, client_);
-    e->setObjectName(name);
-    place(e, l, t, w, h);
-    return e;
-}
-
-QCheckBox* Form::AddCheckBox(const QString& name, const QString& caption, int l, int t, int w, int h) {
-    auto* c = new QCheckBox(caption, client_);
-    c->setObjectName(name);
-    c->setAutoFillBackground(true);
-    place(c, l, t, w, h);
-    return c;
-}
-
-QGroupBox* Form::AddFrame(const QString& name, const QString& caption, int l, int t, int w, int h) {
-    auto* g = new QGroupBox(caption, client_);
-    g->setObjectName(name);
-    g->setAutoFillBackground(true);
-    place(g, l, t, w, h);
-    return g;
-}
-
-QRadioButton* Form::AddOption(QGroupBox* frame, const QString& name, const QString& caption, int l, int t, int w, int h) {
-    auto* r = new QRadioButton(caption, frame);
-    r->setObjectName(name);
-    r->setAutoFillBackground(true);
-    place(r, l, t, w, h);
-    return r;
-}
-
-QMenuBar* Form::menuBar() {
-    if (!menuBar_) {
-        menuBar_ = new QMenuBar(this);
-        static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
-    }
-    return menuBar_;
-}
-
-QMenu* Form::AddMenu(const QString& name, const QString& caption) {
-    QMenu* m = menuBar()->addMenu(caption);
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
-    return m;
-}
-
-QAction* Form::AddMenuCommand(const QString& name, const QString& caption) {
-    QAction* a = menuBar()->addAction(caption);
-    a->setObjectName(name);
-    return a;
-}
-
-QAction* Form::AddMenuItem(QMenu* menu, const QString& name, const QString& caption) {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(name);
-    return a;
-}
-
-void Form::OnClick(QAbstractButton* b, std::function<void()> handler) {
-    QObject::connect(b, &QAbstractButton::clicked, this, [handler] {
-        if (!ProgramEnding()) RunHandler(handler);
-    });
-}
-
-void Form::OnClick(QAction* a, std::function<void()> handler) {
-    QObject::connect(a, &QAction::triggered, this, [handler] {
-        if (!ProgramEnding()) RunHandler(handler);
-    });
-}
-
-void Form::OnChange(QLineEdit* e, std::function<void()> handler) {
-    QObject::connect(e, &QLineEdit::textChanged, this, [handler] {
-        if (!ProgramEnding()) RunHandler(handler);
-    });
-}
-
-namespace {
-
-// Turns a control's raw events into the handlers a window gives for it.
-class ControlEvents : public QObject {
-public:
-    ControlEvents(QWidget* w) : QObject(w) {
-        setObjectName(kName);
-        w->installEventFilter(this);
-    }
-    static constexpr const char* kName = "gpControlEvents";
-    std::function<void()> lostFocus;
-    std::function<void(int, int, Single, Single)> mouseDown;
-    std::function<void()> click;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* w = static_cast<QWidget*>(o);
-        if (ProgramEnding()) return false;
-        switch (e->type()) {
-        case QEvent::FocusOut: {
-            // Focus moving to another control counts; a window or a popup
-            // taking the keyboard for a moment does not.
-            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (lostFocus && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) RunHandler(lostFocus);
-            break;
-        }
-        case QEvent::MouseButtonPress: {
-            auto* m = static_cast<QMouseEvent*>(e);
-            pressed_ = m->button() == Qt::LeftButton;
-            if (mouseDown) {
-                const double t = TwipsPerPixel();
-                const int b = vbButton(m->button()), s = vbShift(m->modifiers());
-                const Single x = CSng(m->position().x() * t), y = CSng(m->position().y() * t);
-                RunHandler([&] { mouseDown(b, s, x, y); });
-            }
-            break;
-        }
-        case QEvent::MouseButtonRelease: {
-            auto* m = static_cast<QMouseEvent*>(e);
-            const bool inside = w->rect().contains(m->position().toPoint());
-            if (click && pressed_ && m->button() == Qt::LeftButton && inside) RunHandler(click);
-            pressed_ = false;
-            break;
-        }
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    bool pressed_ = false;
-};
-
-ControlEvents* eventsOf(QWidget* w) {
-    if (QObject* ev = w->findChild<QObject*>(QLatin1String(ControlEvents::kName), Qt::FindDirectChildrenOnly))
-        return static_cast<ControlEvents*>(ev);
-    return new ControlEvents(w);
-}
-
-} // namespace
-
-void Form::OnLostFocus(QWidget* w, std::function<void()> handler) { eventsOf(w)->lostFocus = std::move(handler); }
-
-void Form::OnMouseDown(QWidget* w, std::function<void(int, int, Single, Single)> handler) {
-    eventsOf(w)->mouseDown = std::move(handler);
-}
-
-void Form::OnControlClick(QWidget* w, std::function<void()> handler) { eventsOf(w)->click = std::move(handler); }
-
-QWidget* Form::AddShape(const QString& name, int l, int t, int w, int h, Color fill) {
-    auto* s = new QFrame(client_);
-    s->setObjectName(name);
-    s->setFrameShape(QFrame::Box);
-    SetBackground(s, fill);
-    place(s, l, t, w, h);
-    s->lower();
-    return s;
-}
-
-QWidget* Form::AddLineControl(const QString& name, int x1, int y1, int x2, int y2, Color color) {
-    auto* line = new QFrame(client_);
-    line->setObjectName(name);
-    SetBackground(line, color);
-    const int px = TwipsToPixels(x1), py = TwipsToPixels(y1);
-    const int qx = TwipsToPixels(x2), qy = TwipsToPixels(y2);
-    // Only straight horizontal or vertical lines are used as decorations.
-    line->setGeometry(std::min(px, qx), std::min(py, qy), std::max(1, std::abs(qx - px)), std::max(1, std::abs(qy - py)));
-    line->show();
-    line->lower();
-    return line;
-}
-
-TimerControl::TimerControl(QWidget* owner, std::function<void()> tick) : timer_(new QTimer(owner)) {
-    QObject::connect(timer_, &QTimer::timeout, owner, [tick] {
-        if (!ProgramEnding()) RunHandler(tick);
-    });
-}
-
-TimerControl::~TimerControl() = default;
-
-void TimerControl::SetInterval(int ms) {
-    if (ms < 0 || ms > 65535) throw RuntimeError(QStringLiteral("Invalid property value: a timer interval must be from 0 to 65535"));
-    interval_ = ms;
-    apply();
-}
-
-void TimerControl::SetEnabled(bool on) {
-    enabled_ = on;
-    apply();
-}
-
-void TimerControl::apply() {
-    if (enabled_ && interval_ > 0) timer_->start(interval_);
-    else timer_->stop();
 }
 
 void Form::TabOrder(std::initializer_list<QWidget*> widgets) {
@@ -398,80 +124,5 @@ void Form::TabOrder(std::initializer_list<QWidget*> widgets) {
         prev = w;
     }
 }
-
-// ---- looks ----------------------------------------------------------------
-
-void SetBackground(QWidget* w, Color c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, ToQColor(c));
-    // Check boxes and option buttons fill from the button colour. Only
-    // theirs: children take their parent's palette, and other buttons keep
-    // the system's face.
-    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) pal.setColor(QPalette::Button, ToQColor(c));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-void SetFont(QWidget* w, const QString& family, double points, bool bold) {
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    w->setFont(f);
-}
-
-void SetButtonFace(QPushButton* b, Color c) {
-    const QColor q = ToQColor(c);
-    b->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: %1; border: 1px solid #404040; border-radius: 2px; }"
-        "QPushButton:pressed { background-color: %2; }"
-        "QPushButton:focus { border: 2px solid #202020; }")
-                         .arg(q.name(), q.darker(120).name()));
-}
-
-void WrapCaption(QPushButton* b) {
-    const QFontMetrics fm(b->font());
-    const int room = b->width() - 8;
-    const QStringList words = b->text().split(QLatin1Char(' '));
-    QStringList lines;
-    for (const QString& w : words) {
-        if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + QLatin1Char(' ') + w) <= room)
-            lines.last() += QLatin1Char(' ') + w;
-        else
-            lines << w;
-    }
-    b->setText(lines.join(QLatin1Char('\n')));
-}
-
-void ShrinkToFit(QLabel* l, double smallestPoints) {
-    QFont f = l->font();
-    for (;;) {
-        const QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, l->text());
-        if ((need.height() <= l->height() && need.width() <= l->width()) || f.pointSizeF() <= smallestPoints) break;
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-    }
-    l->setFont(f);
-}
-
-// ---- ending ---------------------------------------------------------------
-
-namespace {
-bool ending = false;
-std::function<void()> endHook;
-}
-
-bool ProgramEnding() { return ending; }
-
-void EndProgram() {
-    ending = true;
-    if (endHook) {
-        endHook();
-        return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
-    QCoreApplication::exit(0);
-}
-
-void SetEndProgramHook(std::function<void()> hook) { endHook = std::move(hook); }
-void ResetProgramEnding() { ending = false; }
 
 } // namespace gp

@@ -1,13 +1,20 @@
 #pragma once
-#include "canvas.h"
+// A window of the program and what its windows are made of.
+#include "client_area.h"
+#include "event_boundary.h"
+#include "looks.h"
+#include "program_end.h"
 #include "runtime_error.h"
+#include "timer_control.h"
+#include "window_canvas.h"
 
-#include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
 
+class QAbstractButton;
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -16,58 +23,9 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
-class QAbstractButton;
-class QAction;
+class QShortcut;
 
 namespace gp {
-
-class Form;
-
-// A window's client area as a Canvas. What is drawn goes into an image that
-// the window shows when it paints, so covering or repainting it loses
-// nothing.
-class WindowCanvas : public Canvas {
-public:
-    WindowCanvas(QWidget* surface, int widthTwips, int heightTwips, Color background);
-
-    Single ScaleWidth() override { return CSng(w_); }
-    Single ScaleHeight() override { return CSng(h_); }
-    Single TextWidth(const QString& s) override;
-    Single TextHeight(const QString& s) override;
-
-    const QImage& image() const { return image_; }
-    Color BackColor() const { return back_; }
-
-protected:
-    void DrawSegment(QPointF a, QPointF b, Color c) override;
-    void DrawDot(QPointF p, Color c) override;
-    void DrawText(QPointF topLeft, const QString& s) override;
-    void DoCls() override;
-
-private:
-    double k() const;
-    QWidget* surface_;
-    int w_, h_;
-    Color back_;
-    QImage image_;
-};
-
-// The client area widget: paints the canvas image under the controls and
-// passes mouse and key events to its form.
-class ClientArea : public QWidget {
-public:
-    ClientArea(Form* form, int widthTwips, int heightTwips, Color background);
-    WindowCanvas& canvas() { return canvas_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseMoveEvent(QMouseEvent*) override;
-
-private:
-    Form* form_;
-    WindowCanvas canvas_;
-};
 
 // A window of the program: a fixed client area in twips, with controls
 // placed in twips, its own canvas and the classic event handlers.
@@ -78,8 +36,13 @@ public:
 
     WindowCanvas& canvas() { return client_->canvas(); }
     ClientArea* client() { return client_; }
+    // Where the window draws: its own canvas unless a test gave another
+    // (nullptr gives the window's own back).
+    Canvas& Screen() { return screen_ ? *screen_ : canvas(); }
+    void SetScreen(Canvas* c) { screen_ = c; }
 
     // Shows the window modally over the program and runs Form_Activate.
+    // While it is shown, Escape presses its button named cmdExit.
     void ShowModal();
     // Hides the window; it stays loaded with its values.
     void Hide() { hide(); }
@@ -127,6 +90,7 @@ protected:
     void TabOrder(std::initializer_list<QWidget*> widgets);
 
     void closeEvent(QCloseEvent*) override;
+    void hideEvent(QHideEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
 
 private:
@@ -134,47 +98,10 @@ private:
     QMenuBar* menuBar();
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_;
+    Canvas* screen_ = nullptr;
+    QShortcut* escape_ = nullptr;
     std::function<void()> onUnload_;
 };
-
-// A timer of a window: ticks every Interval milliseconds while enabled; an
-// interval of 0 never ticks. Each tick runs through the run-time error
-// boundary.
-class TimerControl {
-public:
-    TimerControl(QWidget* owner, std::function<void()> tick);
-    ~TimerControl();
-    void SetInterval(int ms);  // 0 to 65535
-    int Interval() const { return interval_; }
-    void SetEnabled(bool on);
-    bool Enabled() const { return enabled_; }
-
-private:
-    void apply();
-    class QTimer* timer_;
-    int interval_ = 0;
-    bool enabled_ = false;
-};
-
-// Look of controls.
-void SetBackground(QWidget* w, Color c);
-void SetFont(QWidget* w, const QString& family, double points, bool bold = false);
-void SetButtonFace(QPushButton* b, Color c);
-// Breaks a button's caption into lines that fit its width, as classic
-// buttons wrap their captions.
-void WrapCaption(QPushButton* b);
-// Steps a label's font down until its caption fits the label, rather than
-// be cut off where the system's fonts run wider than the window was laid
-// out for.
-void ShrinkToFit(QLabel* l, double smallestPoints = 6);
-
-// Whether the program is ending: no handler runs any more.
-bool ProgramEnding();
-// Ends the program at once: every window closes and no handler runs.
-void EndProgram();
-// Tests replace what EndProgram does after it marks the end.
-void SetEndProgramHook(std::function<void()> hook);
-void ResetProgramEnding();
 
 // The default instance of a window kind: created on first use, forgotten
 // when unloaded so the next use loads it afresh from its design values.

@@ -2,7 +2,6 @@
 
 #include "runtime_error.h"
 
-#include <cfenv>
 #include <cmath>
 #include <cstdlib>
 
@@ -18,14 +17,15 @@ Integer IntDiv(Integer a, Integer b) {
     return Integer(static_cast<long long>(a.value()) / b.value());
 }
 
+// Nearest whole number, halves to the even neighbour, whatever rounding mode
+// is set. v must be finite. v - floor(v) is exact below 2^52, and above it
+// every double is whole already.
 static double roundHalfEven(double v) {
-    // nearbyint follows the current rounding mode, which is to-nearest-even
-    // unless someone changed it; say so explicitly rather than trust it.
-    const int old = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(v);
-    std::fesetround(old);
-    return r;
+    const double f = std::floor(v);
+    const double d = v - f;
+    if (d > 0.5) return f + 1;
+    if (d < 0.5) return f;
+    return std::fmod(f, 2.0) == 0 ? f : f + 1;
 }
 
 Integer CInt(double v) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <functional>
 #include <stdexcept>
 
 namespace gp {
@@ -19,10 +18,5 @@ public:
 private:
     QString message_;
 };
-
-// Runs one event handler to completion. A RuntimeError thrown inside it
-// discards the printer page it left unfinished, is shown in a modal message
-// box, and the program goes on.
-void RunHandler(const std::function<void()>& handler);
 
 } // namespace gp

@@ -79,11 +79,11 @@ StickInputs frmStickCurves::Inputs() const {
     return in;
 }
 
-void frmStickCurves::cmdDrawIt_Click() { DrawStickCurves(canvas(), Inputs(), vars); }
+void frmStickCurves::cmdDrawIt_Click() { DrawStickCurves(Screen(), Inputs(), vars); }
 
 void frmStickCurves::cmdPrintIt_Click() { PrintStickCurves(Printer(), Inputs(), vars); }
 
-void frmStickCurves::cmdAnimate_Click() { DrawMultiAngles(canvas(), txtAngle->text(), txtTics->text(), vars); }
+void frmStickCurves::cmdAnimate_Click() { DrawMultiAngles(Screen(), txtAngle->text(), txtTics->text(), vars); }
 
 void frmStickCurves::cmdExit_Click() { Hide(); }
 

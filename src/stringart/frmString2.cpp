@@ -29,15 +29,6 @@ const ArtPoint kDefaultDrawing[] = {{6000, 500},  {6000, 4250}, {4125, 6125}, {6
 
 Integer Random255() { return FloorI(Int(Rnd() * 255.0)); }
 
-// Runs f when leaving the scope, also when a run-time error passes through.
-template <class F>
-struct Finally {
-    F f;
-    ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
-
 } // namespace
 
 frmString2::frmString2() : Form(QStringLiteral("String Art Point Plotting"), 13890, 8985, RGB(255, 255, 255)) {
@@ -117,19 +108,10 @@ frmString2::frmString2() : Form(QStringLiteral("String Art Point Plotting"), 138
     OnClick(mnuEnd, [this] { mnuEnd_Click(); });
 }
 
-Canvas& frmString2::Screen() { return screen_ ? *screen_ : canvas(); }
-
 // ---- drawing on the window ------------------------------------------------
 
-Color frmString2::StringColor() {
-    if (chkColorIt->isChecked()) {
-        ColR = Random255();
-        ColG = Random255();
-        ColB = Random255();
-    } else {
-        ColR = ColG = ColB = 0;
-    }
-    return RGB(ColR.value(), ColG.value(), ColB.value());
+StringArt::ColorSource frmString2::Colors() const {
+    return chkColorIt->isChecked() ? StringArt::ColorSource(Random255) : StringArt::ColorSource();
 }
 
 // The tic count as typed. A count of 0 gives no strings, as a negative
@@ -155,117 +137,79 @@ bool frmString2::TicsFit(bool printing) {
     return false;
 }
 
-void frmString2::Lin(Integer x1, Integer y1, Integer x2, Integer y2) {
-    const Color c = StringColor();
-    Screen().Line(kStartGiven | kColorGiven, x1 + kLeft, AreaH - y1, x2 + kLeft, AreaH - y2, c);
-}
-
-void frmString2::ConnectEm() {
-    const Integer T = ScreenTics();
-    const Color c = StringColor();
-    const int k = NextPt.value();
-    const Integer ax0 = PtX[k - 2] + kLeft, ay0 = AreaH - PtY[k - 2];
-    const Integer bx0 = PtX[k - 1] + kLeft, by0 = AreaH - PtY[k - 1];
-    const Integer cx0 = PtX[k] + kLeft, cy0 = AreaH - PtY[k];
-    if (T < 1) return;
-    const double Ax = ax0, Ay = ay0, Bx = bx0, By = by0, Cx = cx0, Cy = cy0;
-    const Single ax = CSng(Div(Bx - Ax, T)), ay = CSng(Div(By - Ay, T));
-    const Single cx = CSng(Div(Cx - Bx, T)), cy = CSng(Div(Cy - By, T));
-    Canvas& s = Screen();
-    for (int i = 1; i <= T.value(); ++i) {
-        const double si = CSng(i);
-        s.Line(kStartGiven | kColorGiven, CSng(Int(Ax + si * ax)), CSng(Int(Ay + si * ay)), CSng(Int(Bx + si * cx)),
-               CSng(Int(By + si * cy)), c);
-    }
-}
-
-void frmString2::Redraw() {
-    NextPt = 3;
-    Lin(PtX[1], PtY[1], PtX[2], PtY[2]);
-    Lin(PtX[2], PtY[2], PtX[3], PtY[3]);
-    for (NextPt = 3; NextPt <= NumPts; NextPt = NextPt + 1) ConnectEm();
-}
+void frmString2::Redraw() { art.Redraw(Screen(), ScreenTics(), Colors()); }
 
 void frmString2::Colorize() {
     if (!TicsFit(false)) return;
-    const bool was = chkColorIt->isChecked();
-    chkColorIt->setChecked(true);
-    const Finally restore{[&] { chkColorIt->setChecked(was); }};
-    // Each round paints over the one before, so only the last is drawn; the
-    // earlier rounds still take their colours, one per segment and pair,
-    // so the last round's colours are those of the fifteenth.
-    const int coloursPerRound = 2 + std::max(NumPts.value() - 2, 0);
-    for (int round = 1; round < 15; ++round)
-        for (int c = 0; c < coloursPerRound; ++c) StringColor();
-    Redraw();
+    art.Colorize(Screen(), ScreenTics(), Random255);
 }
 
 void frmString2::Form_Activate() {
-    AreaH = CInt(Screen().ScaleHeight());
-    AreaW = CInt(Screen().ScaleWidth());
+    art.AreaH = CInt(Screen().ScaleHeight());
+    art.AreaW = CInt(Screen().ScaleWidth());
     int i = 1;
     for (const ArtPoint& p : kDefaultDrawing) {
-        PtX[i] = p.x;
-        PtY[i] = p.y;
+        art.PtX[i] = p.x;
+        art.PtY[i] = p.y;
         ++i;
     }
-    NumPts = 14;
+    art.NumPts = 14;
     if (!TicsFit(false)) {
-        NextPt = NumPts + 1;
+        art.NextPt = art.NumPts + 1;
         return;
     }
     Redraw();
 }
 
 void frmString2::Form_MouseDown(int, int, Single X, Single Y) {
-    if (!(X > kLeft && X < AreaW && Y > 0 && Y < AreaH)) return;
-    const int k = NextPt.value();
+    if (!(X > kLeft && X < art.AreaW && Y > 0 && Y < art.AreaH)) return;
+    const int k = art.NextPt.value();
     if (k >= 200) return;
     if (k >= 3 && !TicsFit(false)) return;
-    const Integer x = FloorI(X) - kLeft, y = AreaH - FloorI(Y);
-    PtX[k] = x;
-    PtY[k] = y;
+    const Integer x = FloorI(X) - kLeft, y = art.AreaH - FloorI(Y);
+    art.PtX[k] = x;
+    art.PtY[k] = y;
     Canvas& s = Screen();
     s.PSet(0, X, Y);
-    if (k >= 2) s.Line(kStartGiven, PtX[k - 1] + kLeft, AreaH - PtY[k - 1], X, Y);
-    if (k >= 3) ConnectEm();
-    NextPt = k + 1;
-    NumPts = NextPt - 1;
+    if (k >= 2) s.Line(kStartGiven, art.PtX[k - 1] + kLeft, art.AreaH - art.PtY[k - 1], X, Y);
+    if (k >= 3) art.ConnectEm(s, ScreenTics(), Colors());
+    art.NextPt = k + 1;
+    art.NumPts = art.NextPt - 1;
 }
 
 void frmString2::Form_MouseMove(int, int, Single X, Single Y) {
-    const Integer x = FloorI(X) - kLeft, y = AreaH - FloorI(Y);
+    const Integer x = FloorI(X) - kLeft, y = art.AreaH - FloorI(Y);
     lblXY->setText(QStringLiteral("(%1,%2)").arg(x.value()).arg(y.value()));
 }
 
 void frmString2::lblSetPos_Click() {
     const double tx = Int(Val(txtX->text())), ty = Int(Val(txtY->text()));
     // Compared before the 16-bit conversion, so a huge number is simply outside.
-    if (!(tx >= 0 && tx < AreaW && ty >= 0 && ty < AreaH)) {
+    if (!(tx >= 0 && tx < art.AreaW && ty >= 0 && ty < art.AreaH)) {
         MsgBox(QStringLiteral("Your point is outside the area. X can not be greater than %1 and Y can not be greater than %2 .")
-                   .arg(AreaW.value())
-                   .arg(AreaH.value()),
+                   .arg(art.AreaW.value())
+                   .arg(art.AreaH.value()),
                kOkOnly, QStringLiteral("Coordinate Error"));
         return;
     }
     const Integer x = FloorI(tx), y = FloorI(ty);
-    const int k = NextPt.value();
+    const int k = art.NextPt.value();
     if (k >= 100) return;
     if (k >= 3 && !TicsFit(false)) return;
-    PtX[k] = x;
-    PtY[k] = y;
-    if (k == 1) Screen().PSet(0, x + kLeft, AreaH - y);
-    else Lin(PtX[k - 1], PtY[k - 1], PtX[k], PtY[k]);
-    if (k >= 3) ConnectEm();
-    NextPt = k + 1;
-    NumPts = NextPt - 1;
+    art.PtX[k] = x;
+    art.PtY[k] = y;
+    if (k == 1) Screen().PSet(0, x + kLeft, art.AreaH - y);
+    else art.Lin(Screen(), art.PtX[k - 1], art.PtY[k - 1], art.PtX[k], art.PtY[k], Colors());
+    if (k >= 3) art.ConnectEm(Screen(), ScreenTics(), Colors());
+    art.NextPt = k + 1;
+    art.NumPts = art.NextPt - 1;
 }
 
 void frmString2::Command1_Click() {
     Screen().Cls();
-    NextPt = 1;
-    NumPts = 1;
-    for (int i = 1; i <= kLastIndex; ++i) PtX[i] = PtY[i] = 0;
+    art.NextPt = 1;
+    art.NumPts = 1;
+    for (int i = 1; i <= kLastIndex; ++i) art.PtX[i] = art.PtY[i] = 0;
 }
 
 void frmString2::cmdCycle_Click() { Colorize(); }
@@ -285,11 +229,11 @@ void frmString2::mnuEnd_Click() { cmdExit_Click(); }
 
 void frmString2::LoadPreset(const std::vector<ArtPoint>& points) {
     if (!TicsFit(false)) return;
-    NextPt = 3;
-    NumPts = static_cast<int>(points.size());
+    art.NextPt = 3;
+    art.NumPts = static_cast<int>(points.size());
     for (size_t i = 0; i < points.size(); ++i) {
-        PtX[i + 1] = points[i].x;
-        PtY[i + 1] = points[i].y;
+        art.PtX[i + 1] = points[i].x;
+        art.PtY[i + 1] = points[i].y;
     }
     Redraw();
 }
@@ -302,12 +246,13 @@ void frmString2::Tetrahedron(int count) {
     if (!TicsFit(false)) return;
     mnuTriangle2_Click();
     const std::vector<ArtPoint> more = TetrahedronPoints(count);
-    NumPts = 11 + count;
+    art.NumPts = 11 + count;
     for (int i = 0; i < count; ++i) {
-        PtX[12 + i] = more[i].x;
-        PtY[12 + i] = more[i].y;
+        art.PtX[12 + i] = more[i].x;
+        art.PtY[12 + i] = more[i].y;
     }
-    for (NextPt = 11; NextPt <= NumPts; NextPt = NextPt + 1) ConnectEm();
+    for (art.NextPt = 11; art.NextPt <= art.NumPts; art.NextPt = art.NextPt + 1)
+        art.ConnectEm(Screen(), ScreenTics(), Colors());
 }
 
 void frmString2::mnuTetra1_Click() { Tetrahedron(6); }
@@ -330,7 +275,7 @@ void frmString2::mnuOcta3_Click() {
 // ---- drawing files --------------------------------------------------------
 
 void frmString2::mnuSave_Click() {
-    if (NumPts < 3) {
+    if (art.NumPts < 3) {
         MsgBox(QStringLiteral("You have not made a string art drawing of more than 2 points yet."), kCritical,
                QStringLiteral("Need a drawing to Save!"));
         return;
@@ -339,11 +284,11 @@ void frmString2::mnuSave_Click() {
                             QStringLiteral("Save File Name"), QStringLiteral("Shape1"), 5000, 6000);
     try {
         DrawingFileContent d;
-        d.nextPt = NextPt;
-        d.numPts = NumPts;
-        for (int i = 1; i <= NumPts.value(); ++i) {
-            d.xs.push_back(PtX[i]);
-            d.ys.push_back(PtY[i]);
+        d.nextPt = art.NextPt;
+        d.numPts = art.NumPts;
+        for (int i = 1; i <= art.NumPts.value(); ++i) {
+            d.xs.push_back(art.PtX[i]);
+            d.ys.push_back(art.PtY[i]);
         }
         WriteDrawingFile(DrawFileName, d);
     } catch (const RuntimeError&) {
@@ -355,7 +300,7 @@ void frmString2::mnuSave_Click() {
 }
 
 void frmString2::mnuOpen_Click() {
-    if (NumPts > 3 && MsgBox(QStringLiteral("You will erase the current string art drawing."), kYesNo,
+    if (art.NumPts > 3 && MsgBox(QStringLiteral("You will erase the current string art drawing."), kYesNo,
                              QStringLiteral("Are You sure?")) != kYes) {
         MsgBox(QStringLiteral("File reading has been cancelled"), kOkOnly, QStringLiteral("Cancelled Open"));
         return;
@@ -364,7 +309,7 @@ void frmString2::mnuOpen_Click() {
                             QStringLiteral("Open File Name"), QStringLiteral("Shape1"), 2000, 4000);
     // The file goes into a copy first: the drawing the user had is replaced
     // only by a file that was read completely and fits the window.
-    auto xs = PtX, ys = PtY;
+    auto xs = art.PtX, ys = art.PtY;
     DrawingFileContent d;
     try {
         d = ReadDrawingFile(DrawFileName, kLastIndex);
@@ -374,68 +319,34 @@ void frmString2::mnuOpen_Click() {
         }
         for (int i = 1; i <= std::max(d.numPts.value(), 3); ++i) {
             (void)(xs[i] + kLeft);
-            (void)(AreaH - ys[i]);
+            (void)(art.AreaH - ys[i]);
         }
     } catch (const RuntimeError&) {
         MsgBox(QStringLiteral("Open has been cancelled."));
         return;
     }
-    const auto oldX = PtX, oldY = PtY;
-    const Integer oldNext = NextPt, oldNum = NumPts;
-    PtX = xs;
-    PtY = ys;
-    NextPt = d.nextPt;
-    NumPts = d.numPts;
+    const auto oldX = art.PtX, oldY = art.PtY;
+    const Integer oldNext = art.NextPt, oldNum = art.NumPts;
+    art.PtX = xs;
+    art.PtY = ys;
+    art.NextPt = d.nextPt;
+    art.NumPts = d.numPts;
     try {
         Redraw();
     } catch (const RuntimeError&) {
-        PtX = oldX;
-        PtY = oldY;
-        NextPt = oldNext;
-        NumPts = oldNum;
+        art.PtX = oldX;
+        art.PtY = oldY;
+        art.NextPt = oldNext;
+        art.NumPts = oldNum;
         MsgBox(QStringLiteral("Open has been cancelled."));
     }
 }
 
 // ---- printing -------------------------------------------------------------
 
-void frmString2::PrintLin(Integer a, Integer b, Integer c, Integer d) { Printer().Line(kStartGiven, b, a, d, c); }
-
-void frmString2::PrintStrings(bool colored) {
-    const Integer T = FloorI(Int(Val(txtTics->text())));
-    Color color = 0;
-    if (colored) {
-        ColR = Random255();
-        ColG = Random255();
-        ColB = Random255();
-        color = RGB(ColR.value(), ColG.value(), ColB.value());
-    }
-    const int k = NextPt.value();
-    const double Px = PtX[k - 2], Py = PtY[k - 2], Qx = PtX[k - 1], Qy = PtY[k - 1], Cx = PtX[k], Cy = PtY[k];
-    const Single dx1 = CSng(Div(Qx - Px, T)), dy1 = CSng(Div(Qy - Py, T));
-    const Single dx2 = CSng(Div(Cx - Qx, T)), dy2 = CSng(Div(Cy - Qy, T));
-    Canvas& page = Printer();
-    const int flags = colored ? (kStartGiven | kColorGiven) : kStartGiven;
-    for (int i = 0; i <= T.value(); ++i) {
-        const double si = CSng(i);
-        page.Line(flags, CSng(Int(Py + si * dy1)), CSng(Int(Px + si * dx1)), CSng(Int(Qy + si * dy2)),
-                  CSng(Int(Qx + si * dx2)), color);
-    }
-}
-
-void frmString2::PrintConnectEm() { PrintStrings(false); }
-void frmString2::PrintEmColor() { PrintStrings(true); }
-
-void frmString2::PrintDrawing(bool colored) {
-    NextPt = 3;
-    PrintLin(PtX[1], PtY[1], PtX[2], PtY[2]);
-    PrintLin(PtX[2], PtY[2], PtX[3], PtY[3]);
-    for (NextPt = 3; NextPt <= NumPts; NextPt = NextPt + 1) colored ? PrintEmColor() : PrintConnectEm();
-}
-
 void frmString2::cmdPrintIt_Click() {
-    NumPts = NextPt - 1;
-    if (NumPts < 3) {
+    art.NumPts = art.NextPt - 1;
+    if (art.NumPts < 3) {
         MsgBox(QStringLiteral("You may not print a shape with less than three points"), kOkOnly,
                QStringLiteral("Need More Points"));
         return;
@@ -443,57 +354,19 @@ void frmString2::cmdPrintIt_Click() {
     // The printed strings divide each segment by the tic count.
     if (!TicsFit(true)) return;
     Canvas& page = Printer();
-    const Integer Hp = CInt(page.ScaleHeight());
-    const Integer Wp = CInt(page.ScaleWidth());
+    const StringArt::Paper paper = StringArt::PaperOf(page);
     const int scaled = MsgBox(QStringLiteral(" Do you want the shape Scaled to the width and height of the paper?"),
                               kYesNoCancel, QStringLiteral("Make Width of paper?"));
     if (scaled == kCancel) return;
-
-    Integer maxX = PtX[1], minX = PtX[1], maxY = PtY[1], minY = PtY[1];
-    if (scaled == kYes) {
-        for (int i = 2; i <= NumPts.value(); ++i) {
-            if (PtX[i] > maxX) maxX = PtX[i];
-            if (PtX[i] < minX) minX = PtX[i];
-            if (PtY[i] > maxY) maxY = PtY[i];
-            if (PtY[i] < minY) minY = PtY[i];
-        }
-        if (maxX == minX || maxY == minY) {
-            MsgBox(QStringLiteral("All the points lie on one straight line across or down the page, so the shape "
-                                  "can not be scaled to the paper. Print it without scaling instead."),
-                   kCritical, QStringLiteral("Make Width of paper?"));
-            return;
-        }
+    if (scaled == kYes && !art.CanScale()) {
+        MsgBox(QStringLiteral("All the points lie on one straight line across or down the page, so the shape "
+                              "can not be scaled to the paper. Print it without scaling instead."),
+               kCritical, QStringLiteral("Make Width of paper?"));
+        return;
     }
     const bool colored = MsgBox(QStringLiteral("Do you want random colors?"), kYesNo, QStringLiteral("Colors?")) == kYes;
-
-    // Whatever happens on the way, the drawing is the same afterwards.
-    std::array<Integer, kLastIndex + 1> keptX{}, keptY{};
-    int kept = 0;
-    const Finally restore{[&] {
-        for (int i = 1; i <= kept; ++i) {
-            PtX[i] = keptX[i];
-            PtY[i] = keptY[i];
-        }
-        NextPt = NumPts + 1;
-    }};
-    if (scaled == kYes) {
-        const Single s1 = CSng(Div(Wp - 200, maxY - minY));
-        const Single s2 = CSng(Div(Hp - 200, maxX - minX));
-        const Single s = s1 <= s2 ? s1 : s2;
-        const Integer offX = Integer(CLng(CSng(CSng(minX - maxX) * s) + CSng(Hp)) / 2);
-        const Integer offY = Integer(CLng(CSng(CSng(minY - maxY) * s) + CSng(Wp)) / 2);
-        for (int i = 1; i <= NumPts.value(); ++i) {
-            keptX[i] = PtX[i];
-            keptY[i] = PtY[i];
-            kept = i;
-            PtX[i] = FloorI(CSng(CSng(PtX[i] - minX) * s) + CSng(offX));
-            PtY[i] = FloorI(CSng(CSng(PtY[i] - minY) * s) + CSng(offY));
-        }
-    }
     const Integer tics = FloorI(Int(Val(txtTics->text())));
-    page.SetJobTitle(QStringLiteral("String art, %1 tics").arg(tics.value()));
-    PrintDrawing(colored);
-    page.EndDoc();
+    art.PrintDrawing(page, paper, tics, scaled == kYes, colored ? StringArt::ColorSource(Random255) : StringArt::ColorSource());
 }
 
 } // namespace gp

@@ -1,8 +1,8 @@
 #pragma once
 #include "String2Shapes.h"
+#include "StringArt.h"
 #include "platform/form.h"
 
-#include <array>
 #include <vector>
 
 class QAction;
@@ -20,9 +20,8 @@ class frmString2 : public Form {
 public:
     frmString2();
 
-    // The drawing area's left edge in window twips; data x counts from here.
-    static constexpr int kLeft = 1560;
-    static constexpr int kLastIndex = 200;
+    static constexpr int kLeft = StringArt::kLeft;
+    static constexpr int kLastIndex = StringArt::kLastIndex;
     // The most tics a line takes: more than the dots along the longest line
     // on the window draw nothing new and keep the window busy for seconds.
     static constexpr int kMostTics = 1000;
@@ -36,28 +35,15 @@ public:
     QAction *mnuAbout, *mnuOpen, *mnuSave, *mnuEnd;
     QAction *mnuCube, *mnuTriangle1, *mnuTriangle2, *mnuTetra1, *mnutetra2, *mnuOcta1, *mnuOcta2, *mnuOcta3;
 
-    // The point list: indices 0..200, points at 1..NumPts.
-    std::array<Integer, kLastIndex + 1> PtX{}, PtY{};
-    Integer NextPt = 1;
-    Integer NumPts = 0;
-    Integer AreaW = 0, AreaH = 0;
-    Integer ColR = 0, ColG = 0, ColB = 0;
+    // The drawing, with its point list.
+    StringArt art;
     QString DrawFileName;
 
-    // Where the window draws: its own client area unless a test gives
-    // another canvas.
-    Canvas& Screen();
-    void SetScreen(Canvas* c) { screen_ = c; }
-
-    void Lin(Integer x1, Integer y1, Integer x2, Integer y2);
-    void ConnectEm();
-    void Colorize();
-    // Draws the stored drawing from its first segment on.
+    // Draws the stored drawing from its first segment on, with the typed tic
+    // count and the colour the "Color lines" box asks for.
     void Redraw();
-
-    void PrintLin(Integer a, Integer b, Integer c, Integer d);
-    void PrintConnectEm();
-    void PrintEmColor();
+    // "Change Colors": the drawing in new random colours.
+    void Colorize();
 
     void Form_Activate() override;
     void Form_MouseDown(int button, int shift, Single x, Single y) override;
@@ -82,8 +68,8 @@ public:
     void mnuOcta3_Click();
 
 private:
-    // Sets the string colour: random when "Color lines" is checked, else black.
-    Color StringColor();
+    // The string colours: random when "Color lines" is checked, else black.
+    StringArt::ColorSource Colors() const;
     Integer ScreenTics() const;
     // Whether the typed tic count can be drawn (or printed); if not, says
     // which counts work.
@@ -91,10 +77,6 @@ private:
     // Replaces points 1..n with a preset and draws it.
     void LoadPreset(const std::vector<ArtPoint>& points);
     void Tetrahedron(int count);
-    void PrintStrings(bool colored);
-    void PrintDrawing(bool colored);
-
-    Canvas* screen_ = nullptr;
 };
 
 } // namespace gp

@@ -77,7 +77,7 @@ SideRead TemplateForm::sideRead() {
     return [this](double inches) { LengthRead(inches); };
 }
 
-void TemplateForm::Form_Activate() { PreviewNets(canvas(), txtLeng->text(), preview(), sideRead()); }
+void TemplateForm::Form_Activate() { PreviewNets(Screen(), txtLeng->text(), preview(), sideRead()); }
 
 bool TemplateForm::PreviewFits(Canvas& window, double twips) { return NetPreviewFits(window, twips, preview()); }
 
@@ -88,7 +88,7 @@ LengthFit TemplateForm::FitOnPage(Canvas& sheet, double twips) {
 void TemplateForm::cmdPrintIt_Click() { PrintNets(Printer(), txtLeng->text(), design_.net, page(), sideRead()); }
 
 void TemplateForm::txtLeng_Change() {
-    PreviewChangedSide(canvas(), txtLeng->text(), design_.net, preview(), sideRead());
+    PreviewChangedSide(Screen(), txtLeng->text(), design_.net, preview(), sideRead());
 }
 
 void TemplateForm::mnuInfo_Click() {

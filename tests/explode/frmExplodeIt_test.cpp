@@ -1,6 +1,7 @@
 // The "Explode It" window: its shape, the four kinds of animation step, the
 // timer's cycle, the samples, point entry with the mouse and leaving.
 #include "app/frmGrids.h"
+#include "explode/ExplodeFrames.h"
 #include "explode/frmExplodeIt.h"
 #include "platform/dialogs.h"
 #include "platform/recording_canvas.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -45,7 +47,7 @@ protected:
             return answer;
         });
         f = std::make_unique<frmExplodeIt>();
-        f->DrawOn(&rec);
+        f->SetScreen(&rec);
     }
     void TearDown() override {
         f.reset();
@@ -123,7 +125,7 @@ TEST_F(Explode, WindowIsLaidOutAsDesigned) {
 
 // The axes are controls of the window: clearing the picture leaves them.
 TEST_F(Explode, PictureGoesOnTheWindowsCanvasAndNewGraphLeavesTheAxes) {
-    f->DrawOn(nullptr);
+    f->SetScreen(nullptr);
     f->resize(f->sizeHint());
     f->Form_Activate();
     const QImage& img = f->canvas().image();
@@ -188,7 +190,7 @@ TEST_F(Explode, PointFieldsCutValuesDownToTenths) {
         const char* shown;
     } cases[] = {{2.3f, " 2.2"}, {-2.3f, "-2.3"}, {0, " 0"}, {4.1f, " 4"}, {1.1f, " 1.1"},
                  {0.75, " .7"},  {-0.05, "-.1"}, {5, " 5"}, {-1.15f, "-1.2"}};
-    for (const auto& c : cases) EXPECT_EQ(frmExplodeIt::PointText(c.v), c.shown) << c.v;
+    for (const auto& c : cases) EXPECT_EQ(PointText(c.v), c.shown) << c.v;
 }
 
 TEST_F(Explode, IntervalAnswersThatAreNotWholeMillisecondsKeepTheTimersInterval) {
@@ -238,8 +240,8 @@ TEST_F(Explode, ScalarStepZeroScalesByTheStartValue) {
         f->PlotIt(0);
         const double s = Val(start);
         expectPolyline(lines(), 24, scaled(*f, s), start);
-        EXPECT_EQ(field(f->txtX, 1), frmExplodeIt::PointText(s * f->PointX[2])) << start;
-        EXPECT_EQ(field(f->txtY, 10), frmExplodeIt::PointText(s * f->PointY[11])) << start;
+        EXPECT_EQ(field(f->txtX, 1), PointText(s * f->PointX[2])) << start;
+        EXPECT_EQ(field(f->txtY, 10), PointText(s * f->PointY[11])) << start;
     }
     f->txtStart->setText("1");
     f->PlotIt(0);
@@ -330,7 +332,7 @@ TEST_F(Explode, MultiplierShearsOncePerTickAndTheSavedShapeComesBack) {
         f->Timer1_Timer();
         expectPolyline(lines(), 24, sheared(k), "tick " + std::to_string(k));
         EXPECT_NEAR(f->PointX[5], f->SavedX[5] + k * f->SavedY[5], 1e-4);
-        EXPECT_EQ(field(f->txtX, 0), frmExplodeIt::PointText(f->PointX[1]));
+        EXPECT_EQ(field(f->txtX, 0), PointText(f->PointX[1]));
     }
     rec.clear();
     f->Timer1_Timer();
@@ -380,13 +382,13 @@ TEST_F(Explode, RightAndUpMoveTheShapeByStepTimesStepSizePlusStart) {
             expectPolyline(lines(), 24, [&](int i) {
                 return Pt{6000 + 240 * (f->PointX[i] + m.dx * d), 5400 - 240 * (f->PointY[i] + m.dy * d)};
             }, name + " step " + std::to_string(k));
-            EXPECT_EQ(field(f->txtX, 2), frmExplodeIt::PointText(f->PointX[3] + m.dx * d)) << name << k;
-            EXPECT_EQ(field(f->txtY, 2), frmExplodeIt::PointText(f->PointY[3] + m.dy * d)) << name << k;
+            EXPECT_EQ(field(f->txtX, 2), PointText(f->PointX[3] + m.dx * d)) << name << k;
+            EXPECT_EQ(field(f->txtY, 2), PointText(f->PointY[3] + m.dy * d)) << name << k;
         }
         f->cmdQuit_Click();
     }
     // Up with the design values: the y fields end 3 units above the stored y.
-    EXPECT_EQ(field(f->txtY, 0), frmExplodeIt::PointText(2 + 3.0));
+    EXPECT_EQ(field(f->txtY, 0), PointText(2 + 3.0));
 }
 
 TEST_F(Explode, StepsThatGiveNoAnimationAreRefusedAtBegin) {
@@ -493,7 +495,7 @@ TEST_F(Explode, AFailingTickStopsTheTimer) {
     activate();
     f->cmdBegin_Click();
     FailingCanvas broken;
-    f->DrawOn(&broken);
+    f->SetScreen(&broken);
     EXPECT_EQ(errorOf([&] { f->Timer1_Timer(); }), "Drawing failed");
     EXPECT_FALSE(f->Timer1.Enabled());
     EXPECT_FALSE(qtimer()->isActive());
@@ -541,8 +543,8 @@ TEST_F(Explode, SamplesClearTheWindowAndDrawAtHalfSize) {
         expectPolyline(lines(), s.n, [&](int i) { return Pt{6000 + 120.0 * s.xs[i - 1], 5400 - 120.0 * s.ys[i - 1]}; },
                        s.name);
         // Point 11 is the last shown; at half size.
-        EXPECT_EQ(field(f->txtX, 10), frmExplodeIt::PointText(0.5 * s.xs[10])) << s.name;
-        EXPECT_EQ(field(f->txtY, 10), frmExplodeIt::PointText(0.5 * s.ys[10])) << s.name;
+        EXPECT_EQ(field(f->txtX, 10), PointText(0.5 * s.xs[10])) << s.name;
+        EXPECT_EQ(field(f->txtY, 10), PointText(0.5 * s.ys[10])) << s.name;
     }
     EXPECT_EQ(f->NextPoint.value(), 5) << "samples leave point entry alone";
     EXPECT_FALSE(f->Timer1.Enabled());
@@ -705,6 +707,15 @@ protected:
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    static void showActive(frmExplodeIt* w) {
+        w->ShowModal();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    // A key as the window system delivers it: to whatever has the keyboard.
+    static void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(w->windowHandle(), k, mods);
+    }
 };
 
 TEST_F(ExplodeShown, MenuOpensItAndExitOrTheFileMenuHideIt) {
@@ -735,21 +746,75 @@ TEST_F(ExplodeShown, MenuOpensItAndExitOrTheFileMenuHideIt) {
     settle();
 }
 
-TEST_F(ExplodeShown, AnyKeyOnTheWindowItselfUnloadsIt) {
-    for (Qt::Key key : {Qt::Key_A, Qt::Key_Escape, Qt::Key_F5}) {
+TEST_F(ExplodeShown, AnyKeyButAModifierOnTheWindowItselfUnloadsIt) {
+    for (Qt::Key k : {Qt::Key_A, Qt::Key_F5, Qt::Key_Return}) {
         frmExplodeIt* w = &Instance<frmExplodeIt>();
-        w->ShowModal();
+        showActive(w);
         w->txtStart->setText("7");
         w->txtStart->setFocus();
-        QTest::keyClick(w->txtStart, Qt::Key_1);
+        key(w, Qt::Key_1);
         EXPECT_TRUE(w->isVisible()) << "a key in a field is the field's";
         EXPECT_EQ(w->txtStart->text(), "71");
-        w->setFocus();
-        QTest::keyClick(w, key);
-        EXPECT_FALSE(w->isVisible()) << key;
+        // The window itself has the keyboard only when no control has it
+        // (Alt alone hands it to the menu bar).
+        for (Qt::Key modifier : {Qt::Key_Alt, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Meta}) {
+            if (QApplication::focusWidget()) QApplication::focusWidget()->clearFocus();
+            key(w, modifier);
+        }
+        if (QApplication::focusWidget()) QApplication::focusWidget()->clearFocus();
+        ASSERT_TRUE(w->isVisible()) << "a modifier alone is no key";
+        key(w, k);
+        EXPECT_FALSE(w->isVisible()) << k;
         settle();
-        EXPECT_EQ(Instance<frmExplodeIt>().txtStart->text(), ".5") << key << ": unloaded, design values again";
+        EXPECT_EQ(Instance<frmExplodeIt>().txtStart->text(), ".5") << k << ": unloaded, design values again";
         Instance<frmExplodeIt>().close();
         settle();
     }
+}
+
+// A click on the graph leaves the keyboard where it was, so moving about
+// and typing keep the points entered with the mouse.
+TEST_F(ExplodeShown, PointsEnteredWithTheMouseSurviveTabShiftTabAndLetters) {
+    frmExplodeIt* w = &Instance<frmExplodeIt>();
+    showActive(w);
+    w->cmdClear->click();
+    QWidget* const keyboard = QApplication::focusWidget();
+    const QPoint clicks[] = {{400, 300}, {416, 284}, {380, 330}};
+    for (QPoint at : clicks) QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->client()->mapTo(w, at));
+    ASSERT_EQ(w->PointCount.value(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), keyboard);
+    const std::array<Single, frmExplodeIt::kPoints> xs = w->PointX, ys = w->PointY;
+    const struct { Qt::Key key; Qt::KeyboardModifiers mods; } keys[] = {
+        {Qt::Key_Q, Qt::NoModifier},   {Qt::Key_Shift, Qt::ShiftModifier}, {Qt::Key_Backtab, Qt::ShiftModifier},
+        {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier},      {Qt::Key_X, Qt::NoModifier},
+    };
+    const QPointer<frmExplodeIt> alive = w;
+    for (const auto& k : keys) {
+        SCOPED_TRACE(QKeySequence(k.key | k.mods).toString().toStdString());
+        key(w, k.key, k.mods);
+        ASSERT_TRUE(alive && w->isVisible());
+        ASSERT_EQ(&Instance<frmExplodeIt>(), w);
+        EXPECT_NE(QApplication::focusWidget(), w) << "the window itself is no Tab stop";
+    }
+    EXPECT_EQ(w->PointCount.value(), 3);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(w->PointX[i], xs[i]) << i;
+        EXPECT_EQ(w->PointY[i], ys[i]) << i;
+    }
+    w->Unload();
+    settle();
+}
+
+TEST_F(ExplodeShown, EscapeHidesItAsExitDoesAndKeepsItsValues) {
+    frmExplodeIt* w = &Instance<frmExplodeIt>();
+    showActive(w);
+    w->txtStart->setText("2");
+    w->txtSteps->setFocus();
+    key(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    settle();
+    EXPECT_EQ(&Instance<frmExplodeIt>(), w) << "still loaded";
+    EXPECT_EQ(w->txtStart->text(), "2");
+    w->Unload();
+    settle();
 }

@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 #include "platform/random.h"
+#include "platform/event_boundary.h"
 #include "platform/runtime_error.h"
 #include "platform/twips.h"
 #include "support/scoped.h"
@@ -9,10 +10,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
+#include <vector>
 
 using namespace gp;
 
@@ -80,15 +84,72 @@ TEST(Dialogs, InputBoxPreselectsItsDefaultAndStandsWhereAsked) {
     EXPECT_EQ(InputBox("?", "t", "Shape1"), "") << "Cancel gives the empty string";
 }
 
-TEST(Dialogs, RunHandlerShowsTheCauseAndGoesOn) {
-    support::ScopedMsgBoxes shown;
-    bool after = false;
-    RunHandler([] { throw RuntimeError::DivisionByZero(); });
-    RunHandler([&] { after = true; });
-    ASSERT_EQ(shown.boxes.size(), 1u);
-    EXPECT_TRUE(shown.boxes[0].prompt.contains("Division by zero")) << shown.boxes[0].prompt.toStdString();
-    EXPECT_EQ(shown.boxes[0].buttons, kCritical);
-    EXPECT_TRUE(after);
+// Whatever escapes a handler stops it there with a message; the program and
+// the next handler go on.
+TEST(Dialogs, RunHandlerStopsTheHandlerOnAnyFaultAndGoesOn) {
+    const struct { const char* what; std::function<void()> fault; const char* shows; } cases[] = {
+        {"run-time error", [] { throw RuntimeError::DivisionByZero(); }, "Run-time error: Division"},
+        {"memory", [] { throw std::bad_alloc(); }, "Out of memory"},
+        {"too long", [] { std::vector<int>().reserve(std::vector<int>().max_size() + 1); }, "Run-time error: "},
+        {"out of range", [] { (void)std::vector<int>(2).at(5); }, "Run-time error: "},
+        {"anything", [] { throw 42; }, "Run-time error: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList shown;
+        int buttons = -1;
+        SetMsgBoxHook([&](const QString& p, int b, const QString&) {
+            shown << p;
+            buttons = b;
+            return int(kOk);
+        });
+        bool rest = false, after = false;
+        RunHandler([&] {
+            c.fault();
+            rest = true;
+        });
+        RunHandler([&] { after = true; });
+        SetMsgBoxHook(nullptr);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(c.shows)) << shown[0].toStdString();
+        EXPECT_GT(shown[0].size(), QString(c.shows).size() + 3) << "the box says what happened";
+        EXPECT_EQ(buttons, kCritical);
+        EXPECT_FALSE(rest) << "the handler stops where it failed";
+        EXPECT_TRUE(after);
+    }
+}
+
+// A box opens centred over the window it belongs to, also when the system
+// has no active window at that moment (as just after another box closed).
+TEST(Dialogs, BoxesOpenCentredOverTheWindowShownModally) {
+    QWidget owner;
+    owner.setWindowModality(Qt::ApplicationModal);
+    owner.resize(500, 360);
+    owner.move(40, 30);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    const std::function<void()> boxes[] = {
+        [] { MsgBox("File: Shape1 has been stored successfully", kOkOnly, "Saved"); },
+        [] { MsgBox("You cancelled the Save."); },
+        [] { InputBox("Enter the name of the file you want to Save:", "Save File Name", "Shape1"); },
+    };
+    for (bool active : {true, false}) {
+        QApplication::setActiveWindow(active ? &owner : nullptr);
+        for (const auto& box : boxes) {
+            QWidget* parent = nullptr;
+            QRect at;
+            whenModal([&](QWidget* w) {
+                parent = w->parentWidget();
+                at = w->frameGeometry();
+                w->close();
+            });
+            box();
+            SCOPED_TRACE(active ? "owner active" : "no active window");
+            EXPECT_EQ(parent, &owner);
+            EXPECT_LE((at.center() - owner.frameGeometry().center()).manhattanLength(), 4)
+                << at.center().x() << "," << at.center().y();
+        }
+    }
 }
 
 TEST(Randomness, RndStaysInItsRangeAndRepeatsForASeed) {

@@ -1,6 +1,8 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +31,8 @@ public:
         timer = std::make_unique<TimerControl>(this, [this] { ++ticks; });
     }
     void Form_KeyDown(int key, int) override { keys << key; }
+    QPushButton* addButton(const QString& name) { return AddButton(name, name, 1100, 1300, 900, 400); }
+    QCheckBox* addCheckBox(const QString& name) { return AddCheckBox(name, name, 1100, 100, 900, 300); }
     QLineEdit *field, *other;
     QLabel* label;
     QPushButton* button;
@@ -37,6 +41,17 @@ public:
     QPointF at;
     int lost = 0, clicks = 0, ticks = 0;
 };
+
+void showActive(QWidget& w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+// A key as the window system delivers it: to whatever has the keyboard.
+void key(QWidget& w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(w.windowHandle(), k, mods);
+}
 
 } // namespace
 
@@ -59,19 +74,112 @@ TEST(FormEvents, ControlsReportLostFocusMouseDownAndClicks) {
     EXPECT_EQ(f.clicks, 1) << "a right press is no click";
 }
 
-TEST(FormEvents, KeysReachTheWindowOnlyWhenItHasTheKeyboardItself) {
+TEST(FormEvents, KeysReachTheWindowOnlyWhenNoControlHasTheKeyboard) {
     TestForm f;
-    f.show();
+    showActive(f);
+    f.button->setFocus();
+    key(f, Qt::Key_Q);
+    f.field->setFocus();
+    key(f, Qt::Key_Q);
+    EXPECT_TRUE(f.keys.isEmpty());
+    EXPECT_EQ(f.field->text(), "q");
+    QApplication::focusWidget()->clearFocus();
+    key(f, Qt::Key_Q);
+    EXPECT_EQ(f.keys, QList<int>{Qt::Key_Q});
+}
+
+// Neither the window, its client area nor a label is a Tab stop, and
+// clicking them leaves the keyboard (and the field's lost-focus check) alone.
+TEST(FormEvents, ClicksOffTheControlsLeaveTheKeyboardWhereItWas) {
+    TestForm f;
+    showActive(f);
+    QSet<QWidget*> stops;
+    for (int i = 0; i < 8; ++i) {
+        key(f, i % 2 ? Qt::Key_Tab : Qt::Key_Backtab, i % 2 ? Qt::NoModifier : Qt::ShiftModifier);
+        key(f, Qt::Key_Tab);
+        stops << QApplication::focusWidget();
+    }
+    EXPECT_EQ(stops, (QSet<QWidget*>{f.field, f.other, f.button}));
+
+    f.field->setFocus(Qt::TabFocusReason);
+    f.lost = 0;
+    QWidget* const places[] = {f.label, f.client()};
+    for (QWidget* w : places) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, w->mapTo(&f, QPoint(5, 5)));
+        EXPECT_EQ(QApplication::focusWidget(), f.field);
+        EXPECT_EQ(f.lost, 0);
+    }
+    EXPECT_EQ(f.clicks, 1) << "the label still takes its click";
+}
+
+TEST(FormEvents, EnterAndSpacePressTheFocusedButton) {
+    const struct { Qt::Key key; Qt::KeyboardModifiers mods; int presses; } cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, 1},
+        {Qt::Key_Enter, Qt::KeypadModifier, 1},
+        {Qt::Key_Space, Qt::NoModifier, 1},
+        {Qt::Key_Return, Qt::ControlModifier, 0},
+        {Qt::Key_A, Qt::NoModifier, 0},
+    };
+    TestForm f;
+    showActive(f);
+    int presses = 0;
+    QObject::connect(f.button, &QPushButton::clicked, [&] { ++presses; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.mods).toString().toStdString());
+        presses = 0;
+        f.button->setFocus();
+        key(f, c.key, c.mods);
+        EXPECT_EQ(presses, c.presses);
+    }
+    f.field->setFocus();
+    key(f, Qt::Key_Return);
+    EXPECT_EQ(presses, 0) << "Enter in a field presses no button";
+}
+
+TEST(FormEvents, EscapeLeavesAShownWindowAsItsExitButtonDoes) {
+    TestForm f;
+    auto* exit = new QPushButton(f.client());
+    exit->setObjectName("cmdExit");
+    int exits = 0;
+    QObject::connect(exit, &QPushButton::clicked, [&] {
+        ++exits;
+        f.Hide();
+    });
+    f.ShowModal();
     QApplication::setActiveWindow(&f);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    f.button->setFocus();
-    QTest::keyClick(f.button, Qt::Key_Q);
     f.field->setFocus();
-    QTest::keyClick(f.field, Qt::Key_Q);
+    key(f, Qt::Key_A);
+    key(f, Qt::Key_Escape);
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.field->text(), "a") << "hidden, not unloaded";
     EXPECT_TRUE(f.keys.isEmpty());
-    f.setFocus();
-    QTest::keyClick(&f, Qt::Key_Q);
-    EXPECT_EQ(f.keys, QList<int>{Qt::Key_Q});
+}
+
+// The control with the keyboard carries a plain dark mark, on the system's
+// grey face as on a coloured one and on check boxes.
+TEST(FormEvents, TheFocusedButtonIsVisiblyMarked) {
+    TestForm f;
+    QPushButton* coloured = f.addButton("coloured");
+    SetButtonFace(coloured, RGB(0, 255, 255));
+    QWidget* const controls[] = {f.button, coloured, f.addCheckBox("check")};
+    showActive(f);
+    for (QWidget* w : controls) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        f.field->setFocus();
+        const QImage plain = w->grab().toImage();
+        w->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(w->hasFocus());
+        const QImage marked = w->grab().toImage();
+        // Pixels that turned dark: a mark round the control, not a shade.
+        int darker = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (qGray(marked.pixel(x, y)) < 80 && qGray(plain.pixel(x, y)) >= 80) ++darker;
+        EXPECT_GE(darker, (plain.width() + plain.height()) / 2);
+    }
 }
 
 TEST(FormEvents, TimerTicksWhileEnabledWithAnInterval) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <functional>
 
@@ -13,10 +14,30 @@ TEST(Numbers, CIntRoundsHalvesToEvenWithinSixteenBits) {
     const struct { double in; int out; } cases[] = {
         {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
         {2.7, 3}, {-2.7, -3}, {32767.4, 32767}, {-32768.5, -32768}, {-32768.4, -32768},
+        {32766.5, 32766}, {-32767.5, -32768}, {0.49999999999999994, 0}, {-0.49999999999999994, 0},
+        {4.5000000000000009, 5}, {-0.0, 0}, {1e-300, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(CInt(c.in).value(), c.out) << c.in;
-    for (double bad : {32767.5, 32768.0, -32768.6, -40000.0, double(NAN), double(INFINITY)})
+    for (double bad : {32767.5, 32768.0, -32768.6, -40000.0, 1e300, -1e300, 4503599627370497.0, double(NAN),
+                       double(INFINITY), -double(INFINITY)})
         EXPECT_EQ(errorOf([&] { CInt(bad); }), "Overflow") << bad;
+}
+
+TEST(Numbers, RoundingIgnoresTheFloatingPointRoundingMode) {
+    // Whatever mode another library leaves set, halves still go to the even
+    // neighbour, and the mode is left as it was.
+    for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        SCOPED_TRACE(mode);
+        std::fesetround(mode);
+        EXPECT_EQ(CInt(2.5).value(), 2);
+        EXPECT_EQ(CInt(-2.5).value(), -2);
+        EXPECT_EQ(CInt(2.7).value(), 3);
+        EXPECT_EQ(CInt(-2.2).value(), -2);
+        EXPECT_EQ(CLng(81.5), 82);
+        EXPECT_EQ(CLng(1e9 + 0.5), 1000000000);
+        EXPECT_EQ(std::fegetround(), mode);
+        std::fesetround(FE_TONEAREST);
+    }
 }
 
 TEST(Numbers, FloorTakesTheIntegerBelow) {
@@ -57,6 +78,9 @@ TEST(Numbers, CLngRoundsIntoThirtyTwoBits) {
     EXPECT_EQ(CLng(81.5), 82);
     EXPECT_EQ(CLng(80.5), 80);
     EXPECT_EQ(CLng(100000.4), 100000);
+    EXPECT_EQ(CLng(-2147483648.5), -2147483648);
+    EXPECT_EQ(CLng(2147483646.5), 2147483646);
+    EXPECT_EQ(errorOf([] { CLng(2147483647.5); }), "Overflow");
     EXPECT_EQ(errorOf([] { CLng(3e9); }), "Overflow");
 }
 

@@ -6,6 +6,7 @@
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/recording_canvas.h"
+#include "platform/event_boundary.h"
 #include "platform/runtime_error.h"
 #include "support/scoped.h"
 

@@ -157,7 +157,7 @@ protected:
     QString file(const QString& name) const { return dir.filePath(name); }
     std::vector<ArtPoint> points() const {
         std::vector<ArtPoint> out;
-        for (int i = 1; i <= form.NumPts.value(); ++i) out.push_back({form.PtX[i].value(), form.PtY[i].value()});
+        for (int i = 1; i <= form.art.NumPts.value(); ++i) out.push_back({form.art.PtX[i].value(), form.art.PtY[i].value()});
         return out;
     }
     void save(const QString& name, const std::string& what) {
@@ -217,7 +217,7 @@ TEST_F(String2Files, OpenRefusesWhatIsNoDrawingFileAtOnce) {
         SCOPED_TRACE(c.what);
         form.mnuTriangle2_Click();
         const auto before = points();
-        const int next = form.NextPt.value();
+        const int next = form.art.NextPt.value();
         screen.clear();
         boxes.clear();
         typed = c.make();
@@ -230,7 +230,7 @@ TEST_F(String2Files, OpenRefusesWhatIsNoDrawingFileAtOnce) {
         EXPECT_EQ(boxes[1].prompt, QStringLiteral("Open has been cancelled."));
         EXPECT_TRUE(boxes[1].title.isEmpty());
         EXPECT_EQ(points(), before);
-        EXPECT_EQ(form.NextPt.value(), next);
+        EXPECT_EQ(form.art.NextPt.value(), next);
         EXPECT_TRUE(screen.calls().empty());
     }
     EXPECT_TRUE(S_ISFIFO(statOf(file("fifo")).st_mode));

@@ -119,7 +119,7 @@ protected:
     }
     std::vector<ArtPoint> points() const {
         std::vector<ArtPoint> out;
-        for (int i = 1; i <= form.NumPts.value(); ++i) out.push_back({form.PtX[i].value(), form.PtY[i].value()});
+        for (int i = 1; i <= form.art.NumPts.value(); ++i) out.push_back({form.art.PtX[i].value(), form.art.PtY[i].value()});
         return out;
     }
 
@@ -220,13 +220,13 @@ TEST_F(String2, WindowHasItsControlsMenusAndTips) {
 
 TEST_F(String2, ActivationDrawsTheDefaultDrawingOverWhatIsThere) {
     Randomize(3);
-    form.PtX[40] = 123;
+    form.art.PtX[40] = 123;
     form.chkColorIt->setChecked(true);
     form.Form_Activate();
-    EXPECT_EQ(form.NumPts.value(), 14);
-    EXPECT_EQ(form.NextPt.value(), 15);
+    EXPECT_EQ(form.art.NumPts.value(), 14);
+    EXPECT_EQ(form.art.NextPt.value(), 15);
     EXPECT_EQ(points(), std::vector<ArtPoint>(std::begin(kDefault), std::end(kDefault)));
-    EXPECT_EQ(form.PtX[40].value(), 123) << "points past the drawing keep their values";
+    EXPECT_EQ(form.art.PtX[40].value(), 123) << "points past the drawing keep their values";
     EXPECT_EQ(screen.count(Kind::Cls), 0);
     const auto lines = screen.of(Kind::Line);
     ASSERT_EQ(lines.size(), 2u + 12 * 15);
@@ -269,8 +269,8 @@ TEST_F(String2, ThreeClickedPointsMakeTwoSegmentsAndFifteenStrings) {
         EXPECT_EQ(s.color, 0u);
     }
     EXPECT_EQ(points(), std::vector<ArtPoint>({{1440, 985}, {2940, 6985}, {7440, 3985}}));
-    EXPECT_EQ(form.NumPts.value(), 3);
-    EXPECT_EQ(form.NextPt.value(), 4);
+    EXPECT_EQ(form.art.NumPts.value(), 3);
+    EXPECT_EQ(form.art.NextPt.value(), 4);
 }
 
 TEST_F(String2, ClicksOnTheEdgesOfTheAreaAddNothing) {
@@ -278,40 +278,40 @@ TEST_F(String2, ClicksOnTheEdgesOfTheAreaAddNothing) {
     for (const QPointF& p : outside) {
         click(CSng(p.x()), CSng(p.y()));
         EXPECT_TRUE(screen.calls().empty()) << p.x() << "," << p.y();
-        EXPECT_EQ(form.NumPts.value(), 14);
-        EXPECT_EQ(form.NextPt.value(), 15);
+        EXPECT_EQ(form.art.NumPts.value(), 14);
+        EXPECT_EQ(form.art.NextPt.value(), 15);
     }
     struct Inside {
         Single x, y;
         ArtPoint stored;
     } inside[] = {{1560.5, 0.5, {0, 8985}}, {13889.9, 8984.9, {12329, 1}}};
     for (const Inside& c : inside) {
-        const int k = form.NextPt.value();
+        const int k = form.art.NextPt.value();
         click(c.x, c.y);
-        EXPECT_EQ((ArtPoint{form.PtX[k].value(), form.PtY[k].value()}), c.stored) << c.x;
-        EXPECT_EQ(form.NumPts.value(), k);
+        EXPECT_EQ((ArtPoint{form.art.PtX[k].value(), form.art.PtY[k].value()}), c.stored) << c.x;
+        EXPECT_EQ(form.art.NumPts.value(), k);
     }
 }
 
 TEST_F(String2, AtMost199PointsCanBeClicked) {
     form.Command1_Click();
     for (int i = 0; i < 199; ++i) click(CSng(2000 + 50 * i), CSng(1000 + (i % 7) * 900));
-    EXPECT_EQ(form.NumPts.value(), 199);
-    EXPECT_EQ(form.PtX[199].value(), 2000 + 50 * 198 - kLeft);
+    EXPECT_EQ(form.art.NumPts.value(), 199);
+    EXPECT_EQ(form.art.PtX[199].value(), 2000 + 50 * 198 - kLeft);
     const size_t drawn = screen.calls().size();
     for (int i = 0; i < 5; ++i) click(7000, 3000);
     EXPECT_EQ(screen.calls().size(), drawn);
-    EXPECT_EQ(form.NumPts.value(), 199);
-    EXPECT_EQ(form.NextPt.value(), 200);
-    EXPECT_EQ(form.PtX[200].value(), 0);
+    EXPECT_EQ(form.art.NumPts.value(), 199);
+    EXPECT_EQ(form.art.NextPt.value(), 200);
+    EXPECT_EQ(form.art.PtX[200].value(), 0);
 }
 
 TEST_F(String2, ClearItLeavesAnEmptyListThatStartsWithADot) {
     form.Command1_Click();
     EXPECT_EQ(screen.calls().back().kind, Kind::Cls);
-    EXPECT_EQ(form.NextPt.value(), 1);
-    EXPECT_EQ(form.NumPts.value(), 1);
-    for (int i = 1; i <= 200; ++i) ASSERT_TRUE(form.PtX[i].value() == 0 && form.PtY[i].value() == 0) << i;
+    EXPECT_EQ(form.art.NextPt.value(), 1);
+    EXPECT_EQ(form.art.NumPts.value(), 1);
+    for (int i = 1; i <= 200; ++i) ASSERT_TRUE(form.art.PtX[i].value() == 0 && form.art.PtY[i].value() == 0) << i;
     struct Step {
         QPointF at;
         int dots, lines;
@@ -320,7 +320,7 @@ TEST_F(String2, ClearItLeavesAnEmptyListThatStartsWithADot) {
         screen.clear();
         click(CSng(s.at.x()), CSng(s.at.y()));
         EXPECT_EQ(screen.count(Kind::Dot), s.dots);
-        EXPECT_EQ(screen.count(Kind::Line), s.lines) << "after point " << form.NumPts.value();
+        EXPECT_EQ(screen.count(Kind::Line), s.lines) << "after point " << form.art.NumPts.value();
     }
 }
 
@@ -361,12 +361,12 @@ TEST_F(String2, TypedPointsAreFlooredAndMustLieInTheWindow) {
             EXPECT_EQ(boxes[0].title, QStringLiteral("Coordinate Error"));
             EXPECT_EQ(boxes[0].buttons, int(kOkOnly));
             EXPECT_TRUE(screen.calls().empty()) << what;
-            EXPECT_EQ(form.NumPts.value(), 14) << what;
+            EXPECT_EQ(form.art.NumPts.value(), 14) << what;
             continue;
         }
         EXPECT_TRUE(boxes.empty()) << what;
-        EXPECT_EQ((ArtPoint{form.PtX[15].value(), form.PtY[15].value()}), c.stored) << what;
-        EXPECT_EQ(form.NumPts.value(), 15);
+        EXPECT_EQ((ArtPoint{form.art.PtX[15].value(), form.art.PtY[15].value()}), c.stored) << what;
+        EXPECT_EQ(form.art.NumPts.value(), 15);
         const auto lines = screen.of(Kind::Line);
         ASSERT_EQ(lines.size(), 16u) << what;
         expectLine(lines[0], 6000 + kLeft, kAreaH - 4250, c.stored.x + kLeft, kAreaH - c.stored.y, what + " segment");
@@ -383,16 +383,16 @@ TEST_F(String2, TypedPointsStopAt99AndTheFirstIsADot) {
     EXPECT_FLOAT_EQ(screen.calls()[0].x1, 300 + kLeft);
     EXPECT_FLOAT_EQ(screen.calls()[0].y1, kAreaH - 200);
     for (int i = 2; i <= 99; ++i) typePoint(QString::number(300 + 100 * i), QString::number(200 + 60 * (i % 9)));
-    EXPECT_EQ(form.NumPts.value(), 99);
+    EXPECT_EQ(form.art.NumPts.value(), 99);
     const size_t drawn = screen.calls().size();
     for (int i = 0; i < 3; ++i) typePoint("5000", "5000");
     EXPECT_EQ(screen.calls().size(), drawn);
-    EXPECT_EQ(form.NumPts.value(), 99);
-    EXPECT_EQ(form.NextPt.value(), 100);
+    EXPECT_EQ(form.art.NumPts.value(), 99);
+    EXPECT_EQ(form.art.NextPt.value(), 100);
     EXPECT_TRUE(boxes.empty());
     // Clicking still goes on past the typed limit.
     click(8000, 4000);
-    EXPECT_EQ(form.NumPts.value(), 100);
+    EXPECT_EQ(form.art.NumPts.value(), 100);
 }
 
 TEST_F(String2, TypedSegmentsTakeTheStringColour) {
@@ -426,7 +426,7 @@ TEST_F(String2, TicCountsThatGiveNoStringsStillDrawTheSegments) {
         form.Redraw();
         EXPECT_EQ(screen.count(Kind::Line), 2 + c.strings) << c.tics << " redrawn";
         EXPECT_TRUE(boxes.empty()) << c.tics;
-        EXPECT_EQ(form.NumPts.value(), 3);
+        EXPECT_EQ(form.art.NumPts.value(), 3);
     }
 }
 
@@ -453,12 +453,12 @@ TEST_F(String2, TicCountsPastAThousandAreRefusedBeforeAnythingIsDrawn) {
         EXPECT_EQ(screen.count(Kind::Line), 0);
     }
     // Only the activation replaces the points; the others add none.
-    EXPECT_EQ(form.NumPts.value(), 14);
+    EXPECT_EQ(form.art.NumPts.value(), 14);
     form.Command1_Click();
     form.txtTics->setText("1001");
     click(3000, 3000);
     click(6000, 3000);
-    EXPECT_EQ(form.NumPts.value(), 2) << "the first two points draw no strings and are taken";
+    EXPECT_EQ(form.art.NumPts.value(), 2) << "the first two points draw no strings and are taken";
 }
 
 // ---- colours --------------------------------------------------------------
@@ -494,7 +494,7 @@ TEST_F(String2, ChangeColorsLeavesWhatFifteenRoundsLeaveAndTheBoxAsItWas) {
             ASSERT_EQ(lines[i].y2, old.y2) << i;
         }
         EXPECT_EQ(Rnd(), afterFifteen) << "the earlier rounds still took their random numbers";
-        EXPECT_EQ(form.NextPt.value(), 15);
+        EXPECT_EQ(form.art.NextPt.value(), 15);
     }
 }
 
@@ -543,18 +543,18 @@ TEST_F(String2, PresetsReplaceThePointsAndDrawOverTheCanvas) {
     for (const Preset& p : presets) {
         const std::string name = p.item->objectName().toStdString();
         form.Form_Activate();
-        form.PtX[150] = 77;
+        form.art.PtX[150] = 77;
         screen.clear();
         p.item->trigger();
-        EXPECT_EQ(form.NumPts.value(), p.points) << name;
-        EXPECT_EQ(form.NextPt.value(), p.points + 1) << name;
+        EXPECT_EQ(form.art.NumPts.value(), p.points) << name;
+        EXPECT_EQ(form.art.NextPt.value(), p.points + 1) << name;
         EXPECT_EQ(screen.count(Kind::Cls), 0) << name;
         EXPECT_EQ(screen.count(Kind::Line), p.lines) << name;
-        EXPECT_EQ(form.PtX[150].value(), 77) << name;
+        EXPECT_EQ(form.art.PtX[150].value(), 77) << name;
         // The first segment joins points 1 and 2.
         const Call first = screen.of(Kind::Line).front();
-        EXPECT_FLOAT_EQ(first.x1, form.PtX[1] + kLeft) << name;
-        EXPECT_FLOAT_EQ(first.y2, kAreaH - form.PtY[2]) << name;
+        EXPECT_FLOAT_EQ(first.x1, form.art.PtX[1] + kLeft) << name;
+        EXPECT_FLOAT_EQ(first.y2, kAreaH - form.art.PtY[2]) << name;
         // Only the octagons with a centre change from one choice to the next.
         const auto before = points();
         Randomize(p.points);
@@ -563,8 +563,8 @@ TEST_F(String2, PresetsReplaceThePointsAndDrawOverTheCanvas) {
         EXPECT_EQ(points() != before, random) << name;
         // The next click continues the preset.
         click(7000, 3000);
-        EXPECT_EQ(form.NumPts.value(), p.points + 1) << name;
-        EXPECT_EQ(form.PtX[p.points + 1].value(), 7000 - kLeft) << name;
+        EXPECT_EQ(form.art.NumPts.value(), p.points + 1) << name;
+        EXPECT_EQ(form.art.PtX[p.points + 1].value(), 7000 - kLeft) << name;
     }
 }
 
@@ -578,11 +578,11 @@ TEST_F(String2, OctagonCentresAreDrawnFromTheGenerator) {
         const int x = int(std::floor(Rnd() * double(c.span))) + c.low, y = int(std::floor(Rnd() * double(c.span))) + c.low;
         Randomize(99);
         c.item->trigger();
-        EXPECT_EQ(form.PtX[c.index].value(), x);
-        EXPECT_EQ(form.PtY[c.index].value(), y);
+        EXPECT_EQ(form.art.PtX[c.index].value(), x);
+        EXPECT_EQ(form.art.PtY[c.index].value(), y);
         // The spokes: every third point from there on is the centre.
-        for (int i = c.index; i <= form.NumPts.value(); i += 3)
-            EXPECT_TRUE(form.PtX[i].value() == x && form.PtY[i].value() == y) << i;
+        for (int i = c.index; i <= form.art.NumPts.value(); i += 3)
+            EXPECT_TRUE(form.art.PtX[i].value() == x && form.art.PtY[i].value() == y) << i;
     }
 }
 
@@ -615,8 +615,8 @@ TEST_F(String2, CubeTwiceDrawsTheSameFigureOnItself) {
 
 TEST_F(String2, TetrahedronDrawsThePairAtPoint11Again) {
     form.mnuTetra1->trigger();
-    EXPECT_EQ(form.NumPts.value(), 17);
-    EXPECT_EQ(form.NextPt.value(), 18);
+    EXPECT_EQ(form.art.NumPts.value(), 17);
+    EXPECT_EQ(form.art.NextPt.value(), 18);
     const auto lines = screen.of(Kind::Line);
     // Triangle2: 2 segments and 9 pairs; then pairs 11..17 again from 11.
     ASSERT_EQ(lines.size(), 2u + 9 * 15 + 7 * 15);
@@ -627,8 +627,8 @@ TEST_F(String2, TetrahedronDrawsThePairAtPoint11Again) {
     // The last pair ends at the right corner (11000, 100).
     expectLine(lines.back(), 6000 + kLeft, kAreaH - 2987, 11000 + kLeft, kAreaH - 100, "string to point 17", 1);
     click(9000, 4000);
-    EXPECT_EQ(form.NumPts.value(), 18);
-    EXPECT_EQ(form.PtX[18].value(), 9000 - kLeft);
+    EXPECT_EQ(form.art.NumPts.value(), 18);
+    EXPECT_EQ(form.art.PtX[18].value(), 9000 - kLeft);
 }
 
 TEST_F(String2, Triangle1FirstPairHasFifteenStringsAcrossItsCorner) {
@@ -710,7 +710,7 @@ TEST_F(String2, SaveNeedsThreePointsAndAName) {
         EXPECT_EQ(filesInDir(), QStringList({"folder"})) << name.toStdString();
         EXPECT_TRUE(QDir(file("folder")).isEmpty());
         EXPECT_EQ(points(), drawing);
-        EXPECT_EQ(form.NextPt.value(), 4);
+        EXPECT_EQ(form.art.NextPt.value(), 4);
     }
 }
 
@@ -778,7 +778,7 @@ TEST_F(String2, OpenAsksFirstOnlyWhenMoreThanThreePointsWouldBeLost) {
         EXPECT_EQ(asked[0].at, QPoint(2000, 4000));
         EXPECT_EQ(asked[0].defaultText, QStringLiteral("Shape1"));
         EXPECT_EQ(points(), Triangle1Points()) << what;
-        EXPECT_EQ(form.NextPt.value(), 6);
+        EXPECT_EQ(form.art.NextPt.value(), 6);
         EXPECT_EQ(screen.count(Kind::Line), 2 + 3 * 15) << what;
         EXPECT_EQ(screen.count(Kind::Cls), 0) << what;
     }
@@ -795,7 +795,7 @@ TEST_F(String2, SavedDrawingsOpenAgainExactlyWhateverTheSpacing) {
     typed = file("own");
     form.mnuSave_Click();
     // The same numbers bare, with LF line ends, commas and blank lines.
-    QByteArray bare = "26\n" + QByteArray::number(form.NumPts.value()) + "\r\n";
+    QByteArray bare = "26\n" + QByteArray::number(form.art.NumPts.value()) + "\r\n";
     for (const ArtPoint& p : drawing) bare += QByteArray::number(p.x) + "," + QByteArray::number(p.y) + "\n\n";
     writeFile(file("bare"), bare);
     for (const char* name : {"own", "bare"}) {
@@ -805,7 +805,7 @@ TEST_F(String2, SavedDrawingsOpenAgainExactlyWhateverTheSpacing) {
         screen.clear();
         form.mnuOpen_Click();
         EXPECT_EQ(points(), drawing) << name;
-        EXPECT_EQ(form.NextPt.value(), int(drawing.size()) + 1) << name;
+        EXPECT_EQ(form.art.NextPt.value(), int(drawing.size()) + 1) << name;
         ASSERT_EQ(screen.calls().size(), drawn.size()) << name;
         for (size_t i = 0; i < drawn.size(); ++i) {
             ASSERT_EQ(screen.calls()[i].x1, drawn[i].x1) << name << " " << i;
@@ -832,8 +832,8 @@ TEST_F(String2, FailedOpenKeepsTheDrawingAndLeavesNothingOpen) {
     for (const Case& c : cases) {
         form.Form_Activate();
         form.mnuTriangle2_Click();
-        const auto xs = form.PtX, ys = form.PtY;
-        const int next = form.NextPt.value(), num = form.NumPts.value();
+        const auto xs = form.art.PtX, ys = form.art.PtY;
+        const int next = form.art.NextPt.value(), num = form.art.NumPts.value();
         if (!c.content.isEmpty()) writeFile(file(c.name), c.content);
         typed = *c.name ? file(c.name) : QString();
         answers = {kYes};
@@ -844,9 +844,9 @@ TEST_F(String2, FailedOpenKeepsTheDrawingAndLeavesNothingOpen) {
         EXPECT_EQ(boxes[1].prompt, QStringLiteral("Open has been cancelled.")) << c.what;
         EXPECT_TRUE(boxes[1].title.isEmpty());
         EXPECT_TRUE(screen.calls().empty()) << c.what;
-        EXPECT_TRUE(form.PtX == xs && form.PtY == ys) << c.what;
-        EXPECT_EQ(form.NextPt.value(), next) << c.what;
-        EXPECT_EQ(form.NumPts.value(), num) << c.what;
+        EXPECT_TRUE(form.art.PtX == xs && form.art.PtY == ys) << c.what;
+        EXPECT_EQ(form.art.NextPt.value(), next) << c.what;
+        EXPECT_EQ(form.art.NumPts.value(), num) << c.what;
         EXPECT_EQ(form.DrawFileName, typed) << c.what;
         // Save and Open both work straight after.
         typed = file("after");
@@ -870,8 +870,8 @@ TEST_F(String2, FileOfFewerThanThreePointsDrawsWithTheOldThirdPoint) {
     answers = {kYes};
     form.mnuOpen_Click();
     EXPECT_TRUE(boxes.size() == 1u);
-    EXPECT_EQ(form.NumPts.value(), 2);
-    EXPECT_EQ(form.NextPt.value(), 3);
+    EXPECT_EQ(form.art.NumPts.value(), 2);
+    EXPECT_EQ(form.art.NextPt.value(), 3);
     const auto lines = screen.of(Kind::Line);
     ASSERT_EQ(lines.size(), 2u);
     expectLine(lines[0], 100 + kLeft, kAreaH - 200, 300 + kLeft, kAreaH - 400, "segment 1-2");
@@ -908,8 +908,8 @@ TEST_F(String2, Triangle1PrintsAQuarterTurnWithSixteenStringsAPair) {
     }
     for (const Call& l : lines) EXPECT_EQ(l.color, 0u);
     EXPECT_EQ(points(), Triangle1Points());
-    EXPECT_EQ(form.NextPt.value(), 6);
-    EXPECT_EQ(form.NumPts.value(), 5);
+    EXPECT_EQ(form.art.NextPt.value(), 6);
+    EXPECT_EQ(form.art.NumPts.value(), 5);
 }
 
 TEST_F(String2, RandomColoursGiveEachPrintedPairOneColour) {
@@ -956,13 +956,13 @@ TEST_F(String2, ScaledPrintFillsThePageAndGivesThePointsBack) {
             EXPECT_NEAR(top, bottom, 3) << what;
             EXPECT_GE(std::min(right, bottom), 98) << what;
             EXPECT_EQ(points(), before) << what;
-            EXPECT_EQ(form.NextPt.value(), int(before.size()) + 1) << what;
+            EXPECT_EQ(form.art.NextPt.value(), int(before.size()) + 1) << what;
         }
     }
     // The drawing goes on as if nothing had been printed.
     click(8000, 3000);
-    EXPECT_EQ(form.NumPts.value(), 25);
-    EXPECT_EQ(form.PtX[25].value(), 8000 - kLeft);
+    EXPECT_EQ(form.art.NumPts.value(), 25);
+    EXPECT_EQ(form.art.PtX[25].value(), 8000 - kLeft);
 }
 
 TEST_F(String2, PrintRefusesWhatItCannotPrintBeforeStartingAPage) {
@@ -1042,7 +1042,7 @@ TEST_F(String2, PrintStoppedByAnErrorIsDiscardedAndTheDrawingKept) {
         ASSERT_EQ(boxes.size(), 3u);
         EXPECT_TRUE(boxes[2].prompt.contains("Printer error"));
         EXPECT_EQ(points(), before) << "scaled points given back";
-        EXPECT_EQ(form.NextPt.value(), 30);
+        EXPECT_EQ(form.art.NextPt.value(), 30);
         SetPrinter(&page);
     }
 }

@@ -1,0 +1,74 @@
+#include "busy.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPointer>
+
+namespace gp {
+
+namespace busy_detail {
+int depth = 0;
+bool shown = false;
+unsigned ticks = 0;
+namespace {
+QElapsedTimer started;  // of the innermost handler
+int shownAt = 0;        // the depth that set the cursor
+} // namespace
+
+void check() {
+    if (started.isValid() && started.elapsed() >= BusyScope::kDelayMs) ShowBusy();
+}
+} // namespace busy_detail
+
+using namespace busy_detail;
+
+namespace {
+void hideBusy() {
+    if (!shown) return;
+    QGuiApplication::restoreOverrideCursor();
+    shown = false;
+}
+
+// A handler that waits for the user (a message box, a file box) runs the
+// event loop, which is about to block: then nothing is busy, and the wait
+// is none of the handler's work.
+void watchEventLoop() {
+    static QPointer<QAbstractEventDispatcher> watched;
+    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+    if (!d || d == watched) return;
+    watched = d;
+    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] { hideBusy(); });
+    QObject::connect(d, &QAbstractEventDispatcher::awake, d, [] {
+        if (depth > 0) started.start();
+    });
+}
+} // namespace
+
+BusyScope::BusyScope() {
+    watchEventLoop();
+    ++depth;
+    ticks = 0;
+    started.start();
+}
+
+BusyScope::~BusyScope() {
+    if (shownAt == depth) hideBusy();
+    --depth;
+    // Time spent in a nested handler (a box the user answered) is not the
+    // outer handler's work.
+    if (depth > 0) started.start();
+    else started.invalidate();
+}
+
+int BusyScope::Depth() { return depth; }
+
+void ShowBusy() {
+    if (depth == 0 || shown || !qGuiApp) return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    shown = true;
+    shownAt = depth;
+}
+
+} // namespace gp

@@ -1,0 +1,56 @@
+#include "event_boundary.h"
+
+#include "busy.h"
+#include "dialogs.h"
+#include "printer.h"
+#include "program_end.h"
+#include "runtime_error.h"
+#include "window_canvas.h"
+
+#include <new>
+
+namespace gp {
+
+namespace {
+// However a handler ends, what it drew reaches its windows and the busy
+// cursor goes, before any message about it shows.
+struct HandlerBoundary {
+    BusyScope busy;
+    ~HandlerBoundary() {
+        if (BusyScope::Depth() == 1) WindowCanvas::EndAllPainting();
+    }
+};
+
+// The handler has stopped: an unfinished page must never come out under the
+// next one, and the user learns why.
+void Stopped(const QString& message) {
+    try {
+        Printer().Abort();
+    } catch (...) {
+        // Nothing was left to throw away.
+    }
+    MsgBox(message, kCritical);
+}
+
+} // namespace
+
+void RunHandler(const std::function<void()>& handler) {
+    // Once the program is ending, no handler runs any more.
+    if (ProgramEnding()) return;
+    // No fault may leave a handler into the event loop: that would end the
+    // program.
+    try {
+        const HandlerBoundary boundary;
+        handler();
+    } catch (const RuntimeError& e) {
+        Stopped(QStringLiteral("Run-time error: ") + e.message());
+    } catch (const std::bad_alloc&) {
+        Stopped(QStringLiteral("Out of memory: the command needed more memory than there is, and was stopped."));
+    } catch (const std::exception& e) {
+        Stopped(QStringLiteral("Run-time error: ") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        Stopped(QStringLiteral("Run-time error: an unexpected fault stopped the command."));
+    }
+}
+
+} // namespace gp
