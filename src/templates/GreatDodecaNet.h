@@ -3,6 +3,8 @@
 
 namespace gp {
 
+// Nets of a great dodecahedron: five-armed stars of triangles with edges
+// of two lengths, L and a = L / 1.618.
 inline constexpr NetKind kGreatDodecaNet{
     .jobName = "Great dodecahedron template",
     .linesPerNet = 65,

@@ -3,6 +3,8 @@
 
 namespace gp {
 
+// Sheets of nets that fold into half a cube: three squares round one corner
+// and six triangles reaching to the cube's centre.
 inline constexpr NetKind kHalfCubeNet{
     .jobName = "Half cube template",
     .linesPerNet = 20,

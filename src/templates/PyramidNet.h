@@ -5,6 +5,7 @@
 
 namespace gp {
 
+// Sheets of nets of the square pyramid that is one sixth of a cube.
 inline constexpr NetKind kPyramidNet{
     .jobName = "One-sixth cube pyramid template",
     .linesPerNet = 13,

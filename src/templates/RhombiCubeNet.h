@@ -3,6 +3,8 @@
 
 namespace gp {
 
+// Sheets of nets of the rhombi-cube: a cube whose six faces are slid into
+// rhombi of 70.53 and 109.47 degrees.
 inline constexpr NetKind kRhombiCubeNet{
     .jobName = "Rhombi-cube template",
     .linesPerNet = 19,

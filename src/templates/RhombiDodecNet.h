@@ -3,6 +3,8 @@
 
 namespace gp {
 
+// Nets of the rhombic dodecahedron: a zig-zag column of six rhombi with
+// three more hanging on each side.
 inline constexpr NetKind kRhombiDodecNet{
     .jobName = "Rhombic dodecahedron template",
     .linesPerNet = 38,
