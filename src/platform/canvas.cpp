@@ -53,10 +53,13 @@ void Canvas::Cls() {
     cy_ = 0;
 }
 
+// Each page starts solid: a page must not come out dashed because of the
+// one printed before it.
 void Canvas::EndDoc() {
     ShowBusy();
     DoEndDoc();
     jobTitle_ = DefaultJobTitle();
+    drawStyle_ = 0;
     cx_ = 0;
     cy_ = 0;
 }
@@ -64,6 +67,7 @@ void Canvas::EndDoc() {
 void Canvas::Abort() {
     DoAbort();
     jobTitle_ = DefaultJobTitle();
+    drawStyle_ = 0;
     cx_ = 0;
     cy_ = 0;
 }

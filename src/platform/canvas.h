@@ -59,7 +59,8 @@ public:
 
     // Erases all drawing; the current point goes to (0,0).
     void Cls();
-    // Ends the page and sends it; the next drawing starts a new one at (0,0).
+    // Ends the page and sends it; the next drawing starts a new one at (0,0),
+    // drawn solid until a page sets another style.
     void EndDoc();
     // Drops an unfinished page without sending it.
     void Abort();

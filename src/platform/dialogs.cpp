@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,6 +18,7 @@ namespace gp {
 namespace {
 MsgBoxHook msgHook;
 InputBoxHook inputHook;
+SaveFileBoxHook saveHook;
 
 // The window a box belongs to, so it opens centred over it. The modal
 // window being shown comes first: the system's active window lags behind
@@ -33,6 +35,12 @@ QWidget* Owner() {
 
 void SetMsgBoxHook(MsgBoxHook hook) { msgHook = std::move(hook); }
 void SetInputBoxHook(InputBoxHook hook) { inputHook = std::move(hook); }
+void SetSaveFileBoxHook(SaveFileBoxHook hook) { saveHook = std::move(hook); }
+
+QString SaveFileBox(const QString& title, const QString& suggested, const QString& filter) {
+    if (saveHook) return saveHook(title, suggested);
+    return QFileDialog::getSaveFileName(Owner(), title, suggested, filter);
+}
 
 int MsgBox(const QString& prompt, int buttons, const QString& title) {
     if (msgHook) return msgHook(prompt, buttons, title);

@@ -19,12 +19,18 @@ int MsgBox(const QString& prompt, int buttons = kOkOnly, const QString& title = 
 QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {},
                  int xpos = -1, int ypos = -1);
 
+// Modal file box asking where to save; suggested is the name it starts on.
+// The chosen path, or "" on Cancel.
+QString SaveFileBox(const QString& title, const QString& suggested, const QString& filter);
+
 // Tests answer the boxes themselves instead of showing them.
 using MsgBoxHook = std::function<int(const QString& prompt, int buttons, const QString& title)>;
 // The hook also learns where the box would stand (twips, negative: the system's place).
 using InputBoxHook = std::function<QString(const QString& prompt, const QString& title, const QString& defaultText,
                                            int xpos, int ypos)>;
+using SaveFileBoxHook = std::function<QString(const QString& title, const QString& suggested)>;
 void SetMsgBoxHook(MsgBoxHook hook);
+void SetSaveFileBoxHook(SaveFileBoxHook hook);
 void SetInputBoxHook(InputBoxHook hook);
 
 } // namespace gp

@@ -4,33 +4,47 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+
 namespace gp {
 
-static QPen makePen(Color c, PenState pen) {
+namespace {
+constexpr double kTwipsPerMm = 1440.0 / 25.4;
+constexpr double kDash = 2.0, kGap = 1.0, kDot = 0.4;  // millimetres
+} // namespace
+
+QPen MakePen(Color c, PenState pen, double k) {
     QPen p(ToQColor(c));
     p.setWidthF(pen.width);
     p.setCapStyle(Qt::RoundCap);
     p.setJoinStyle(Qt::RoundJoin);
-    switch (pen.style) {
-    case 1: p.setStyle(Qt::DashLine); break;
-    case 2: p.setStyle(Qt::DotLine); break;
-    case 3: p.setStyle(Qt::DashDotLine); break;
-    case 4: p.setStyle(Qt::DashDotDotLine); break;
-    case 5: p.setStyle(Qt::NoPen); break;
-    default: p.setStyle(Qt::SolidLine); break;
+    if (pen.style == 5) {
+        p.setStyle(Qt::NoPen);
+        return p;
     }
-    if (pen.style >= 1 && pen.style <= 4) p.setCapStyle(Qt::FlatCap);
+    if (pen.style < 1 || pen.style > 4) return p;
+    // Qt reads a dash pattern in pen widths; turn millimetres into those.
+    const double unit = kTwipsPerMm * k / std::max(1, pen.width);
+    const double dash = kDash * unit, gap = kGap * unit, dot = kDot * unit;
+    QList<qreal> pattern;
+    switch (pen.style) {
+    case 1: pattern = {dash, gap}; break;
+    case 2: pattern = {dot, gap}; break;
+    case 3: pattern = {dash, gap, dot, gap}; break;
+    default: pattern = {dash, gap, dot, gap, dot, gap}; break;
+    }
+    p.setDashPattern(pattern);
+    p.setCapStyle(Qt::FlatCap);
     return p;
 }
 
 void PaintSegment(QPainter& p, double k, QPointF a, QPointF b, Color c, PenState pen) {
-    p.setPen(makePen(c, pen));
+    p.setPen(MakePen(c, pen, k));
     p.drawLine(QLineF(a * k, b * k));
 }
 
 void PaintDot(QPainter& p, double k, QPointF at, Color c, PenState pen) {
-    QPen q = makePen(c, PenState{pen.width, 0});
-    p.setPen(q);
+    p.setPen(MakePen(c, PenState{pen.width, 0}, k));
     p.drawPoint(at * k);
 }
 

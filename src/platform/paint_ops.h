@@ -1,6 +1,7 @@
 #pragma once
 #include "color.h"
 
+#include <QPen>
 #include <QPointF>
 #include <QString>
 
@@ -12,8 +13,13 @@ namespace gp {
 // to the device's units; widths are in device pixels (printer dots).
 struct PenState {
     int width = 1;
-    int style = 0;  // 0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 dash-dot-dot, 5 none
+    int style = 0;  // 0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 dash-dot-dot, 5 none, 6 solid
 };
+
+// The one place a pen is built. Dash patterns are in physical lengths (a
+// dash of 2 mm, a gap of 1 mm), so a fold line reads as dashed on paper at
+// any resolution and on the screen alike.
+QPen MakePen(Color c, PenState pen, double k);
 
 void PaintSegment(QPainter& p, double k, QPointF a, QPointF b, Color c, PenState pen);
 void PaintDot(QPainter& p, double k, QPointF at, Color c, PenState pen);

@@ -1,68 +1,115 @@
 #include "printer.h"
 
+#include "dialogs.h"
 #include "paint_ops.h"
 #include "runtime_error.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QCoreApplication>
 
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace gp {
-
-struct SystemPrinter::Op {
-    enum Kind { Segment, Dot, Text } kind;
-    QPointF a, b;
-    Color color;
-    PenState pen;
-    QString text;
-    QString fontName;
-    double fontSize;
-};
 
 SystemPrinter::SystemPrinter() = default;
 SystemPrinter::~SystemPrinter() = default;
 
 namespace {
 
+enum OpKind : std::uint8_t { kSegment, kDot, kText, kOutline };
+
 const QString kFix = QStringLiteral(
     " Set up a printer in the system's printer settings, make it the default printer, and try again.");
 
-// Asks the print system directly: Qt says nothing when a queue is stopped or
-// refuses jobs, and falls back to a PDF file when there is no printer at all.
-void checkDefaultPrinter() {
-    cups_dest_t* dests = nullptr;
-    const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    const ipp_status_t status = cupsLastError();
-    if (n == 0 && status > IPP_STATUS_OK_EVENTS_COMPLETE && status != IPP_STATUS_ERROR_NOT_FOUND) {
-        const QString why = QString::fromLocal8Bit(cupsLastErrorString());
-        cupsFreeDests(n, dests);
-        throw RuntimeError(QStringLiteral("Printer error: the print service does not answer (") + why +
-                           QStringLiteral("). Start the printing service (CUPS) and try again."));
-    }
-    cups_dest_t* d = cupsGetDest(nullptr, nullptr, n, dests);
+struct QueueState {
+    bool serviceDown = false;
+    QString name;  // empty: no default printer
+    bool stopped = false, rejecting = false;
+};
+
+// Asks the print system directly before each page: Qt says nothing when a
+// queue is stopped or refuses jobs, and falls back to a PDF file when there
+// is no printer at all.
+QueueState askPrintService() {
+    QueueState q;
+    cups_dest_t* d = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
     if (!d) {
+        // No default: either none is set up or the service does not answer;
+        // the full list tells them apart.
+        cups_dest_t* dests = nullptr;
+        const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+        const ipp_status_t status = cupsLastError();
+        q.serviceDown = n == 0 && status > IPP_STATUS_OK_EVENTS_COMPLETE && status != IPP_STATUS_ERROR_NOT_FOUND;
         cupsFreeDests(n, dests);
-        throw RuntimeError(QStringLiteral("Printer error: no default printer is set up.") + kFix);
+        return q;
     }
-    const QString name = QString::fromLocal8Bit(d->name);
+    q.name = QString::fromLocal8Bit(d->name);
     const char* state = cupsGetOption("printer-state", d->num_options, d->options);
     const char* accepting = cupsGetOption("printer-is-accepting-jobs", d->num_options, d->options);
-    const bool stopped = state && QByteArray(state) == "5";
-    const bool rejecting = accepting && QByteArray(accepting) == "false";
-    cupsFreeDests(n, dests);
-    if (stopped)
-        throw RuntimeError(QStringLiteral("Printer error: the printer \"") + name +
-                           QStringLiteral("\" is stopped. Resume it in the system's printer settings and try again."));
-    if (rejecting)
-        throw RuntimeError(QStringLiteral("Printer error: the printer \"") + name +
-                           QStringLiteral("\" is not accepting jobs. Let it accept jobs in the system's printer settings and try again."));
+    q.stopped = state && QByteArray(state) == "5";
+    q.rejecting = accepting && QByteArray(accepting) == "false";
+    cupsFreeDests(1, d);
+    return q;
+}
+
+struct QueuePaper {
+    QPageSize size;      // invalid when the queue does not say
+    int resolution = 0;  // the finest, dots per inch; 0 when the queue does not say
+};
+
+// The queue's default paper and finest resolution, from one small question
+// to the print system. A paper's self-describing name ends in its size, as
+// in "na_letter_8.5x11in".
+QueuePaper queuePaper(const QString& queue) {
+    char uri[HTTP_MAX_URI];
+    const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toLocal8Bit();  // without an instance
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s", name.constData());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    static const char* const wanted[] = {"media-default", "printer-resolution-supported"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    QueuePaper out;
+    QString media;
+    if (ipp_attribute_t* a = response ? ippFindAttribute(response, "media-default", IPP_TAG_ZERO) : nullptr)
+        if (const char* v = ippGetString(a, 0, nullptr)) media = QString::fromUtf8(v);
+    if (ipp_attribute_t* a = response ? ippFindAttribute(response, "printer-resolution-supported", IPP_TAG_RESOLUTION) : nullptr)
+        for (int i = 0; i < ippGetCount(a); ++i) {
+            int y = 0;
+            ipp_res_t units = IPP_RES_PER_INCH;
+            const int x = ippGetResolution(a, i, &y, &units);
+            out.resolution = std::max(out.resolution, units == IPP_RES_PER_INCH ? x : qRound(x * 2.54));
+        }
+    ippDelete(response);
+    static const QRegularExpression size(QStringLiteral("_(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)(in|mm)$"));
+    const QRegularExpressionMatch m = size.match(media);
+    if (m.hasMatch())
+        out.size = QPageSize(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             m.captured(3) == QLatin1String("in") ? QPageSize::Inch : QPageSize::Millimeter, QString(),
+                             QPageSize::FuzzyMatch);
+    return out;
+}
+
+RuntimeError serviceDown() {
+    return RuntimeError(QStringLiteral(
+        "Printer error: the print service (CUPS) is not running. Start it, for example with "
+        "\"sudo systemctl start cups\", and try again."));
 }
 
 // Text is measured at the printer's own resolution.
@@ -75,113 +122,465 @@ QFontMetricsF printerMetrics(const QString& name, double size, int dpi) {
     return QFontMetricsF(f, &device);
 }
 
+// Paper for a page with no printer behind it: the locale's usual size, with
+// the quarter-inch margins most printers keep.
+QPageSize localPaper() {
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                              : QPageSize(QPageSize::A4);
+}
+
+QString fileNameFor(const QString& title) {
+    QString base = title;
+    base.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")), QStringLiteral("_"));
+    base = base.trimmed();
+    return base.isEmpty() ? Canvas::DefaultJobTitle() : base;
+}
+
+double cross(QPointF o, QPointF a, QPointF b) {
+    return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+}
+
+double distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+
+double distanceToLine(QPointF p, QPointF a, QPointF b) {
+    const double len = distance(a, b);
+    if (len == 0) return distance(p, a);
+    return std::abs(cross(a, b, p)) / len;
+}
+
+// Drops the points of a chain that lie within tolerance of a straight run.
+std::vector<QPointF> simplify(const std::vector<QPointF>& chain, double tolerance) {
+    if (chain.size() < 3) return chain;
+    std::vector<bool> keep(chain.size(), false);
+    keep.front() = keep.back() = true;
+    std::vector<std::pair<size_t, size_t>> todo{{0, chain.size() - 1}};
+    while (!todo.empty()) {
+        const auto [first, last] = todo.back();
+        todo.pop_back();
+        double worst = -1;
+        size_t at = first;
+        for (size_t i = first + 1; i < last; ++i) {
+            const double d = distanceToLine(chain[i], chain[first], chain[last]);
+            if (d > worst) { worst = d; at = i; }
+        }
+        if (worst > tolerance) {
+            keep[at] = true;
+            todo.push_back({first, at});
+            todo.push_back({at, last});
+        }
+    }
+    std::vector<QPointF> out;
+    for (size_t i = 0; i < chain.size(); ++i)
+        if (keep[i]) out.push_back(chain[i]);
+    return out;
+}
+
+// Beyond this an outline is no cheaper than its lines.
+constexpr size_t kMaxOutlinePoints = 256;
+
+int orientation(QPointF o, QPointF a, QPointF b) {
+    const double c = cross(o, a, b);
+    return c > 0 ? 1 : c < 0 ? -1 : 0;
+}
+
+bool onSegment(QPointF p, QPointF a, QPointF b) {
+    return std::min(a.x(), b.x()) <= p.x() && p.x() <= std::max(a.x(), b.x()) && std::min(a.y(), b.y()) <= p.y() &&
+           p.y() <= std::max(a.y(), b.y());
+}
+
+bool touch(QPointF a, QPointF b, QPointF c, QPointF d) {
+    const int o1 = orientation(a, b, c), o2 = orientation(a, b, d), o3 = orientation(c, d, a), o4 = orientation(c, d, b);
+    if (o1 != o2 && o3 != o4) return true;
+    return (o1 == 0 && onSegment(c, a, b)) || (o2 == 0 && onSegment(d, a, b)) || (o3 == 0 && onSegment(a, c, d)) ||
+           (o4 == 0 && onSegment(b, c, d));
+}
+
+// No two edges of the closed outline meet but neighbours at their shared corner.
+bool isSimple(const std::vector<QPointF>& poly) {
+    const size_t n = poly.size();
+    if (n < 3) return false;
+    for (size_t i = 0; i < n; ++i) {
+        // Nor does the outline turn straight back on itself at a corner.
+        const QPointF p = poly[(i + n - 1) % n], c = poly[i], q = poly[(i + 1) % n];
+        if (orientation(p, c, q) == 0 && QPointF::dotProduct(c - p, q - c) < 0) return false;
+    }
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j) {
+            if (j == i + 1 || (i == 0 && j == n - 1)) continue;
+            if (touch(poly[i], poly[(i + 1) % n], poly[j], poly[(j + 1) % n])) return false;
+        }
+    return true;
+}
+
+// Whether line n lies within across of line o's line and overlaps it along it.
+bool overlaps(const QLineF& o, const QLineF& n, double across) {
+    const double len = o.length();
+    if (len == 0) return distance(o.p1(), n.p1()) <= across && distance(o.p1(), n.p2()) <= across;
+    const QPointF u = (o.p2() - o.p1()) / len;
+    auto along = [&](QPointF p) { return QPointF::dotProduct(p - o.p1(), u); };
+    auto off = [&](QPointF p) { return std::abs(cross(o.p1(), o.p2(), p)) / len; };
+    if (off(n.p1()) > across || off(n.p2()) > across) return false;
+    const double s = along(n.p1()), e = along(n.p2());
+    return std::max(s, e) >= 0 && std::min(s, e) <= len;
+}
+
 } // namespace
 
-SystemPrinter::Setup SystemPrinter::currentSetup() {
-    checkDefaultPrinter();
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        throw RuntimeError(QStringLiteral("Printer error: no default printer is set up.") + kFix);
+std::vector<QPointF> CellOutline(const std::vector<QLineF>& lines, double maxStep, double tolerance) {
+    if (lines.size() < 2) return {};
+    std::vector<QPointF> a{lines[0].p1()}, b{lines[0].p2()};
+    // The area swept so far, signed by the way the lines move, and its
+    // furthest reach: the sweep may jitter back by the rounding of the
+    // lines' ends, but never fold back over itself.
+    double swept = 0, reach = 0;
+    int sense = 0;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        QPointF p = lines[i].p1(), q = lines[i].p2();
+        // Lines may come drawn either way round.
+        if (distance(p, a.back()) + distance(q, b.back()) > distance(q, a.back()) + distance(p, b.back()))
+            std::swap(p, q);
+        // Each line must lie within maxStep of the last one across it, and
+        // overlap it along it: then the two lines' pens cover what lies
+        // between them, whether a run steps across its lines or along them.
+        if (!overlaps(QLineF(a.back(), b.back()), QLineF(p, q), maxStep)) return {};
+        const QPointF pa = a.back(), pb = b.back();
+        swept += cross(pa, p, q) + cross(pa, q, pb);
+        const double jitter = 2 * tolerance * std::max(distance(pa, pb), distance(p, q));
+        if (sense == 0 && std::abs(swept) > jitter) sense = swept > 0 ? 1 : -1;
+        if (sense != 0) {
+            if (sense * (reach - swept) > jitter) return {};
+            reach = sense > 0 ? std::max(reach, swept) : std::min(reach, swept);
+        }
+        a.push_back(p);
+        b.push_back(q);
+    }
+    // The rounded ends jitter about the cell's straight edges; on the
+    // straightened edges the outline must not cross itself.
+    std::vector<QPointF> outline = simplify(a, tolerance);
+    std::vector<QPointF> back = simplify(b, tolerance);
+    outline.insert(outline.end(), back.rbegin(), back.rend());
+    if (outline.size() > kMaxOutlinePoints || !isSimple(outline)) return {};
+    return outline;
+}
+
+QPageLayout SystemPrinter::layout(int orientation) {
+    const Setup& s = setUp();
+    const auto o = orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (printer_ && s.printerName == printer_->printerName() && !s.printerName.isEmpty()) {
+        printer_->setPageOrientation(o);
+        return printer_->pageLayout();
+    }
+    return QPageLayout(s.pageSize, o, QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+}
+
+// Once per page: the print service's word on the default queue and its
+// paper, and the one printer object of the run set to them.
+const SystemPrinter::Setup& SystemPrinter::setUp() {
+    if (setup_) return *setup_;
+    const bool toFolder = !PdfFolder().isEmpty();
+    const QueueState q = askPrintService();
     Setup s;
-    s.printerName = info.printerName();
-    // Qt starts every printer on A4; the queue's own default paper is wanted.
-    s.pageSize = info.defaultPageSize().isValid() ? info.defaultPageSize() : QPageSize(QPageSize::A4);
-    s.orientation = Orientation() == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    const QList<int> res = info.supportedResolutions();
-    s.resolution = res.isEmpty() ? 600 : *std::max_element(res.begin(), res.end());
-    QPrinter probe(QPrinter::HighResolution);
-    probe.setPrinterName(s.printerName);
-    probe.setPageSize(s.pageSize);
-    probe.setPageOrientation(s.orientation);
-    s.printablePoints = probe.pageLayout().paintRect(QPageLayout::Point);
-    return s;
+    const bool usable = !q.serviceDown && !q.name.isEmpty() && !q.stopped && !q.rejecting;
+    if (!toFolder) {
+        if (q.serviceDown) throw serviceDown();
+        if (q.stopped)
+            throw RuntimeError(QStringLiteral("Printer error: the printer \"") + q.name +
+                               QStringLiteral("\" is stopped. Resume it in the system's printer settings and try again."));
+        if (q.rejecting)
+            throw RuntimeError(QStringLiteral("Printer error: the printer \"") + q.name +
+                               QStringLiteral("\" is not accepting jobs. Let it accept jobs in the system's printer settings and try again."));
+    }
+    if (usable) {
+        if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (printer_->printerName() != q.name) printer_->setPrinterName(q.name);
+        if (printer_->outputFormat() != QPrinter::NativeFormat || printer_->printerName() != q.name) {
+            if (!toFolder)
+                throw RuntimeError(QStringLiteral("Printer error: the default printer \"") + q.name +
+                                   QStringLiteral("\" cannot be used.") + kFix);
+        } else {
+            // Qt starts every printer on A4; the queue's own default paper is wanted.
+            QueuePaper paper = queuePaper(q.name);
+            if (!paper.size.isValid() || paper.resolution <= 0) {
+                // The queue's own description, dearer to read.
+                const QPrinterInfo info = QPrinterInfo::printerInfo(q.name);
+                if (!paper.size.isValid())
+                    paper.size = info.defaultPageSize().isValid() ? info.defaultPageSize() : QPageSize(QPageSize::A4);
+                const QList<int> res = info.supportedResolutions();
+                if (paper.resolution <= 0) paper.resolution = res.isEmpty() ? 600 : *std::max_element(res.begin(), res.end());
+            }
+            s.printerName = q.name;
+            s.pageSize = paper.size;
+            s.resolution = paper.resolution;
+            printer_->setPageSize(s.pageSize);
+            printer_->setResolution(s.resolution);
+        }
+    }
+    if (s.printerName.isEmpty()) {
+        s.pageSize = localPaper();
+        s.resolution = 600;
+    }
+    s.target = toFolder ? Target::PdfFolder : s.printerName.isEmpty() ? Target::OfferPdf : Target::Printer;
+    setup_ = s;
+    // Sizes read by a handler that then draws nothing must not stand for a
+    // later page: the set-up lasts until the event loop runs again.
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [this] {
+            if (!started_) setup_.reset();
+        });
+    return *setup_;
 }
 
 Single SystemPrinter::ScaleWidth() {
-    const Setup s = started_ ? page_ : currentSetup();
-    return CSng(s.printablePoints.width() * 20.0);
+    const QPageLayout l = started_ ? pageLayout_ : layout(Orientation());
+    return CSng(l.paintRect(QPageLayout::Point).width() * 20.0);
 }
 
 Single SystemPrinter::ScaleHeight() {
-    const Setup s = started_ ? page_ : currentSetup();
-    return CSng(s.printablePoints.height() * 20.0);
+    const QPageLayout l = started_ ? pageLayout_ : layout(Orientation());
+    return CSng(l.paintRect(QPageLayout::Point).height() * 20.0);
 }
 
 Single SystemPrinter::TextWidth(const QString& s) {
-    const int dpi = started_ ? page_.resolution : 600;
+    const int dpi = started_ ? setup_->resolution : 600;
     return CSng(printerMetrics(FontName(), FontSize(), dpi).horizontalAdvance(s) * 1440.0 / dpi);
 }
 
 Single SystemPrinter::TextHeight(const QString&) {
-    const int dpi = started_ ? page_.resolution : 600;
+    const int dpi = started_ ? setup_->resolution : 600;
     return CSng(printerMetrics(FontName(), FontSize(), dpi).height() * 1440.0 / dpi);
 }
 
 void SystemPrinter::startPage() {
     if (started_) return;
-    page_ = currentSetup();
-    ops_.clear();
+    pageLayout_ = layout(Orientation());
+    const bool inCell = inCell_;  // a cell may open the page
+    clearPage();
+    inCell_ = inCell;
     started_ = true;
+}
+
+void SystemPrinter::clearPage() {
+    ops_.clear();
+    texts_.clear();
+    outlinePoints_.clear();
+    outlineSizes_.clear();
+    cell_.clear();
+    inCell_ = false;
 }
 
 void SystemPrinter::DrawSegment(QPointF a, QPointF b, Color c) {
     startPage();
-    ops_.push_back(Op{Op::Segment, a, b, c, PenState{DrawWidth(), DrawStyle()}, {}, {}, 0});
+    const Op op{float(a.x()), float(a.y()), float(b.x()), float(b.y()), c,
+                static_cast<std::uint16_t>(DrawWidth()), static_cast<std::uint8_t>(DrawStyle()), kSegment};
+    (inCell_ ? cell_ : ops_).push_back(op);
 }
 
 void SystemPrinter::DrawDot(QPointF p, Color c) {
     startPage();
-    ops_.push_back(Op{Op::Dot, p, p, c, PenState{DrawWidth(), 0}, {}, {}, 0});
+    ops_.push_back(Op{float(p.x()), float(p.y()), 0, 0, c, static_cast<std::uint16_t>(DrawWidth()), 0, kDot});
 }
 
 void SystemPrinter::DrawText(QPointF p, const QString& s) {
     startPage();
-    ops_.push_back(Op{Op::Text, p, p, ForeColor(), {}, s, FontName(), FontSize()});
+    texts_.push_back(TextOp{s, FontName(), FontSize()});
+    ops_.push_back(Op{float(p.x()), float(p.y()), 0, 0, ForeColor(), 0, 0, kText});
+}
+
+void SystemPrinter::BeginCell() {
+    flushCell();
+    inCell_ = true;
+}
+
+void SystemPrinter::EndCell() { flushCell(); }
+
+// A clean run of overlapping solid lines of one colour and width goes out as
+// one filled outline stroked with the lines' pen; anything else as its lines.
+void SystemPrinter::flushCell() {
+    inCell_ = false;
+    if (cell_.empty()) return;
+    bool same = cell_.size() >= 2;
+    std::vector<QLineF> lines;
+    lines.reserve(cell_.size());
+    for (const Op& op : cell_) {
+        same = same && op.color == cell_[0].color && op.width == cell_[0].width && (op.style == 0 || op.style == 6);
+        lines.emplace_back(op.ax, op.ay, op.bx, op.by);
+    }
+    std::vector<QPointF> outline;
+    if (same) {
+        // In twips: the lines must overlap, and the outline may stray from
+        // them by no more than a dot, with its corners on whole dots.
+        // A step of s between two ends of pen radius r leaves a sliver of
+        // r - sqrt(r^2 - s^2/4) between the two caps: keep it within half a dot.
+        const double dot = 1440.0 / setup_->resolution;
+        const double r = cell_[0].width / 2.0;
+        const double step = std::min(2.0 * r, 2.0 * std::sqrt(r * r - std::pow(std::max(0.0, r - 0.5), 2)));
+        outline = CellOutline(lines, step * dot, 0.45 * dot);
+    }
+    if (outline.empty()) {
+        ops_.insert(ops_.end(), cell_.begin(), cell_.end());
+    } else {
+        Op op = cell_[0];
+        op.kind = kOutline;
+        ops_.push_back(op);
+        outlinePoints_.insert(outlinePoints_.end(), outline.begin(), outline.end());
+        outlineSizes_.push_back(static_cast<std::uint32_t>(outline.size()));
+    }
+    cell_.clear();
 }
 
 void SystemPrinter::DoAbort() {
     started_ = false;
-    ops_.clear();
+    setup_.reset();
+    clearPage();
+}
+
+void SystemPrinter::paintPage(QPainter& painter, double k, QRectF clipTwips) {
+    // What leaves the printable area is cut off there, as a printer would.
+    painter.setClipRect(QRectF(clipTwips.topLeft() * k, clipTwips.size() * k));
+    size_t text = 0, outline = 0, point = 0;
+    for (size_t at = 0; at < ops_.size(); ++at) {
+        const Op& op = ops_[at];
+        const QPointF a(op.ax, op.ay), b(op.bx, op.by);
+        const PenState pen{op.width, op.style};
+        switch (op.kind) {
+        case kSegment: PaintSegment(painter, k, a, b, op.color, pen); break;
+        case kDot: PaintDot(painter, k, a, op.color, pen); break;
+        case kText: {
+            const TextOp& t = texts_[text++];
+            PaintText(painter, k, a, t.text, op.color, t.fontName, t.fontSize);
+            break;
+        }
+        case kOutline: {
+            // Neighbouring cells of one colour and pen go out as one shape,
+            // each outline turned the same way so that overlaps stay filled.
+            QPainterPath path;
+            path.setFillRule(Qt::WindingFill);
+            for (;;) {
+                const std::uint32_t n = outlineSizes_[outline++];
+                QPolygonF poly;
+                poly.reserve(n);
+                double area = 0;
+                for (std::uint32_t i = 0; i < n; ++i) {
+                    // Whole dots: the job is a fraction of the size.
+                    const QPointF d = outlinePoints_[point + i] * k;
+                    const QPointF dot(std::round(d.x()), std::round(d.y()));
+                    if (poly.isEmpty() || poly.back() != dot) poly << dot;
+                    const QPointF p = outlinePoints_[point + i], q = outlinePoints_[point + (i + 1) % n];
+                    area += p.x() * q.y() - q.x() * p.y();
+                }
+                point += n;
+                if (area < 0) std::reverse(poly.begin(), poly.end());
+                path.addPolygon(poly);
+                path.closeSubpath();
+                const bool more = at + 1 < ops_.size() && ops_[at + 1].kind == kOutline &&
+                                  ops_[at + 1].color == op.color && ops_[at + 1].width == op.width;
+                if (!more) break;
+                ++at;
+            }
+            painter.setPen(MakePen(op.color, PenState{op.width, 0}, k));
+            painter.setBrush(ToQColor(op.color));
+            painter.drawPath(path);
+            painter.setBrush(Qt::NoBrush);
+            break;
+        }
+        }
+    }
+}
+
+void SystemPrinter::sendToPrinter() {
+    const QString name = setup_->printerName;
+    printer_->setPageLayout(pageLayout_);
+    printer_->setDocName(JobTitle());
+    printer_->setCreator(QStringLiteral("Grid Pages"));
+    QPainter painter;
+    if (!painter.begin(printer_.get()))
+        throw RuntimeError(QStringLiteral("Printer error: the page could not be started on \"") + name +
+                           QStringLiteral("\".") + kFix);
+    const QRectF area = pageLayout_.paintRect(QPageLayout::Point);
+    paintPage(painter, printer_->resolution() / 1440.0, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
+    painter.end();
+    // Qt hands the job to the print system and drops its answer; read it here.
+    if (printer_->printerState() == QPrinter::Error || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        const ipp_status_t status = cupsLastError();
+        if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL) throw serviceDown();
+        throw RuntimeError(QStringLiteral("Printer error: the page could not be sent to \"") + name +
+                           QStringLiteral("\" (") + QString::fromLocal8Bit(cupsLastErrorString()) + QStringLiteral(")."));
+    }
+}
+
+void SystemPrinter::sendToPdf(const QString& path) {
+    QFile file(path);
+    // A new file only: never write over one that is there.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw RuntimeError(QStringLiteral("The page could not be saved as \"") + QDir::toNativeSeparators(path) +
+                           QStringLiteral("\" (") + file.errorString() + QStringLiteral(")."));
+    {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(pageLayout_);
+        writer.setResolution(setup_->resolution);
+        writer.setTitle(JobTitle());
+        writer.setCreator(QStringLiteral("Grid Pages"));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            file.remove();
+            throw RuntimeError(QStringLiteral("The page could not be saved as \"") + QDir::toNativeSeparators(path) +
+                               QStringLiteral("\"."));
+        }
+        const QRectF area = pageLayout_.paintRect(QPageLayout::Point);
+        paintPage(painter, setup_->resolution / 1440.0, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
+        painter.end();
+    }
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        const QString why = file.errorString();
+        file.remove();
+        throw RuntimeError(QStringLiteral("The page could not be saved as \"") + QDir::toNativeSeparators(path) +
+                           QStringLiteral("\" (") + why + QStringLiteral(")."));
+    }
 }
 
 void SystemPrinter::DoEndDoc() {
     // A page with nothing drawn on it is still a page.
     startPage();
-    const Setup s = page_;
-    std::vector<Op> ops;
-    ops.swap(ops_);
-    started_ = false;
+    flushCell();
+    struct Done {  // the page is gone whatever happens below
+        SystemPrinter* p;
+        ~Done() { p->DoAbort(); }
+    } done{this};
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(s.printerName);
-    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName() != s.printerName)
-        throw RuntimeError(QStringLiteral("Printer error: the default printer \"") + s.printerName +
-                           QStringLiteral("\" cannot be used.") + kFix);
-    printer.setPageSize(s.pageSize);
-    printer.setPageOrientation(s.orientation);
-    printer.setResolution(s.resolution);
-    printer.setDocName(JobTitle());
-    printer.setCreator(QStringLiteral("Grid Pages"));
-
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw RuntimeError(QStringLiteral("Printer error: the page could not be started on \"") + s.printerName +
-                           QStringLiteral("\".") + kFix);
-    const double k = printer.resolution() / 1440.0;
-    // What leaves the printable area is cut off there, as a printer would.
-    painter.setClipRect(QRectF(0, 0, s.printablePoints.width() * 20.0 * k, s.printablePoints.height() * 20.0 * k));
-    for (const Op& op : ops) {
-        switch (op.kind) {
-        case Op::Segment: PaintSegment(painter, k, op.a, op.b, op.color, op.pen); break;
-        case Op::Dot: PaintDot(painter, k, op.a, op.color, op.pen); break;
-        case Op::Text: PaintText(painter, k, op.a, op.text, op.color, op.fontName, op.fontSize); break;
+    switch (setup_->target) {
+    case Target::Printer: sendToPrinter(); break;
+    case Target::PdfFolder: {
+        const QDir dir(PdfFolder());
+        if (!dir.exists())
+            throw RuntimeError(QStringLiteral("The page could not be saved: the folder \"") +
+                               QDir::toNativeSeparators(PdfFolder()) + QStringLiteral("\" does not exist."));
+        const QString base = fileNameFor(JobTitle());
+        for (int n = 1;; ++n) {
+            const QString path = dir.filePath(QStringLiteral("%1 %2.pdf").arg(base).arg(n));
+            if (QFileInfo::exists(path)) continue;
+            sendToPdf(path);
+            break;
         }
+        break;
     }
-    painter.end();
-    // Qt hands the job to the print system and drops its answer; read it here.
-    if (printer.printerState() == QPrinter::Error || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-        throw RuntimeError(QStringLiteral("Printer error: the page could not be sent to \"") + s.printerName +
-                           QStringLiteral("\" (") + QString::fromLocal8Bit(cupsLastErrorString()) + QStringLiteral(")."));
+    case Target::OfferPdf: {
+        if (MsgBox(QStringLiteral("There is no default printer set up. Save the page as a PDF file instead?"),
+                   kYesNo) != kYes)
+            break;
+        const QString suggested = QDir(QDir::homePath()).filePath(fileNameFor(JobTitle()) + QStringLiteral(".pdf"));
+        QString path = SaveFileBox(QStringLiteral("Save the Page as PDF"), suggested,
+                                   QStringLiteral("PDF files (*.pdf)"));
+        if (path.isEmpty()) break;
+        if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+        // The file box has asked before replacing a file.
+        if (QFileInfo(path).isFile() && !QFile::remove(path))
+            throw RuntimeError(QStringLiteral("The page could not be saved as \"") + QDir::toNativeSeparators(path) +
+                               QStringLiteral("\": the file there cannot be replaced."));
+        sendToPdf(path);
+        MsgBox(QStringLiteral("The page was saved as \"") + QDir::toNativeSeparators(path) + QStringLiteral("\"."));
+        break;
+    }
+    }
 }
 
 namespace {

@@ -41,17 +41,20 @@ protected:
 } // namespace
 
 TEST_F(GridPrinterState, PagesKeepWhatTheyDoNotSet) {
-    // A dashed style left by an earlier page stays: no grid page sets it.
+    // A page that ended dashed leaves no dashes: each page starts solid,
+    // though no grid page sets the style.
     page.SetDrawStyle(1);
+    page.EndDoc();
+    reset();
     frmHexagon& hex = Instance<frmHexagon>();
     hex.txtThick->setText("6");
     hex.cmdPrintIt->click();
-    expectLinesDrawn(6, 1, 1, "honeycomb");
+    expectLinesDrawn(6, 0, 1, "honeycomb");
 
-    // The puzzle sheet sets nothing: the hexagons' width and the dashes remain.
+    // The puzzle sheet sets nothing: the hexagons' width remains.
     reset();
     Instance<frmSquares2>().cmdStart->click();
-    expectLinesDrawn(6, 1, 1, "puzzle after the honeycomb");
+    expectLinesDrawn(6, 0, 1, "puzzle after the honeycomb");
 
     // After a table the sheet is portrait again, drawn in the table's width.
     reset();
@@ -59,13 +62,12 @@ TEST_F(GridPrinterState, PagesKeepWhatTheyDoNotSet) {
     sq.txtThick->setText("3");
     sq.chkMult->setChecked(true);
     sq.cmdPrintIt->click();
-    expectLinesDrawn(3, 1, 2, "table");
+    expectLinesDrawn(3, 0, 2, "table");
     reset();
     sq.cmdStart->click();
-    expectLinesDrawn(3, 1, 1, "puzzle after the table");
+    expectLinesDrawn(3, 0, 1, "puzzle after the table");
 
     // The parabola's axes come before it sets its own width; it leaves the curve's.
-    page.SetDrawStyle(0);
     reset();
     frmParabola& par = Instance<frmParabola>();
     par.txtThick->setText("8");

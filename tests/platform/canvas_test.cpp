@@ -39,13 +39,17 @@ TEST(Canvas, PenStateIsRecordedAndKeptUntilChanged) {
     c.SetDrawStyle(1);
     c.PSet(0, 5, 6);
     c.EndDoc();
-    c.Line(kStartGiven, 0, 0, 1, 1);  // the next page keeps what the last left
+    c.Line(kStartGiven, 0, 0, 1, 1);  // the next page keeps the width but starts solid
     const auto dot = c.of(Kind::Dot).at(0);
     EXPECT_EQ(dot.x1, 5);
     EXPECT_EQ(dot.width, 3);
     const auto line = c.of(Kind::Line).at(0);
     EXPECT_EQ(line.width, 3);
-    EXPECT_EQ(line.style, 1);
+    EXPECT_EQ(line.style, 0);
+    // An abandoned page leaves no dashes either.
+    c.SetDrawStyle(1);
+    c.Abort();
+    EXPECT_EQ(c.DrawStyle(), 0);
     EXPECT_THROW(c.SetDrawWidth(0), RuntimeError);
 }
 

@@ -14,7 +14,9 @@ TEST(PrinterFaults, EachFaultIsAMessageAndNoPage) {
 
     e2e::ProbeRun down = e2e::PrintQueue::RunWithoutScheduler({"triangle"});
     ASSERT_EQ(down.messages().size(), 1) << down.output.toStdString();
-    EXPECT_TRUE(down.messages()[0].contains("print service does not answer")) << down.output.toStdString();
+    EXPECT_TRUE(down.messages()[0].contains("print service (CUPS) is not running")) << down.output.toStdString();
+    EXPECT_TRUE(down.messages()[0].contains("sudo systemctl start cups")) << down.output.toStdString();
+    EXPECT_FALSE(down.messages()[0].contains("Bad file descriptor")) << down.output.toStdString();
 
     {
         support::ScopedQueueState disabled(q, "cupsdisable", "a4");

@@ -2,9 +2,14 @@
 // the captured job at true size (1 inch = 72 pt).
 #include "support/print_queue.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include <algorithm>
@@ -25,7 +30,24 @@ Job onlyJob(const e2e::ProbeRun& r) {
     return r.jobs[0];
 }
 
-// Pixels of the rendered page that are clearly coloured (not grey or white).
+// The dots of the page rendered at 72 dpi without smoothing that are
+// neither white nor black, counted by colour.
+std::map<QRgb, long> colouredPixels(const QString& pdf) {
+    const QString out = QDir::temp().filePath(QStringLiteral("gp-stick-%1").arg(QCoreApplication::applicationPid()));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-aa"), QStringLiteral("no"),
+                                         QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-singlefile"), pdf, out});
+    p.waitForFinished(60000);
+    const QImage img(out + QStringLiteral(".ppm"));
+    QFile::remove(out + QStringLiteral(".ppm"));
+    std::map<QRgb, long> n;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c != QColor(Qt::white) && c != QColor(Qt::black)) ++n[c.rgb()];
+        }
+    return n;
+}
 } // namespace
 
 TEST(StickCurvesPrinted, DefaultFigureRunsDownTheLetterPageInHalfInchTicsInBlack) {
@@ -55,30 +77,32 @@ TEST(StickCurvesPrinted, FilledRhombusIsColouredWithTheFillTwoDotsWide) {
     const Job j = onlyJob(e2e::PrintQueue::Shared().Run("letter", {"stick", "txtTics=1", "double=1", "fill=same"}));
     EXPECT_EQ(j.pages, 1);
     // Strings 0..N of the first half come first: the first arm of an inch per tic.
-    ASSERT_GT(j.segments.size(), 30u);
+    ASSERT_GT(j.segments.size(), 10u);
     const Segment& arm = j.segments[0];
     EXPECT_NEAR(arm.x1, kMargin + 10, 1e-3);
     // L = (15120 - 300) / (cos 54 + 1) = 9334 twips holds 6 tics of an inch.
     EXPECT_NEAR(arm.length(), 6 * 72, 1e-3);
-    size_t wide = 0;
-    std::set<QRgb> fillColours;
+    // Lines drawn as lines are one dot wide in black, or two wide in the
+    // fill's colour (the fill's cells may reach the page as filled shapes).
     for (const auto& s : j.segments) {
         EXPECT_TRUE(std::abs(s.width - kDot) < 1e-6 || std::abs(s.width - 2 * kDot) < 1e-6) << s.width;
-        const bool hatch = std::abs(s.width - 2 * kDot) < 1e-6;
-        wide += hatch;
-        // The fill is drawn 2 wide in its colour; arms and strings are black
-        // (the second half keeps the fill's width).
         if (s.color != QColor(Qt::black)) {
-            EXPECT_TRUE(hatch);
-            fillColours.insert(s.color.rgb());
+            EXPECT_NEAR(s.width, 2 * kDot, 1e-6);
         }
         EXPECT_TRUE(s.x1 >= kMargin - 0.05 && s.x1 <= 612 - kMargin + 0.05 && s.y1 >= kMargin - 0.05 &&
                     s.y1 <= 792 - kMargin + 0.05);
     }
-    EXPECT_GT(wide, 100u) << "hatch lines";
-    // "Both Sides =": one random colour for the whole rhombus (black only by a
-    // chance of one in sixteen million).
-    EXPECT_EQ(fillColours.size(), 1u);
+    // On paper: "Both Sides =" gives one random colour for the whole rhombus
+    // (black only by a chance of one in sixteen million), over a large part
+    // of the page.
+    const std::map<QRgb, long> colours = colouredPixels(j.pdfPath);
+    ASSERT_FALSE(colours.empty()) << "no colour on the page";
+    const auto most = std::max_element(colours.begin(), colours.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    long all = 0;
+    for (const auto& [rgb, n] : colours) all += n;
+    EXPECT_GT(most->second, 100L * 100L) << "at 72 dpi, more than a hundred thousand dots of fill";
+    EXPECT_GT(double(most->second) / double(all), 0.95) << "one colour";
 }
 
 TEST(StickCurvesPrinted, RefusedDistanceSendsNoJob) {

@@ -201,6 +201,8 @@ Job ReadJob(const QString& pdfPath) {
     if (auto m = pagesRe.match(info); m.hasMatch()) j.pages = m.captured(1).toInt();
     if (auto m = sizeRe.match(info); m.hasMatch()) j.paperPoints = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
     j.text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
+    QFile title(QString(pdfPath).replace(QRegularExpression(QStringLiteral("\\.pdf$")), QStringLiteral(".title")));
+    if (title.open(QIODevice::ReadOnly)) j.title = QString::fromUtf8(title.readAll());
 
     const QString qdf = pdfPath + QStringLiteral(".qdf");
     run(QStringLiteral("qpdf"), {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), pdfPath, qdf});

@@ -24,6 +24,7 @@ struct Job {
     int pages = 0;
     QSizeF paperPoints;  // as the PDF's page box gives it
     QString text;        // pdftotext's reading of the page
+    QString title;       // the job's name in the queue
     std::vector<Segment> segments;
 };
 

@@ -519,11 +519,14 @@ TEST_F(Templates, LargestPrintedLengthStaysBelowTheFirstOverflow) {
     }
 }
 
-TEST_F(Templates, RhombiCubePrintLeavesThePrinterDashed) {
+TEST_F(Templates, RhombiCubePrintLeavesThePrinterSolid) {
     TemplateForm& rc = Instance<frmRhombiCube>();
     rc.cmdPrintIt->click();
-    EXPECT_EQ(page.DrawStyle(), 1);
-    // The next template starts its net solid all the same.
+    // Its page ends on folds, yet the next page starts solid.
+    ASSERT_FALSE(page.of(Kind::Line).empty());
+    EXPECT_EQ(page.of(Kind::Line).back().style, 1);
+    EXPECT_EQ(page.pagesSent(), 1);
+    EXPECT_EQ(page.DrawStyle(), 0);
     page.clear();
     Instance<frmHalfCube>().cmdPrintIt->click();
     ASSERT_FALSE(page.of(Kind::Line).empty());

@@ -1,0 +1,260 @@
+// What the printer puts on paper, read from rendered pages of jobs captured
+// by the private print queue.
+#include "support/print_queue.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// The page as pdftoppm renders it in grey, without smoothing, so every dot
+// is either paper or ink.
+QImage Render(const QString& pdf, int dpi) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("page"));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
+                                         QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
+                                         QStringLiteral("no"), QStringLiteral("-singlefile"), pdf, out});
+    p.waitForFinished(60000);
+    QImageReader::setAllocationLimit(512);  // a 600 dpi page is larger than Qt's default
+    return QImage(out + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+bool InkNear(const QImage& img, double x, double y) {
+    const int cx = int(std::lround(x)), cy = int(std::lround(y));
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int px = cx + dx, py = cy + dy;
+            if (px >= 0 && py >= 0 && px < img.width() && py < img.height() && qGray(img.pixel(px, py)) < 128)
+                return true;
+        }
+    return false;
+}
+
+// The printable area of the Letter queue, in points, less 0.3 mm.
+const QRectF kLetterArea = QRectF(18, 18, 576, 756).adjusted(0.85, 0.85, -0.85, -0.85);
+
+// The longest stretch of a segment within the printable area, in
+// millimetres, with no ink on or next to it; the ends' last 0.3 mm are left out.
+double LongestGapMm(const QImage& img, const e2e::Segment& s, int dpi) {
+    const double mm = s.length() * 25.4 / 72, scale = dpi / 72.0;
+    const double step = 0.05;
+    double gap = 0, longest = 0;
+    for (double at = 0.3; at <= mm - 0.3; at += step) {
+        const double t = at / mm;
+        const QPointF p(s.x1 + t * (s.x2 - s.x1), s.y1 + t * (s.y2 - s.y1));
+        if (!kLetterArea.contains(p)) {
+            gap = 0;
+            continue;
+        }
+        if (InkNear(img, p.x() * scale, p.y() * scale)) {
+            gap = 0;
+        } else {
+            gap += step;
+            longest = std::max(longest, gap);
+        }
+    }
+    return longest;
+}
+
+// Fold lines show gaps of half a millimetre or more; cut lines none.
+void ExpectFoldsBrokenAndCutsWhole(const e2e::Job& j, const std::string& what) {
+    const int dpi = 300;
+    const QImage img = Render(j.pdfPath, dpi);
+    ASSERT_FALSE(img.isNull()) << what;
+    int folds = 0;
+    for (const auto& s : j.segments) {
+        const double gap = LongestGapMm(img, s, dpi);
+        if (s.dashed) {
+            if (s.length() * 25.4 / 72 < 6) continue;
+            ++folds;
+            EXPECT_GE(gap, 0.5) << what << ": fold at (" << s.x1 << ", " << s.y1 << ")";
+        } else {
+            EXPECT_LT(gap, 0.2) << what << ": cut at (" << s.x1 << ", " << s.y1 << ")";
+        }
+    }
+    (void)folds;
+}
+
+int Folds(const e2e::Job& j) {
+    int n = 0;
+    for (const auto& s : j.segments) n += s.dashed;
+    return n;
+}
+
+} // namespace
+
+TEST(PrintedPage, FoldLinesShowGapsAndCutLinesNone) {
+    auto& q = e2e::PrintQueue::Shared();
+    const struct { const char* page; const char* length; } nets[] = {
+        {"halfcube", "1"}, {"pyramid", "1"}, {"rhombicube", "1"}, {"rhombidodec", "1.45"}, {"greatdodeca", "1.5"},
+    };
+    for (const auto& n : nets) {
+        SCOPED_TRACE(n.page);
+        const e2e::ProbeRun r = q.Run("letter", {n.page, QStringLiteral("txtLeng=") + n.length});
+        ASSERT_EQ(r.jobs.size(), 1u) << r.output.toStdString();
+        EXPECT_GT(Folds(r.jobs[0]), 0);
+        ExpectFoldsBrokenAndCutsWhole(r.jobs[0], n.page);
+    }
+}
+
+TEST(PrintedPage, ATrianglePageAfterTheRhombiCubeIsSolid) {
+    const e2e::ProbeRun r = e2e::PrintQueue::Shared().Run("letter", {"rhombicube-then-triangle"});
+    ASSERT_EQ(r.jobs.size(), 2u) << r.output.toStdString();
+    EXPECT_GT(Folds(r.jobs[0]), 0) << "the rhombi-cube has its folds";
+    const e2e::Job& triangles = r.jobs[1];
+    ASSERT_EQ(triangles.segments.size(), 6u * 40 + 6u * 39);
+    EXPECT_EQ(Folds(triangles), 0);
+    ExpectFoldsBrokenAndCutsWhole(triangles, "triangles");
+}
+
+TEST(PrintedPage, NoInkOutsideThePrintableArea) {
+    const e2e::ProbeRun r = e2e::PrintQueue::Shared().Run("letter", {"beyond"});
+    ASSERT_EQ(r.jobs.size(), 1u) << r.output.toStdString();
+    const int dpi = 100;
+    const QImage img = Render(r.jobs[0].pdfPath, dpi);
+    ASSERT_EQ(img.width(), 850);
+    ASSERT_EQ(img.height(), 1100);
+    // Letter paper, a quarter inch of margin all round: 25 dots at 100 dpi.
+    const QRect area(25, 25, 800, 1050);
+    int outside = 0, edgeInk = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (qGray(img.pixel(x, y)) >= 128) continue;
+            if (!area.adjusted(-1, -1, 1, 1).contains(x, y)) ++outside;
+            else if (x <= 26 || y <= 26 || x >= 823 || y >= 1073) ++edgeInk;
+        }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(edgeInk, 0) << "the lines reach the edges of the area";
+}
+
+TEST(PrintedPage, FillCellsComeOutAsTheirHatchLinesDo) {
+    auto& q = e2e::PrintQueue::Shared();
+    const e2e::ProbeRun lines = q.Run("letter", {"cells", "marked=0"});
+    const e2e::ProbeRun shapes = q.Run("letter", {"cells", "marked=1"});
+    ASSERT_EQ(lines.jobs.size(), 1u) << lines.output.toStdString();
+    ASSERT_EQ(shapes.jobs.size(), 1u) << shapes.output.toStdString();
+    // Twelve clean cells go out as shapes; the mixed run stays lines.
+    EXPECT_GT(lines.jobs[0].segments.size(), 12u * 1500);
+    EXPECT_EQ(shapes.jobs[0].segments.size(), 301u);
+    EXPECT_LT(QFileInfo(shapes.jobs[0].pdfPath).size() * 5, QFileInfo(lines.jobs[0].pdfPath).size());
+
+    const QImage a = Render(lines.jobs[0].pdfPath, 600), b = Render(shapes.jobs[0].pdfPath, 600);
+    ASSERT_EQ(a.size(), b.size());
+    // Every dot of one rendering has its like within one dot in the other.
+    auto near = [](const QImage& img, int x, int y, int grey) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int px = x + dx, py = y + dy;
+                if (px >= 0 && py >= 0 && px < img.width() && py < img.height() &&
+                    std::abs(qGray(img.pixel(px, py)) - grey) <= 2)
+                    return true;
+            }
+        return false;
+    };
+    long differ = 0, far = 0, ink = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar* ra = a.constScanLine(y);
+        const uchar* rb = b.constScanLine(y);
+        for (int x = 0; x < a.width(); ++x) {
+            ink += ra[x] < 250;
+            if (std::abs(ra[x] - rb[x]) <= 2) continue;
+            ++differ;
+            if (!near(b, x, y, ra[x]) || !near(a, x, y, rb[x])) ++far;
+        }
+    }
+    EXPECT_GT(ink, 1000000) << "the cells are on the page";
+    EXPECT_EQ(far, 0) << differ << " dots differ";
+}
+
+TEST(PrintedPage, TheQueueShowsThePagesTitle) {
+    const e2e::ProbeRun r = e2e::PrintQueue::Shared().Run("letter", {"titled", "title=Squares, 0.5 in"});
+    ASSERT_EQ(r.jobs.size(), 1u) << r.output.toStdString();
+    EXPECT_EQ(r.jobs[0].title, "Squares, 0.5 in");
+}
+
+TEST(PrintedPage, WithNoPrinterThePageCanBeSavedAsAPdfFile) {
+    auto& q = e2e::PrintQueue::Shared();
+    // The same page on A4 paper, the probe's locale's own, through a queue.
+    const e2e::ProbeRun printed = q.Run("a4", {"triangle"});
+    ASSERT_EQ(printed.jobs.size(), 1u);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page"));
+    const e2e::ProbeRun yes = q.Run("", {"pdf-offer", "answer=yes", "path=" + path});
+    ASSERT_EQ(yes.messages().size(), 2) << yes.output.toStdString();
+    EXPECT_TRUE(yes.messages()[0].contains("no default printer")) << yes.output.toStdString();
+    EXPECT_EQ(yes.messages()[1], "The page was saved as \"" + path + ".pdf\".");
+    // The file box starts on a name taken from the page's title.
+    const QRegularExpression suggested(QStringLiteral("FILEBOX: .+/[^/]+\\.pdf\\n"));
+    EXPECT_TRUE(suggested.match(yes.output).hasMatch()) << yes.output.toStdString();
+    const e2e::Job saved = e2e::ReadJob(path + ".pdf");
+    EXPECT_EQ(saved.pages, 1);
+    EXPECT_NEAR(saved.paperPoints.width(), printed.jobs[0].paperPoints.width(), 0.5);
+    EXPECT_NEAR(saved.paperPoints.height(), printed.jobs[0].paperPoints.height(), 0.5);
+    const auto& want = printed.jobs[0].segments;
+    ASSERT_EQ(saved.segments.size(), want.size());
+    for (size_t i = 0; i < want.size(); i += 37) {
+        EXPECT_NEAR(saved.segments[i].x1, want[i].x1, 1e-3) << i;
+        EXPECT_NEAR(saved.segments[i].y2, want[i].y2, 1e-3) << i;
+        EXPECT_NEAR(saved.segments[i].width, want[i].width, 1e-6) << i;
+    }
+
+    // Declined: nothing saved, no file box, nothing more said.
+    QTemporaryDir empty;
+    const e2e::ProbeRun no = q.Run("", {"pdf-offer", "answer=no", "path=" + empty.filePath("page")});
+    EXPECT_EQ(no.messages().size(), 1) << no.output.toStdString();
+    EXPECT_FALSE(no.output.contains("FILEBOX")) << no.output.toStdString();
+    EXPECT_TRUE(QDir(empty.path()).isEmpty());
+}
+
+TEST(PrintedPage, APdfFolderTakesEveryPageQuietlyUnderItsTitle) {
+    auto& q = e2e::PrintQueue::Shared();
+    const struct { const char* queue; bool down; double paperWidth; } cases[] = {
+        {"letter", false, 612}, {"", false, 595}, {"letter", true, 595},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.queue) + (c.down ? " (service down)" : ""));
+        QTemporaryDir dir;
+        const QStringList args{"pdf-folder", "folder=" + dir.path(), "pages=2"};
+        const e2e::ProbeRun r = c.down ? e2e::PrintQueue::RunWithoutScheduler(args) : q.Run(c.queue, args);
+        EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
+        EXPECT_TRUE(r.messages().isEmpty()) << r.output.toStdString();
+        EXPECT_TRUE(r.jobs.empty()) << "nothing went to the printer";
+        const QStringList files = QDir(dir.path()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+        ASSERT_EQ(files.size(), 2);
+        const e2e::Job first = e2e::ReadJob(dir.filePath(files[0]));
+        const QString base = files[0].chopped(6);
+        EXPECT_EQ(files[0], base + " 1.pdf");
+        EXPECT_EQ(files[1], base + " 2.pdf");
+        EXPECT_FALSE(base.isEmpty());
+        EXPECT_EQ(first.pages, 1);
+        EXPECT_NEAR(first.paperPoints.width(), c.paperWidth, 0.5);
+        EXPECT_EQ(first.segments.size(), e2e::ReadJob(dir.filePath(files[1])).segments.size());
+        EXPECT_FALSE(first.segments.empty());
+    }
+    // A folder that is not there is a message naming it.
+    const e2e::ProbeRun missing = q.Run("letter", {"pdf-folder", "folder=/nonexistent-gridpages-folder"});
+    ASSERT_EQ(missing.messages().size(), 1) << missing.output.toStdString();
+    EXPECT_TRUE(missing.messages()[0].contains("/nonexistent-gridpages-folder"));
+    EXPECT_TRUE(missing.jobs.empty());
+}
+
+TEST(PrintedPage, EachCommandAsksTheQueueAfresh) {
+    // The size read by an earlier command does not stand for the queue's state.
+    const e2e::ProbeRun r = e2e::PrintQueue::Shared().Run("letter", {"stopped-after-reading"});
+    EXPECT_TRUE(r.output.contains("width 11520.0")) << r.output.toStdString();
+    ASSERT_EQ(r.messages().size(), 1) << r.output.toStdString();
+    EXPECT_TRUE(r.messages()[0].contains("is stopped")) << r.output.toStdString();
+    EXPECT_TRUE(r.jobs.empty());
+}

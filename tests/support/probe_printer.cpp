@@ -1,0 +1,120 @@
+// Pages that exercise the printer itself rather than one window.
+#include "probe.h"
+
+#include "grids/frmTriangle.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "platform/runtime_error.h"
+#include "templates/frmRhombiCube.h"
+
+#include <QApplication>
+#include <QProcess>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+void printTriangles() {
+    auto& w = gp::Instance<gp::frmTriangle>();
+    probe::Press(w, "cmdPrintIt");
+}
+
+// The rhombi-cube, then a triangle grid, as a user pressing both would.
+probe::Register rhombiThenTriangle("rhombicube-then-triangle", [](const probe::Fields&) {
+    probe::Press(gp::Instance<gp::frmRhombiCube>(), "cmdPrintIt");
+    printTriangles();
+});
+
+// A page under a title of its own.
+probe::Register titled("titled", [](const probe::Fields& f) {
+    gp::RunHandler([&] {
+        gp::Canvas& p = gp::Printer();
+        p.SetJobTitle(f.count("title") ? f.at("title") : QString());
+        p.Line(gp::kStartGiven, 0, 0, 1440, 1440);
+        p.EndDoc();
+    });
+});
+
+// Lines that run far beyond the printable area on every side.
+probe::Register beyond("beyond", [](const probe::Fields&) {
+    gp::RunHandler([] {
+        gp::Canvas& p = gp::Printer();
+        const float w = p.ScaleWidth(), h = p.ScaleHeight();
+        p.SetDrawWidth(20);
+        p.Line(gp::kStartGiven, -3000, -3000, w + 3000, h + 3000);
+        p.Line(gp::kStartGiven, w + 3000, -3000, -3000, h + 3000);
+        p.Line(gp::kStartGiven, -3000, h / 2, w + 3000, h / 2);
+        p.Line(gp::kStartGiven, w / 2, -3000, w / 2, h + 3000);
+        p.EndDoc();
+    });
+});
+
+// Fill cells of one-twip hatch lines: quadrilaterals whose lines fan out
+// between two slanted edges, of several colours. With marked=1 each cell's
+// run is bracketed as a fill cell.
+probe::Register cells("cells", [](const probe::Fields& f) {
+    const bool marked = f.count("marked") && f.at("marked") == "1";
+    gp::RunHandler([&] {
+        gp::Canvas& p = gp::Printer();
+        p.SetDrawWidth(2);
+        const gp::Color colours[] = {gp::RGB(200, 30, 30), gp::RGB(20, 120, 220), gp::RGB(0, 0, 0)};
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 3; ++col) {
+                const double x0 = 700 + col * 3500, y0 = 700 + row * 3500;
+                const int span = 1500 + 300 * col;
+                if (marked) p.BeginCell();
+                for (int y = 0; y <= span; ++y) {
+                    const double ya = y0 + y, yb = y0 + 200 + std::floor(y * (0.6 + 0.2 * row));
+                    const double xa = x0 + std::floor(0.3 * y), xb = x0 + 2500 - std::floor(0.5 * y);
+                    p.Line(gp::kStartGiven | gp::kColorGiven, float(xa), float(ya), float(xb), float(yb),
+                           colours[(row + col) % 3]);
+                }
+                if (marked) p.EndCell();
+            }
+        // A run of two colours is no fill cell: it stays lines.
+        if (marked) p.BeginCell();
+        for (int y = 0; y <= 300; ++y)
+            p.Line(gp::kStartGiven | gp::kColorGiven, 700, float(15000 + y), 3000, float(15000 + y),
+                   y % 2 ? colours[0] : colours[1]);
+        if (marked) p.EndCell();
+        p.EndDoc();
+    });
+});
+
+// A handler reads the page size and draws nothing; the queue is then
+// stopped, and the next command prints: it must hear of the stop.
+probe::Register stoppedAfterReading("stopped-after-reading", [](const probe::Fields&) {
+    gp::RunHandler([] { std::printf("width %.1f\n", gp::Printer().ScaleWidth()); });
+    QApplication::processEvents();
+    const QString queue = qEnvironmentVariable("PRINTER");
+    QProcess::execute(QStringLiteral("/usr/sbin/cupsdisable"), {queue});
+    printTriangles();
+    QProcess::execute(QStringLiteral("/usr/sbin/cupsenable"), {queue});
+});
+
+// The triangle page with no printer set up: the offer of a PDF file is
+// answered with answer=yes or no, and the file box with path=...
+probe::Register pdfOffer("pdf-offer", [](const probe::Fields& f) {
+    const QString answer = f.count("answer") ? f.at("answer") : QString();
+    const QString path = f.count("path") ? f.at("path") : QString();
+    gp::SetMsgBoxHook([answer](const QString& prompt, int buttons, const QString&) {
+        std::printf("MSGBOX: %s\n", qPrintable(prompt));
+        if ((buttons & 7) == gp::kYesNo) return int(answer == "yes" ? gp::kYes : gp::kNo);
+        return int(gp::kOk);
+    });
+    gp::SetSaveFileBoxHook([path](const QString&, const QString& suggested) {
+        std::printf("FILEBOX: %s\n", qPrintable(suggested));
+        return path;
+    });
+    printTriangles();
+});
+
+// Every page into the folder=... as PDF files; pages=N triangle pages.
+probe::Register pdfFolder("pdf-folder", [](const probe::Fields& f) {
+    gp::SetPdfFolder(f.at("folder"));
+    const int pages = f.count("pages") ? f.at("pages").toInt() : 1;
+    for (int i = 0; i < pages; ++i) printTriangles();
+});
+
+} // namespace
