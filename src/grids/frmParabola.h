@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/form.h"
+#include "ParabolaGraph.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,9 +20,5 @@ public:
     void cmdGraph_Click();
     void cmdExit_Click();
 };
-
-// The page on any canvas. Gives back the thickness text the window shows
-// afterwards: "2" in place of a thinner one.
-QString PrintParabola(Canvas& page, const QString& coefficient, const QString& thickness);
 
 } // namespace gp

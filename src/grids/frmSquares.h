@@ -1,5 +1,6 @@
 #pragma once
 #include "SquareGridForm.h"
+#include "SquareGrids.h"
 
 class QCheckBox;
 
@@ -15,11 +16,5 @@ public:
 
     void cmdPrintIt_Click() override;
 };
-
-// The grid page on any canvas: cells of the typed inches, lines of the typed
-// width, the top band left open. As a table the page is landscape, titled,
-// and each cell holds the product of its column and row numbers.
-void PrintSquareGrid(Canvas& page, const QString& width, const QString& height, const QString& thickness,
-                     bool table);
 
 } // namespace gp

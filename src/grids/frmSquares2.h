@@ -1,6 +1,6 @@
 #pragma once
 #include "SquareGridForm.h"
-
+#include "SquareGrids.h"
 
 namespace gp {
 
@@ -12,9 +12,5 @@ public:
 
     void cmdPrintIt_Click() override;
 };
-
-// The page on any canvas: as many whole cells as fit, the leftover split
-// between the sides (the odd twip to the right and bottom).
-void PrintCenteredSquares(Canvas& page, const QString& width, const QString& height, const QString& thickness);
 
 } // namespace gp

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/form.h"
+#include "TriangleGrid.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,9 +21,5 @@ public:
     void cmdExit_Click();
     bool Form_QueryUnload() override;
 };
-
-// The page itself, on any canvas: rows of isosceles triangles of base L
-// twips and height h twips, drawn with lines of the given width.
-void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle, const QString& thickness);
 
 } // namespace gp

@@ -1,5 +1,5 @@
 #pragma once
-#include "grids/PageBounds.h"
+#include "TemplatePage.h"
 #include "platform/form.h"
 
 #include <utility>
@@ -19,8 +19,8 @@ struct TemplateDesign {
         const char* name;
         int l, t, w, h;
     };
+    NetKind net;
     const char* caption;
-    const char* jobName;  // what the print queue calls its pages
     int clientHeight;
     Color background;
     const char* lengthDefault;
@@ -39,17 +39,9 @@ struct TemplateDesign {
     const char* instructionFont = nullptr;  // Times New Roman
     double instructionPoints = 12;
     const char* menuCaption = "&Info";
-    // txtLeng_Change redraws for 0 < v < redrawLimit (or <= when inclusive).
-    double redrawLimit;
-    bool redrawInclusive;
-    // The lines of one net, the first ones a sheet draws.
-    int linesPerNet;
     // The info boxes, title then text, shown in this order.
     std::vector<std::pair<const char*, const char*>> info;
 };
-
-inline constexpr int kPreviewTwipsPerInch = 800;
-inline constexpr int kPrintTwipsPerInch = 1440;
 
 // The frame shared by the five template windows: a side length in inches,
 // a reduced preview on the window and a true-size page on the printer.
@@ -66,11 +58,8 @@ public:
     void cmdExit_Click();
 
     const TemplateDesign& design() const { return design_; }
-    // Whether a side of `twips` (1 or more, perhaps past 16 bits) prints at
-    // least one whole net on `page` within the line budget, and if not, the
-    // nearest sides that do.
+    // FitNetOnPage and NetPreviewFits with this window's nets.
     LengthFit FitOnPage(Canvas& page, double twips);
-    // Whether the window's preview can show a side of `twips`.
     bool PreviewFits(Canvas& window, double twips);
 
 protected:
@@ -86,18 +75,10 @@ protected:
     virtual void LengthRead(double /*inches*/) {}
 
 private:
-    // Says in the preview area why no net is shown.
-    void ShowPreviewNote(const QString& why,
-                         const QString& then = QStringLiteral("Print It still prints any side that fits the paper."));
+    NetTiler preview();
+    NetTiler page();
+    SideRead sideRead();
     const TemplateDesign& design_;
 };
-
-// The angles of the rhombi of the rhombi-cube and the rhombic dodecahedron:
-// a1, the acute angle (cos a1 = 1/3), and a2, the slope of the slanted and
-// side rhombi (cos a2 = 7/9).
-struct RhombusAngles {
-    double a1, a2;
-};
-RhombusAngles RhombAngles();
 
 } // namespace gp

@@ -1,5 +1,6 @@
 #pragma once
 #include "TemplateForm.h"
+#include "GreatDodecaNet.h"
 
 namespace gp {
 
@@ -15,20 +16,5 @@ protected:
     void DrawPreview(Canvas& c, Integer L) override;
     void DrawPage(Canvas& c, Integer L) override;
 };
-
-// The whole-twip constants of one side length.
-struct StarSizes {
-    Integer L, a, Lc36, Lc72, Ls36, Ls72, ac36, ac72, as36, as72;
-};
-StarSizes StarSizesFor(Integer L);
-// The start point of arm k (0..4) of the net at (x, y).
-struct StarPoint {
-    Integer x, y;
-};
-StarPoint StarArmStart(const StarSizes& s, int k, Integer x, Integer y);
-// One net whose left point is (x, y).
-void DrawGreatDodecaNet(Canvas& c, const StarSizes& s, Integer x, Integer y);
-void GreatDodecaPreview(Canvas& c, Integer L);
-void GreatDodecaPage(Canvas& c, Integer L);
 
 } // namespace gp

@@ -1,5 +1,6 @@
 #pragma once
 #include "TemplateForm.h"
+#include "HalfCubeNet.h"
 
 namespace gp {
 
@@ -17,12 +18,5 @@ protected:
     void DrawPreview(Canvas& c, Integer L) override;
     void DrawPage(Canvas& c, Integer L) override;
 };
-
-// One net with the top-left corner of its upper square at (x, y); h is the
-// triangles' height and L2 half a side.
-void DrawHalfCubeNet(Canvas& c, Integer L, double h, Integer L2, Integer x, Integer y);
-// The nets tiled over the window from x = 3000, or over the page.
-void HalfCubePreview(Canvas& c, Integer L);
-void HalfCubePage(Canvas& c, Integer L);
 
 } // namespace gp

@@ -1,5 +1,6 @@
 #pragma once
 #include "TemplateForm.h"
+#include "RhombiCubeNet.h"
 
 namespace gp {
 
@@ -15,10 +16,5 @@ protected:
     void DrawPreview(Canvas& c, Integer L) override;
     void DrawPage(Canvas& c, Integer L) override;
 };
-
-// One net from its left corner P = (x, y). Leaves DrawStyle at 1.
-void DrawRhombiCubeNet(Canvas& c, Integer L, Integer x, Integer y);
-void RhombiCubePreview(Canvas& c, Integer L);
-void RhombiCubePage(Canvas& c, Integer L);
 
 } // namespace gp

@@ -1,5 +1,6 @@
 #pragma once
 #include "TemplateForm.h"
+#include "RhombiDodecNet.h"
 
 namespace gp {
 
@@ -18,10 +19,5 @@ protected:
     void DrawPage(Canvas& c, Integer L) override;
     void LengthRead(double inches) override;
 };
-
-// One net from the left end (x, y) of its top edge.
-void DrawRhombiDodecNet(Canvas& c, Integer L, Integer x, Integer y);
-void RhombiDodecPreview(Canvas& c, Integer L);
-void RhombiDodecPage(Canvas& c, Integer L);
 
 } // namespace gp

@@ -1,11 +1,11 @@
 // The five nets and their tilings, drawn on a recording canvas the size of
 // the window's client area or of a Letter page's printable area.
 #include "net_calls.h"
-#include "templates/frmGreatDodeca.h"
-#include "templates/frmHalfCube.h"
-#include "templates/frmOneSixthCube.h"
-#include "templates/frmRhombiCube.h"
-#include "templates/frmRhombiDodec.h"
+#include "templates/GreatDodecaNet.h"
+#include "templates/HalfCubeNet.h"
+#include "templates/PyramidNet.h"
+#include "templates/RhombiCubeNet.h"
+#include "templates/RhombiDodecNet.h"
 
 #include <gtest/gtest.h>
 
@@ -390,6 +390,43 @@ TEST(GreatDodecaNet, ExtentOfANet) {
         EXPECT_EQ(t, k.top) << k.L;
         if (k.bottom >= 0) {
             EXPECT_EQ(b, k.bottom) << k.L;
+        }
+    }
+}
+
+// The page of each net stands on its own, with no window and no one told the
+// side: it draws what its tiling draws at true size and sends it once under
+// the net's own job title.
+TEST(TemplatePage, PrintsEachNetOnABareCanvasUnderItsJobTitle) {
+    const struct {
+        const NetKind& kind;
+        Tiling page;
+        const char* title;
+    } cases[] = {
+        {kHalfCubeNet, HalfCubePage, "Half cube template, 1.5 in"},
+        {kPyramidNet, PyramidPage, "One-sixth cube pyramid template, 1.5 in"},
+        {kRhombiCubeNet, RhombiCubePage, "Rhombi-cube template, 1.5 in"},
+        {kRhombiDodecNet, RhombiDodecPage, "Rhombic dodecahedron template, 1.5 in"},
+        {kGreatDodecaNet, GreatDodecaPage, "Great dodecahedron template, 1.5 in"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.title);
+        RecordingCanvas printed(kPageW, kPageH), tiled(kPageW, kPageH);
+        PrintNets(printed, QStringLiteral("1.5"), k.kind, k.page, {});
+        tiled.SetDrawWidth(1);
+        k.page(tiled, Integer(2160));
+        ASSERT_EQ(printed.pagesSent(), 1);
+        EXPECT_EQ(printed.calls().back().kind, RecordingCanvas::Kind::EndDoc);
+        EXPECT_EQ(printed.calls().back().text.toStdString(), k.title);
+        const auto got = Lines(printed), want = Lines(tiled);
+        ASSERT_EQ(got.size(), want.size());
+        ASSERT_FALSE(got.empty());
+        for (size_t i = 0; i < got.size(); ++i) {
+            const auto &g = got[i], &w = want[i];
+            if (g.x1 != w.x1 || g.y1 != w.y1 || g.x2 != w.x2 || g.y2 != w.y2 || g.style != w.style) {
+                ADD_FAILURE() << "line " << i << " differs from the tiling's";
+                break;
+            }
         }
     }
 }

@@ -425,7 +425,7 @@ TEST_F(Templates, EveryAcceptedLengthPrintsAWholeNetAndTheBoundsAreTheMessages) 
     const Single papers[][2] = {{11520, 15120}, {11180, 16120}, {12240, 20160}};
     for (const Kind5& k : Windows()) {
         TemplateForm& w = k.instance();
-        const int perNet = w.design().linesPerNet;
+        const int perNet = w.design().net.linesPerNet;
         for (const auto& paper : papers) {
             SCOPED_TRACE(std::string(k.name) + " on " + std::to_string(int(paper[0])) + " x " +
                          std::to_string(int(paper[1])));
