@@ -3,6 +3,7 @@
 #include "paint_ops.h"
 
 #include <QImage>
+#include <QPolygonF>
 #include <memory>
 #include <vector>
 
@@ -73,6 +74,10 @@ private:
     mutable bool penSet_ = false;
     Color penColor_ = 0;
     PenState penState_;
+    // The brush the open painter holds for cell areas, when one is set.
+    mutable bool brushSet_ = false;
+    Color brushColor_ = 0;
+    QPolygonF outline_;  // a cell's outline, kept to save an allocation per cell
     bool inCell_ = false;
     std::vector<Segment> cell_;
     int cellsAsAreas_ = 0;
