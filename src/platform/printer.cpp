@@ -479,7 +479,8 @@ void SystemPrinter::paintPage(QPainter& painter, double k, QRectF clipTwips) {
                 point += n;
                 if (poly.size() > 1 && poly.back() == poly.front()) poly.removeLast();
                 // Each outline turned the same way, so that overlaps stay filled.
-                if (area < 0) std::reverse(poly.begin(), poly.end());
+                // Turned about its first corner, which stays first: "0 0 m" repeats.
+                if (area < 0) std::reverse(poly.begin() + 1, poly.end());
                 path.addPolygon(poly);
                 path.closeSubpath();
                 const bool more = cell + 1 < kCellsPerShape && at + 1 < ops_.size() &&
