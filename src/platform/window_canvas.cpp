@@ -94,12 +94,13 @@ Single WindowCanvas::TextHeight(const QString&) {
 
 void WindowCanvas::paintLine(const Segment& s) {
     QPainter& p = painter();
-    if (penSet_ && s.color == penColor_ && s.pen.width == penState_.width && s.pen.style == penState_.style) {
+    if (penSet_ && !cellPen_ && s.color == penColor_ && s.pen.width == penState_.width && s.pen.style == penState_.style) {
         p.drawLine(QLineF(s.a * k_, s.b * k_));
         return;
     }
     PaintSegment(p, k_, s.a, s.b, s.color, s.pen);
     penSet_ = true;
+    cellPen_ = false;
     penColor_ = s.color;
     penState_ = s.pen;
 }
@@ -203,9 +204,20 @@ void WindowCanvas::paintCellArea() {
         for (const Segment& s : cell_) add(s.a);
         for (auto it = cell_.rbegin(); it != cell_.rend(); ++it) add(it->b);
     }
-    // The first line sets the pen, as it would for the lines themselves.
-    paintLine(cell_.front());
     QPainter& p = painter();
+    // The lines' pen, with bevelled corners: cheaper to stroke than round
+    // ones, and within a pixel of them at these widths.
+    const Segment& first = cell_.front();
+    if (!penSet_ || !cellPen_ || penColor_ != first.color || penState_.width != first.pen.width ||
+        penState_.style != first.pen.style) {
+        QPen pen = MakePen(first.color, first.pen, k_);
+        pen.setJoinStyle(Qt::BevelJoin);
+        p.setPen(pen);
+        penSet_ = true;
+        cellPen_ = true;
+        penColor_ = first.color;
+        penState_ = first.pen;
+    }
     // Only areas use the brush, so it stays set from one cell to the next.
     if (!brushSet_ || brushColor_ != cell_.front().color) {
         p.setBrush(ToQColor(cell_.front().color));

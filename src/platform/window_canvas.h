@@ -72,6 +72,7 @@ private:
     mutable std::unique_ptr<QPainter> painter_;
     // The pen the open painter holds for segments, when one is set.
     mutable bool penSet_ = false;
+    bool cellPen_ = false;  // the pen set is the cells' (bevelled) one
     Color penColor_ = 0;
     PenState penState_;
     // The brush the open painter holds for cell areas, when one is set.
