@@ -438,6 +438,9 @@ void SystemPrinter::paintPage(QPainter& painter, double k, QRectF clipTwips) {
     // What leaves the printable area is cut off there, as a printer would.
     painter.setClipRect(QRectF(clipTwips.topLeft() * k, clipTwips.size() * k));
     size_t text = 0, outline = 0, point = 0;
+    bool outlineStyleSet = false;
+    Color outlineColor = 0;
+    std::uint16_t outlineWidth = 0;
     for (size_t at = 0; at < ops_.size(); ++at) {
         const Op& op = ops_[at];
         const QPointF a(op.ax, op.ay), b(op.bx, op.by);
@@ -451,36 +454,55 @@ void SystemPrinter::paintPage(QPainter& painter, double k, QRectF clipTwips) {
             break;
         }
         case kOutline: {
-            // Neighbouring cells of one colour and pen go out as one shape,
-            // each outline turned the same way so that overlaps stay filled.
+            // Cells go out in pairs, each pair drawn about its first corner:
+            // the corners then read as short offsets that repeat from pair to
+            // pair, which is most of what makes the job small. Larger groups
+            // repeat less and come out larger.
+            constexpr int kCellsPerShape = 2;
             QPainterPath path;
             path.setFillRule(Qt::WindingFill);
-            for (;;) {
+            QPointF origin;
+            for (int cell = 0;; ++cell) {
                 const std::uint32_t n = outlineSizes_[outline++];
                 QPolygonF poly;
                 poly.reserve(n);
                 double area = 0;
                 for (std::uint32_t i = 0; i < n; ++i) {
-                    // Whole dots: the job is a fraction of the size.
+                    // Corners on whole dots.
                     const QPointF d = outlinePoints_[point + i] * k;
                     const QPointF dot(std::round(d.x()), std::round(d.y()));
-                    if (poly.isEmpty() || poly.back() != dot) poly << dot;
+                    if (cell == 0 && i == 0) origin = dot;
+                    if (poly.isEmpty() || poly.back() != dot - origin) poly << dot - origin;
                     const QPointF p = outlinePoints_[point + i], q = outlinePoints_[point + (i + 1) % n];
                     area += p.x() * q.y() - q.x() * p.y();
                 }
                 point += n;
-                if (area < 0) std::reverse(poly.begin(), poly.end());
+                if (poly.size() > 1 && poly.back() == poly.front()) poly.removeLast();
+                // Each outline turned the same way, so that overlaps stay filled.
+                // Turned about its first corner, which stays first: "0 0 m" repeats.
+                if (area < 0) std::reverse(poly.begin() + 1, poly.end());
                 path.addPolygon(poly);
                 path.closeSubpath();
-                const bool more = at + 1 < ops_.size() && ops_[at + 1].kind == kOutline &&
-                                  ops_[at + 1].color == op.color && ops_[at + 1].width == op.width;
+                const bool more = cell + 1 < kCellsPerShape && at + 1 < ops_.size() &&
+                                  ops_[at + 1].kind == kOutline && ops_[at + 1].color == op.color &&
+                                  ops_[at + 1].width == op.width;
                 if (!more) break;
                 ++at;
             }
-            painter.setPen(MakePen(op.color, PenState{op.width, 0}, k));
-            painter.setBrush(ToQColor(op.color));
+            if (!outlineStyleSet || outlineColor != op.color || outlineWidth != op.width) {
+                painter.setPen(MakePen(op.color, PenState{op.width, 0}, k));
+                painter.setBrush(ToQColor(op.color));
+                outlineStyleSet = true;
+                outlineColor = op.color;
+                outlineWidth = op.width;
+            }
+            painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()));
             painter.drawPath(path);
-            painter.setBrush(Qt::NoBrush);
+            if (at + 1 >= ops_.size() || ops_[at + 1].kind != kOutline) {
+                painter.resetTransform();
+                painter.setBrush(Qt::NoBrush);
+                outlineStyleSet = false;
+            }
             break;
         }
         }

@@ -49,6 +49,7 @@ QPainter& WindowCanvas::painter() {
         makeImage();
         painter_ = std::make_unique<QPainter>(&image_);
         penSet_ = false;
+        brushSet_ = false;
         openCanvases().push_back(this);
         // One repaint for everything drawn until the painter ends.
         surface_->update();
@@ -66,6 +67,7 @@ void WindowCanvas::endPainting() const {
     if (!painter_) return;
     painter_.reset();
     penSet_ = false;
+    brushSet_ = false;
     auto& list = openCanvases();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
@@ -92,20 +94,29 @@ Single WindowCanvas::TextHeight(const QString&) {
 
 void WindowCanvas::paintLine(const Segment& s) {
     QPainter& p = painter();
-    if (penSet_ && s.color == penColor_ && s.pen.width == penState_.width && s.pen.style == penState_.style) {
+    if (penSet_ && !cellPen_ && s.color == penColor_ && s.pen.width == penState_.width && s.pen.style == penState_.style) {
         p.drawLine(QLineF(s.a * k_, s.b * k_));
         return;
     }
     PaintSegment(p, k_, s.a, s.b, s.color, s.pen);
     penSet_ = true;
+    cellPen_ = false;
     penColor_ = s.color;
     penState_ = s.pen;
 }
 
 void WindowCanvas::DrawSegment(QPointF a, QPointF b, Color c) {
-    const Segment s{a, b, c, PenState{DrawWidth(), DrawStyle()}};
-    if (inCell_) cell_.push_back(s);
-    else paintLine(s);
+    if (!inCell_) {
+        paintLine(Segment{a, b, c, PenState{DrawWidth(), DrawStyle()}});
+        return;
+    }
+    // Filled in place: a cell holds thousands of these.
+    Segment& s = cell_.emplace_back();
+    s.a = a;
+    s.b = b;
+    s.color = c;
+    s.pen.width = DrawWidth();
+    s.pen.style = DrawStyle();
 }
 
 void WindowCanvas::DrawDot(QPointF at, Color c) {
@@ -161,22 +172,28 @@ bool WindowCanvas::cellIsSolid() const {
 // The area the lines cover: down one end of the lines, back up the other,
 // filled and outlined with the lines' own pen.
 void WindowCanvas::paintCellArea() {
-    QPolygonF outline;
+    QPolygonF& outline = outline_;
+    outline.clear();
     // The ends of a cell's lines run along two strings: when every end lies
     // within a fraction of a pixel of the straight line from the first end
     // to the last, the four corners make the same outline.
     const double slack = 0.25 / k_;  // a quarter pixel, in twips
-    auto straight = [&](QPointF Segment::*end) {
-        const QPointF p = cell_.front().*end, q = cell_.back().*end, d = q - p;
-        const double len = std::hypot(d.x(), d.y());
-        for (const Segment& s : cell_) {
-            const QPointF v = s.*end - p;
-            const double off = len == 0 ? std::hypot(v.x(), v.y()) : std::abs(v.x() * d.y() - v.y() * d.x()) / len;
-            if (off > slack) return false;
-        }
+    // One pass over both ends; |cross| / len is compared as |cross| against
+    // slack * len, with no division per line.
+    auto straight = [&] {
+        const QPointF pa = cell_.front().a, da = cell_.back().a - pa;
+        const QPointF pb = cell_.front().b, db = cell_.back().b - pb;
+        const double la = std::hypot(da.x(), da.y()) * slack, lb = std::hypot(db.x(), db.y()) * slack;
+        const double s2 = slack * slack;
+        auto off = [s2](QPointF v, QPointF d, double limit) {
+            if (limit == 0) return QPointF::dotProduct(v, v) > s2;
+            return std::abs(v.x() * d.y() - v.y() * d.x()) > limit;
+        };
+        for (size_t i = 1; i + 1 < cell_.size(); ++i)
+            if (off(cell_[i].a - pa, da, la) || off(cell_[i].b - pb, db, lb)) return false;
         return true;
     };
-    if (straight(&Segment::a) && straight(&Segment::b)) {
+    if (straight()) {
         outline << cell_.front().a * k_ << cell_.back().a * k_ << cell_.back().b * k_ << cell_.front().b * k_;
     } else {
         outline.reserve(2 * qsizetype(cell_.size()));
@@ -187,12 +204,27 @@ void WindowCanvas::paintCellArea() {
         for (const Segment& s : cell_) add(s.a);
         for (auto it = cell_.rbegin(); it != cell_.rend(); ++it) add(it->b);
     }
-    // The first line sets the pen, as it would for the lines themselves.
-    paintLine(cell_.front());
     QPainter& p = painter();
-    p.setBrush(ToQColor(cell_.front().color));
+    // The lines' pen, with bevelled corners: cheaper to stroke than round
+    // ones, and within a pixel of them at these widths.
+    const Segment& first = cell_.front();
+    if (!penSet_ || !cellPen_ || penColor_ != first.color || penState_.width != first.pen.width ||
+        penState_.style != first.pen.style) {
+        QPen pen = MakePen(first.color, first.pen, k_);
+        pen.setJoinStyle(Qt::BevelJoin);
+        p.setPen(pen);
+        penSet_ = true;
+        cellPen_ = true;
+        penColor_ = first.color;
+        penState_ = first.pen;
+    }
+    // Only areas use the brush, so it stays set from one cell to the next.
+    if (!brushSet_ || brushColor_ != cell_.front().color) {
+        p.setBrush(ToQColor(cell_.front().color));
+        brushSet_ = true;
+        brushColor_ = cell_.front().color;
+    }
     p.drawPolygon(outline, Qt::WindingFill);
-    p.setBrush(Qt::NoBrush);
     ++cellsAsAreas_;
 }
 

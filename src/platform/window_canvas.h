@@ -3,6 +3,7 @@
 #include "paint_ops.h"
 
 #include <QImage>
+#include <QPolygonF>
 #include <memory>
 #include <vector>
 
@@ -71,8 +72,13 @@ private:
     mutable std::unique_ptr<QPainter> painter_;
     // The pen the open painter holds for segments, when one is set.
     mutable bool penSet_ = false;
+    bool cellPen_ = false;  // the pen set is the cells' (bevelled) one
     Color penColor_ = 0;
     PenState penState_;
+    // The brush the open painter holds for cell areas, when one is set.
+    mutable bool brushSet_ = false;
+    Color brushColor_ = 0;
+    QPolygonF outline_;  // a cell's outline, kept to save an allocation per cell
     bool inCell_ = false;
     std::vector<Segment> cell_;
     int cellsAsAreas_ = 0;

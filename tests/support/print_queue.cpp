@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -120,10 +121,11 @@ ProbeRun PrintQueue::RunWithoutScheduler(const QStringList& probeArgs) {
 namespace {
 
 // The stroked segments of an uncompressed page's content stream, mapped by
-// the one transformation the page sets.
+// the transformations in force (cm concatenates; q and Q save and restore).
 std::vector<Segment> readSegments(const QByteArray& content, double paperHeight) {
     std::vector<Segment> out;
     double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+    std::vector<std::array<double, 6>> saved;
     double width = 1;
     bool dashed = false;
     QColor color(Qt::black);
@@ -159,7 +161,18 @@ std::vector<Segment> readSegments(const QByteArray& content, double paperHeight)
         if (tok.startsWith('[')) { dashArray = tok; continue; }
         if (tok == "cm" && nums.size() >= 6) {
             const size_t n = nums.size();
-            a = nums[n - 6]; b = nums[n - 5]; c = nums[n - 4]; d = nums[n - 3]; e = nums[n - 2]; f = nums[n - 1];
+            const double na = nums[n - 6], nb = nums[n - 5], nc = nums[n - 4], nd = nums[n - 3], ne = nums[n - 2],
+                         nf = nums[n - 1];
+            // The new matrix applies first, then the one in force.
+            const double ra = na * a + nb * c, rb = na * b + nb * d, rc = nc * a + nd * c, rd = nc * b + nd * d;
+            const double re = ne * a + nf * c + e, rf = ne * b + nf * d + f;
+            a = ra; b = rb; c = rc; d = rd; e = re; f = rf;
+        } else if (tok == "q") {
+            saved.push_back({a, b, c, d, e, f});
+        } else if (tok == "Q" && !saved.empty()) {
+            const auto& m = saved.back();
+            a = m[0]; b = m[1]; c = m[2]; d = m[3]; e = m[4]; f = m[5];
+            saved.pop_back();
         } else if (tok == "w" && !nums.empty()) {
             width = nums.back() * std::abs(a);
         } else if ((tok == "SCN" || tok == "SC" || tok == "RG") && nums.size() >= 3) {
@@ -181,7 +194,7 @@ std::vector<Segment> readSegments(const QByteArray& content, double paperHeight)
                     out.push_back(Segment{sp[i - 1].first, sp[i - 1].second, sp[i].first, sp[i].second, width, dashed, color});
             subpaths.clear();
             path.clear();
-        } else if (tok == "n" || tok == "f" || tok == "f*" || tok == "B") {
+        } else if (tok == "n" || tok == "f" || tok == "f*" || tok == "B" || tok == "B*") {
             subpaths.clear();
             path.clear();
         }
