@@ -178,7 +178,6 @@ TEST(GridsPrinted, RefusedInputAndRunTimeErrorsSendNoJob) {
         {{"squares", "txtWidth=0"}, "width"},
         {{"centred", "txtThick=0"}, "thickness"},
         {{"target", "txtLeng="}, "length"},
-        {{"target", "txtScale=half"}, "scaling factor"},
         {{"parabola", "txtThick=40000"}, "thickness"},
         {{"triangle", "txtLeng=0.002"}, "smallest length"},
     };

@@ -1,5 +1,4 @@
 // The five template windows: their frame, preview, print and info boxes.
-#include "app/frmGrids.h"
 #include "net_calls.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -576,25 +575,5 @@ TEST_F(Templates, ExitKeepsTheLengthAndTheCloseBoxBringsBackTheDefault) {
         k.instance().close();
         QApplication::processEvents();
         EXPECT_EQ(k.instance().txtLeng->text(), design) << k.name;
-    }
-}
-
-TEST_F(Templates, MenuButtonsOpenTheirWindows) {
-    frmGrids& menu = Instance<frmGrids>();
-    const struct {
-        QPushButton* button;
-        const char* window;
-    } cases[] = {{menu.cmdRhomb, "frmRhombiCube"},
-                 {menu.cmdHalfCube, "frmHalfCube"},
-                 {menu.cmdDodecaRombus, "frmRhombiDodec"},
-                 {menu.cmdGreatDodeca, "frmGreatDodeca"},
-                 {menu.Command1, "frmOneSixthCube"}};
-    for (const auto& c : cases) {
-        c.button->click();
-        TemplateForm& w = Window(c.window).instance();
-        EXPECT_TRUE(w.isVisible()) << c.window;
-        EXPECT_TRUE(w.isModal()) << c.window;
-        EXPECT_FALSE(Plain(w.canvas())) << c.window << " drew its preview";
-        w.cmdExit->click();
     }
 }

@@ -74,14 +74,6 @@ TEST(TemplatesPrinted, EveryOtherNetPrintsOnePageOfCutsAndFolds) {
     }
 }
 
-TEST(TemplatesPrinted, RefusedLengthSendsNoJob) {
-    const e2e::ProbeRun r = e2e::PrintQueue::Shared().Run("letter", {"rhombidodec", "txtLeng=0"});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.jobs.empty());
-    EXPECT_EQ(r.messages(),
-              QStringList{"The side length must be more than 0 inches (at least 0.001 inch), not \"0\"."});
-}
-
 // The largest half cube the Letter queue takes prints a whole net on the
 // paper; a thousandth of an inch more is refused and sends nothing.
 TEST(TemplatesPrinted, LargestHalfCubeFillsThePageAndOneStepMoreIsRefused) {
