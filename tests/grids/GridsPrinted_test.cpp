@@ -129,7 +129,7 @@ TEST(GridsPrinted, HexagonPagesHaveInchSides) {
         {"target", 5, {72, 36, 18, 9, 4.5}},
         {"inscribed", 6, {72, 36, 18, 9, 4.5, 2.25}},
     };
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         const Job j = onlyJob(q.Run("letter", {c.page}), c.page);
         EXPECT_EQ(j.pages, 1);
         ASSERT_EQ(j.segments.size(), 6 * c.hexagons) << c.page;
@@ -145,6 +145,10 @@ TEST(GridsPrinted, HexagonPagesHaveInchSides) {
         EXPECT_NEAR(j.segments[0].x1, 18 + 36, 1e-3) << c.page << ": first corner half an inch in";
         EXPECT_NEAR(j.segments[0].y1, 18, 1e-3) << c.page;
         for (const auto& s : j.segments) EXPECT_NEAR(s.width, 4 * kDot, 1e-6) << c.page;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        checkRow(c);
     }
 }
 

@@ -58,7 +58,7 @@ TEST(TemplatesPrinted, EveryOtherNetPrintsOnePageOfCutsAndFolds) {
         {"rhombidodec", "1.45", 2 * 38, 2320, 0},
         {"greatdodeca", "1.5", 2 * 65, 0, 4590},
     };
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         const e2e::ProbeRun r =
             e2e::PrintQueue::Shared().Run("letter", {c.page, QStringLiteral("txtLeng=") + c.length});
         ASSERT_EQ(r.exitCode, 0) << c.page << ": " << r.output.toStdString();
@@ -71,6 +71,10 @@ TEST(TemplatesPrinted, EveryOtherNetPrintsOnePageOfCutsAndFolds) {
         bool solid = false, dashed = false;
         for (const auto& s : j.segments) (s.dashed ? dashed : solid) = true;
         EXPECT_TRUE(solid && dashed) << c.page;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        checkRow(c);
     }
 }
 
