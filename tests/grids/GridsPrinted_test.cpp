@@ -185,15 +185,17 @@ TEST(GridsPrinted, RefusedInputAndRunTimeErrorsSendNoJob) {
         {{"parabola", "txtThick=40000"}, "thickness"},
         {{"triangle", "txtLeng=0.002"}, "smallest length"},
     };
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         // A good page follows in the same process: it must come out alone,
         // with nothing of what the refused or failed command began.
         const e2e::ProbeRun r = q.Run("letter", c.args + QStringList{"--", "triangle", "txtLeng=1"});
-        const std::string what = c.args.join(' ').toStdString();
-        SCOPED_TRACE(what);
         ASSERT_EQ(r.jobs.size(), 1u) << r.output.toStdString();
         EXPECT_EQ(r.jobs[0].segments.size(), 6u * 40 + 6u * 39) << "the triangle page only";
-        ASSERT_EQ(r.messages().size(), 1) << what << ": " << r.output.toStdString();
-        EXPECT_TRUE(r.messages()[0].contains(c.says, Qt::CaseInsensitive)) << what << ": " << r.messages()[0].toStdString();
+        ASSERT_EQ(r.messages().size(), 1) << r.output.toStdString();
+        EXPECT_TRUE(r.messages()[0].contains(c.says, Qt::CaseInsensitive)) << r.messages()[0].toStdString();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        checkRow(c);
     }
 }

@@ -445,9 +445,10 @@ TEST_F(Templates, EveryAcceptedLengthPrintsAWholeNetAndTheBoundsAreTheMessages) 
             page.SetArea(paper[0], paper[1]);
             const int most = w.FitOnPage(page, 40000).most;
             const LengthFit small = w.FitOnPage(page, 1);
-            ASSERT_TRUE(small.tooSmall);
+            EXPECT_TRUE(small.tooSmall);
             const int least = small.least;
-            ASSERT_GT(most, least);
+            EXPECT_GT(most, least);
+            if (!small.tooSmall || most <= least) continue;
             auto print = [&](int L) {
                 page.clear();
                 boxes.clear();
