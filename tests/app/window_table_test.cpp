@@ -5,7 +5,6 @@
 #include "grids/frmSquares.h"
 #include "grids/frmSquares2.h"
 #include "grids/frmTriangle.h"
-#include "platform/dialogs.h"
 #include "stringart/frmStickCurves.h"
 #include "stringart/frmString2.h"
 #include "templates/frmGreatDodeca.h"

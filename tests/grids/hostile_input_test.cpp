@@ -3,7 +3,6 @@
 // what works, before the printer hears of the page; none ends in a bare
 // run-time error.
 #include "grid_page_fixture.h"
-#include "grids/PageBounds.h"
 #include "grids/frmHexagon.h"
 #include "grids/frmParabola.h"
 #include "grids/frmSquares.h"

@@ -1,7 +1,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QLockFile>
 #include <QProcess>
