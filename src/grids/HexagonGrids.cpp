@@ -4,7 +4,6 @@
 #include "platform/dialogs.h"
 #include "platform/runtime_error.h"
 
-#include <QFontMetricsF>
 #include <cmath>
 #include <optional>
 

@@ -3,8 +3,6 @@
 #include "PageBounds.h"
 #include "platform/dialogs.h"
 
-#include <QFontMetricsF>
-
 namespace gp {
 
 QString PrintParabola(Canvas& page, const QString& coefficient, const QString& typedThickness) {

@@ -1,7 +1,6 @@
 #include "SquareGrids.h"
 
 #include "GridCells.h"
-#include "platform/dialogs.h"
 #include "platform/runtime_error.h"
 
 #include <cmath>

@@ -1,6 +1,5 @@
 #include "frmStickCurves.h"
 
-#include "platform/dialogs.h"
 #include "platform/printer.h"
 
 #include <QCheckBox>

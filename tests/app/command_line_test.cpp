@@ -124,8 +124,7 @@ TEST(CommandLine, PdfFolderReachesThePrinterSettingAsAnAbsolutePath) {
     };
     const Case cases[] = {{{"gridpages", "--pdf", "pages"}}, {{"gridpages", "--pdf=pages/"}},
                           {{"gridpages", "--pdf", "./pages/../pages"}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.args.join(' ').toStdString());
+    const auto checkRow = [&](const Case& c) {
         const CommandLine cmd = ParseCommandLine(c.args);
         ASSERT_EQ(cmd.action, CommandLine::Run) << cmd.error.toStdString();
         EXPECT_EQ(QDir(cmd.pdfFolder).canonicalPath(), expected);
@@ -133,6 +132,10 @@ TEST(CommandLine, PdfFolderReachesThePrinterSettingAsAnAbsolutePath) {
         ApplyCommandLine(cmd);
         EXPECT_EQ(PdfFolder(), cmd.pdfFolder);
         SetPdfFolder({});
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        checkRow(c);
     }
     QDir::setCurrent(saved);
 

@@ -5,7 +5,6 @@
 #include "grids/frmSquares.h"
 #include "grids/frmSquares2.h"
 #include "grids/frmTriangle.h"
-#include "platform/dialogs.h"
 #include "stringart/frmStickCurves.h"
 #include "stringart/frmString2.h"
 #include "templates/frmGreatDodeca.h"
@@ -38,7 +37,8 @@ std::function<Form&()> win() { return [] () -> Form& { return Instance<F>(); }; 
 
 } // namespace
 
-// Every window the menu opens: its button, caption, client area and background.
+// Every window the menu opens: its button, caption, client area and
+// background; its Exit button hides it again.
 TEST(WindowTable, EachMenuButtonOpensItsWindowAsDesigned) {
     // The system's 3D highlight colour.
     const QColor light = QApplication::palette().color(QPalette::Light);
@@ -63,16 +63,26 @@ TEST(WindowTable, EachMenuButtonOpensItsWindowAsDesigned) {
     frmGrids& menu = Instance<frmGrids>();
     menu.show();
     for (const Row& r : rows) {
+        SCOPED_TRACE(r.button);
         auto* b = menu.findChild<QPushButton*>(r.button);
-        ASSERT_NE(b, nullptr) << r.button;
+        if (!b) {
+            ADD_FAILURE() << "no such button";
+            continue;
+        }
         b->click();
         Form& f = r.window();
-        EXPECT_TRUE(f.isVisible()) << r.button;
-        EXPECT_EQ(QApplication::activeModalWidget(), &f) << r.button;
-        EXPECT_EQ(f.windowTitle(), r.caption) << r.button;
-        EXPECT_EQ(f.canvas().ScaleWidth(), r.w) << r.button;
-        EXPECT_EQ(f.canvas().ScaleHeight(), r.h) << r.button;
-        EXPECT_EQ(f.client()->palette().color(QPalette::Window), ToQColor(r.background)) << r.button;
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), &f);
+        EXPECT_EQ(f.windowTitle(), r.caption);
+        EXPECT_EQ(f.canvas().ScaleWidth(), r.w);
+        EXPECT_EQ(f.canvas().ScaleHeight(), r.h);
+        EXPECT_EQ(f.client()->palette().color(QPalette::Window), ToQColor(r.background));
+        if (auto* exit = f.findChild<QPushButton*>("cmdExit")) {
+            exit->click();
+            EXPECT_FALSE(f.isVisible()) << "Exit hides it";
+        } else {
+            ADD_FAILURE() << "no Exit button";
+        }
         f.Unload();
         QApplication::processEvents();
     }

@@ -28,8 +28,7 @@ TEST(ExplodeFrames, EachKindMovesTheShapeByStepTimesStepSizePlusStart) {
         // x' = 2x, y' = x + y, whatever the step.
         {"Multiplier", ExplodeKind::Multiplier, {{2, 3}, {6, 2}, {0, 0}}, {" 2", " 6"}, {" 3", " 2"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    const auto checkRow = [&](const auto& c) {
         ExplodePoints x{}, y{};
         const Pt shape[] = {{1, 2}, {3, -1}, {0, 0}};
         for (int i = 1; i <= 3; ++i) {
@@ -53,6 +52,10 @@ TEST(ExplodeFrames, EachKindMovesTheShapeByStepTimesStepSizePlusStart) {
         const bool kept = c.kind == ExplodeKind::Multiplier;
         EXPECT_EQ(x[2], kept ? 6.0f : 3.0f);
         EXPECT_EQ(y[2], kept ? 2.0f : -1.0f);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        checkRow(c);
     }
 }
 

@@ -90,10 +90,7 @@ std::function<Pt(int)> scaled(const frmExplodeIt& f, double s) {
 } // namespace
 
 TEST_F(Explode, WindowIsLaidOutAsDesigned) {
-    EXPECT_EQ(f->windowTitle(), "Explode It");
-    EXPECT_EQ(f->canvas().ScaleWidth(), 12375);
-    EXPECT_EQ(f->canvas().ScaleHeight(), 9390);
-    EXPECT_EQ(f->client()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Light));
+    // Caption, size and background are in the window table.
     for (int i = 0; i < 11; ++i) {
         EXPECT_EQ(f->txtX[i]->text(), "2");
         EXPECT_EQ(f->txtY[i]->text(), "5");
@@ -108,6 +105,7 @@ TEST_F(Explode, WindowIsLaidOutAsDesigned) {
     for (const auto& c : fields) EXPECT_EQ(c.field->text(), c.text) << c.field->objectName().toStdString();
     EXPECT_TRUE(f->optScalar->isChecked());
     for (QRadioButton* o : {f->optScalar, f->optUp, f->optRight, f->optMultiplier}) {
+        SCOPED_TRACE(o->objectName().toStdString());
         EXPECT_EQ(o->parent(), f->fraChoice);
         EXPECT_EQ(o->palette().color(o->backgroundRole()), QColor(192, 255, 192)) << "filled like the frame";
     }
@@ -201,7 +199,7 @@ TEST_F(Explode, IntervalAnswersThatAreNotWholeMillisecondsKeepTheTimersInterval)
     } cases[] = {{"750", 750, false}, {" 40 ", 40, false}, {"0", 0, false},       {"32767", 32767, false},
                  {"", 300, false},    {"abc", 300, true},  {"2.5", 300, true},    {"-5", 300, true},
                  {"32768", 300, true}, {"99999999999", 300, true}, {"1e3", 300, true}};
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         f->Timer1.SetInterval(300);
         boxes.clear();
         rec.clear();
@@ -215,6 +213,10 @@ TEST_F(Explode, IntervalAnswersThatAreNotWholeMillisecondsKeepTheTimersInterval)
             EXPECT_EQ(titles.last(), "Time interval");
         }
         EXPECT_EQ(lines().size(), 23u) << c.answer << ": the shape is drawn all the same";
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        checkRow(c);
     }
 }
 
@@ -403,7 +405,7 @@ TEST_F(Explode, StepsThatGiveNoAnimationAreRefusedAtBegin) {
     } cases[] = {{"0", false, true},     {"", false, true},      {"0.5", false, true},   {"-3", false, true},
                  {"32767", false, true}, {"40000", false, true}, {"32766", false, false}, {"2.5", false, false},
                  {"137", true, true},    {"136", true, false},    {"1", true, false}};
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         (c.up ? f->optUp : f->optScalar)->setChecked(true);
         f->cmdQuit_Click();
         f->txtSteps->setText(c.steps);
@@ -419,6 +421,10 @@ TEST_F(Explode, StepsThatGiveNoAnimationAreRefusedAtBegin) {
         } else {
             EXPECT_EQ(f->StepLimit.value(), int(Int(Val(c.steps)))) << c.steps;
         }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps);
+        checkRow(c);
     }
 }
 
@@ -530,7 +536,7 @@ TEST_F(Explode, SamplesClearTheWindowAndDrawAtHalfSize) {
                    {"Squares", [&] { f->mnuSquares->trigger(); }, sqX, sqY, 25}};
     activate();
     f->NextPoint = 5;
-    for (const auto& s : samples) {
+    const auto checkRow = [&](const auto& s) {
         rec.clear();
         s.load();
         ASSERT_FALSE(rec.calls().empty()) << s.name;
@@ -545,6 +551,10 @@ TEST_F(Explode, SamplesClearTheWindowAndDrawAtHalfSize) {
         // Point 11 is the last shown; at half size.
         EXPECT_EQ(field(f->txtX, 10), PointText(0.5 * s.xs[10])) << s.name;
         EXPECT_EQ(field(f->txtY, 10), PointText(0.5 * s.ys[10])) << s.name;
+    };
+    for (const auto& s : samples) {
+        SCOPED_TRACE(s.name);
+        checkRow(s);
     }
     EXPECT_EQ(f->NextPoint.value(), 5) << "samples leave point entry alone";
     EXPECT_FALSE(f->Timer1.Enabled());
@@ -606,6 +616,7 @@ TEST_F(Explode, ClicksOnOrOutsideTheGraphAreaAreIgnored) {
     } clicks[] = {{6000, 1540, false}, {12200, 5000, false}, {0, 5000, false},   {6000, 9300, false},
                   {6000, 1000, false}, {12199, 9299, true},  {1, 1541, true}};
     for (const auto& c : clicks) {
+        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
         const int next = f->NextPoint.value();
         rec.clear();
         f->Form_MouseDown(1, 0, c.x, c.y);
@@ -747,7 +758,7 @@ TEST_F(ExplodeShown, MenuOpensItAndExitOrTheFileMenuHideIt) {
 }
 
 TEST_F(ExplodeShown, AnyKeyButAModifierOnTheWindowItselfUnloadsIt) {
-    for (Qt::Key k : {Qt::Key_A, Qt::Key_F5, Qt::Key_Return}) {
+    const auto checkRow = [&](Qt::Key k) {
         frmExplodeIt* w = &Instance<frmExplodeIt>();
         showActive(w);
         w->txtStart->setText("7");
@@ -769,6 +780,10 @@ TEST_F(ExplodeShown, AnyKeyButAModifierOnTheWindowItselfUnloadsIt) {
         EXPECT_EQ(Instance<frmExplodeIt>().txtStart->text(), ".5") << k << ": unloaded, design values again";
         Instance<frmExplodeIt>().close();
         settle();
+    };
+    for (Qt::Key k : {Qt::Key_A, Qt::Key_F5, Qt::Key_Return}) {
+        SCOPED_TRACE(int(k));
+        checkRow(k);
     }
 }
 

@@ -1,5 +1,4 @@
 // What one grid page leaves on the shared printer, the next one inherits.
-#include "app/frmGrids.h"
 #include "grid_page_fixture.h"
 #include "grids/frmHexagon.h"
 #include "grids/frmParabola.h"
@@ -80,25 +79,4 @@ TEST_F(GridPrinterState, PagesKeepWhatTheyDoNotSet) {
     reset();
     sq.cmdStart->click();
     expectLinesDrawn(8, 0, 1, "puzzle after the parabola");
-}
-
-TEST(GridMenu, ButtonsOpenTheirWindowsWithTheirCaptions) {
-    frmGrids& menu = Instance<frmGrids>();
-    const struct { QPushButton* button; std::function<Form&()> window; const char* caption; } cases[] = {
-        {menu.cmdSquares, [] () -> Form& { return Instance<frmSquares>(); }, "Squares"},
-        {menu.cmdSquares2, [] () -> Form& { return Instance<frmSquares2>(); }, "Squares"},
-        {menu.cmdHexagon, [] () -> Form& { return Instance<frmHexagon>(); }, "Hexagons"},
-        {menu.cmdParabola, [] () -> Form& { return Instance<frmParabola>(); }, "Draw a Parabola"},
-    };
-    for (const auto& c : cases) {
-        c.button->click();
-        Form& w = c.window();
-        EXPECT_TRUE(w.isVisible()) << c.caption;
-        EXPECT_EQ(QApplication::activeModalWidget(), &w) << c.caption;
-        EXPECT_EQ(w.windowTitle(), c.caption);
-        w.findChild<QPushButton*>("cmdExit")->click();
-        EXPECT_FALSE(w.isVisible()) << c.caption;
-        w.Unload();
-        QApplication::processEvents();
-    }
 }

@@ -70,6 +70,7 @@ TEST_F(PuzzleSheet, ColumnsNeedTheirStartAnInchBeforeTheRightEdge) {
         {11520, 6703, 2},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
         reset();
         page.SetArea(c.width, c.height);
         PrintPuzzleSheet(page);

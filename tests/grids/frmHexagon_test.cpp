@@ -110,11 +110,12 @@ TEST_F(HexagonPage, ScaleFactorsNearOrAboveOneEndTheLoops) {
         {"1.01", false, "1.01", 0, 0},     // grows until past 5760
         {"abc", false, "abc", 1, 1440},    // reads as 0 here
     };
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         reset();
         frmHexagon& w = fill("1", "1", c.scale);
         (c.target ? w.cmdTarget : w.cmdHexInscribed)->click();
         const std::string what = std::string(c.scale) + (c.target ? " target" : " inscribed");
+        SCOPED_TRACE(what);
         ASSERT_EQ(page.pagesSent(), 1) << what;
         EXPECT_EQ(w.txtScale->text(), c.fieldAfter) << what;
         const auto hexes = hexagons();
@@ -133,7 +134,8 @@ TEST_F(HexagonPage, ScaleFactorsNearOrAboveOneEndTheLoops) {
         // It stopped for a reason: too small, past half the page, or the side no longer changes.
         const double next = CInt(hexes.back().L * s);
         EXPECT_TRUE(next < (c.target ? 72 : 36) || next > 5760 || next == hexes.back().L) << what << " " << next;
-    }
+    };
+    for (const auto& c : cases) checkRow(c);
 }
 
 TEST_F(HexagonPage, SideCutToHalfThePageIsShownInTheLengthField) {
@@ -144,17 +146,19 @@ TEST_F(HexagonPage, SideCutToHalfThePageIsShownInTheLengthField) {
         {11520, "5", false, " 4", 5760},    // no four-inch limit here, but half the page is 5760
         {15120, "5", false, "5", 7200},     // on a wider page the full five inches
     };
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         reset();
         page.SetArea(c.width, 15120);
         frmHexagon& w = fill(c.length, "2", "0.5");
         (c.target ? w.cmdTarget : w.cmdHexInscribed)->click();
         const std::string what = std::to_string(c.width) + " " + c.length;
+        SCOPED_TRACE(what);
         EXPECT_EQ(w.txtLeng->text().toStdString(), c.shown) << what;
         ASSERT_FALSE(hexagons().empty()) << what;
         EXPECT_EQ(hexagons()[0].L, c.first) << what;
         EXPECT_EQ(hexagons()[0].x, c.first / 2) << what;
-    }
+    };
+    for (const auto& c : cases) checkRow(c);
 }
 
 TEST_F(HexagonPage, InputWithoutHexagonsIsRefusedAndSoIsAStrayScale) {
@@ -178,6 +182,7 @@ TEST_F(HexagonPage, InputWithoutHexagonsIsRefusedAndSoIsAStrayScale) {
         {"0.02", 0, true}, {"0.1", 0, false},
     };
     for (const auto& c : small) {
+        SCOPED_TRACE(c.length);
         reset();
         frmHexagon& w = fill(c.length, "1", "0.5");
         (c.button == 0 ? w.cmdPrintIt : c.button == 1 ? w.cmdTarget : w.cmdHexInscribed)->click();

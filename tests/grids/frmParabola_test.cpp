@@ -86,7 +86,7 @@ TEST_F(ParabolaPage, TicksAreOneDotThinnerThanTheCurveAndThinThicknessesBecomeTw
         {"3", "3", 2, 3}, {"1.5", "2", 1, 2}, {"0", "2", 1, 2}, {"", "2", 1, 2},
         {"thin", "2", 1, 2}, {"10", "10", 9, 10}, {"2.5", "2.5", 1, 2},
     };
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         reset();
         frmParabola& w = graph("1", c.thick);
         ASSERT_EQ(page.pagesSent(), 1) << c.thick;
@@ -95,6 +95,10 @@ TEST_F(ParabolaPage, TicksAreOneDotThinnerThanTheCurveAndThinThicknessesBecomeTw
         const auto lines = page.of(Kind::Line);
         for (size_t i = 2; i < lines.size(); ++i) EXPECT_EQ(lines[i].width, c.ticks) << c.thick;
         for (const auto& d : page.of(Kind::Dot)) ASSERT_EQ(d.width, c.curve) << c.thick;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "thickness " << c.thick);
+        checkRow(c);
     }
 }
 
@@ -107,7 +111,7 @@ TEST_F(ParabolaPage, CoefficientShapesTheCurveAndIsWrittenAsTyped) {
         {"3", "y = 3x^2", 2u * 2562},       // far ends past 16 bits are skipped, not an overflow
         {"-3", "y = -3x^2", 2u * 3026},
     };
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         reset();
         graph(c.a, "3");
         ASSERT_EQ(page.pagesSent(), 1) << c.a;
@@ -124,6 +128,10 @@ TEST_F(ParabolaPage, CoefficientShapesTheCurveAndIsWrittenAsTyped) {
                 EXPECT_EQ(d.y1, kH);
             }
         }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "a = " << c.a);
+        checkRow(c);
     }
 }
 

@@ -39,11 +39,12 @@ TEST_F(CenteredSquares, WholeCellsAreCentredWithTheOddTwipToTheRightAndBottom) {
         {11520, 15120, "1.1", 7, 9, 216, 432},  // cells of 1584: 432 \ 2 across, 864 \ 2 down
         {11520, 15120, "9", 0, 1, 5760, 1080},  // wider than the page: one line halfway across
     };
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         reset();
         page.SetArea(c.SW, c.SH);
         print(c.w, c.w, "3");
         const std::string what = std::to_string(c.SW) + " " + c.w;
+        SCOPED_TRACE(what);
         ASSERT_EQ(page.pagesSent(), 1) << what;
         const Single cw = Int(Val(c.w) * 1440);
         const Single XR = c.nx * cw + c.x0 + 1, YB = c.ny * cw + c.y0 + 1;
@@ -64,7 +65,8 @@ TEST_F(CenteredSquares, WholeCellsAreCentredWithTheOddTwipToTheRightAndBottom) {
             EXPECT_EQ(horizontal[i].x1, c.x0) << what;
             EXPECT_EQ(horizontal[i].x2, XR) << what;
         }
-    }
+    };
+    for (const auto& c : cases) checkRow(c);
 }
 
 TEST_F(CenteredSquares, InputWithoutAGridIsRefusedBeforeThePrinterIsTouched) {

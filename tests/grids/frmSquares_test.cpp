@@ -51,10 +51,11 @@ TEST_F(SquaresPage, GridSpansWholeCellsBelowAnOpenTopBand) {
         {"1", ".75", 8, 13, 11521, 15121},   // ch = 1080: GH = 14 x 1080 + 1
         {"9", ".5", 0, 20, 1, 15121},        // wider than the page: one line at x = 1
     };
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         reset();
         print(c.w, c.h, "2", false);
         const std::string what = std::string(c.w) + " x " + c.h;
+        SCOPED_TRACE(what);
         ASSERT_EQ(page.pagesSent(), 1) << what;
         EXPECT_TRUE(boxes.isEmpty()) << what;
         const Single cw = Int(Val(c.w) * 1440), ch = Int(Val(c.h) * 1440);
@@ -76,7 +77,8 @@ TEST_F(SquaresPage, GridSpansWholeCellsBelowAnOpenTopBand) {
             EXPECT_EQ(l.orientation, 1) << "without the table the orientation is left alone";
         }
         EXPECT_EQ(page.count(Kind::Text), 0);
-    }
+    };
+    for (const auto& c : cases) checkRow(c);
 }
 
 TEST_F(SquaresPage, TableIsALandscapeChartOfProductsAndPortraitReturnsAfterIt) {
@@ -132,6 +134,7 @@ TEST_F(SquaresPage, InputWithoutAGridIsRefusedBeforeThePrinterIsTouched) {
     };
     for (bool table : {false, true}) {
         for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.w) + "/" + c.h + "/" + c.thick + (table ? " table" : ""));
             reset();
             page.SetDrawWidth(3);
             print(c.w, c.h, c.thick, table);

@@ -90,13 +90,17 @@ TEST_F(TrianglePage, FieldsAreReadAsTheirLeadingWholeNumbers) {
         // With pi written as 3.141592653, tan 45 is a hair below 1: Int(720 x tan) = 719.
         {"1", "45", 1440, 719},
     };
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         page.clear();
         print(c.length, c.angle, "1");
         const auto lines = page.of(Kind::Line);
         ASSERT_GE(lines.size(), 2u) << c.length << " " << c.angle;
         EXPECT_EQ(lines[0].x2 - lines[0].x1, c.L) << c.length;
         EXPECT_EQ(lines[1].y2 - lines[1].y1, c.h) << c.angle;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.length << " " << c.angle);
+        checkRow(c);
     }
 }
 
@@ -118,7 +122,7 @@ TEST_F(TrianglePage, InputWithoutAGridIsRefusedAndNothingPrinted) {
         {"1", "120", "2", "angle"}, {"1", "180", "2", "angle"}, {"1", "60", "0", "thickness"},
         {"1", "60", "0.5", "thickness"}, {"1", "60", "", "thickness"},
     };
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         page.clear();
         boxes.clear();
         print(c.length, c.angle, c.thick);
@@ -127,6 +131,10 @@ TEST_F(TrianglePage, InputWithoutAGridIsRefusedAndNothingPrinted) {
         EXPECT_EQ(page.pagesSent(), 0);
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_TRUE(boxes[0].contains(c.mentions, Qt::CaseInsensitive)) << boxes[0].toStdString();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.length << "/" << c.angle << "/" << c.thick);
+        checkRow(c);
     }
 }
 
@@ -155,7 +163,7 @@ TEST(TrianglePrinted, TruePageOnTheDefaultPrinterOfLetterAndA4Queues) {
         // A4 printable 559 x 806 pt = 11180 x 16120 twips: 12 rows, even ones of 7 triangles.
         {"a4", 595, 842, 6u * 35 + 6u * 39},
     };
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         const e2e::ProbeRun r = q.Run(c.queue, {"triangle"});
         ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
         ASSERT_EQ(r.jobs.size(), 1u) << c.queue;
@@ -175,5 +183,9 @@ TEST(TrianglePrinted, TruePageOnTheDefaultPrinterOfLetterAndA4Queues) {
         EXPECT_NEAR(j.segments[0].y1, 18, 1e-6);
         EXPECT_NEAR(j.segments[1].y2 - j.segments[1].y1, 1247 / 20.0, 1e-6);
         EXPECT_NEAR(j.segments[0].width, 2 * 72.0 / 600, 1e-6) << "thickness 2 is two 600 dpi dots";
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.queue);
+        checkRow(c);
     }
 }

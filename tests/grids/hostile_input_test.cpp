@@ -3,7 +3,6 @@
 // what works, before the printer hears of the page; none ends in a bare
 // run-time error.
 #include "grid_page_fixture.h"
-#include "grids/PageBounds.h"
 #include "grids/frmHexagon.h"
 #include "grids/frmParabola.h"
 #include "grids/frmSquares.h"
@@ -153,10 +152,7 @@ TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
         {"halfcube", {{"txtLeng", "abc"}}, "Side Length",
          "The side length must be more than 0 inches (at least 0.001 inch), not \"abc\"."},
     };
-    for (const Row& r : rows) {
-        std::string what = r.window;
-        for (const auto& [n, t] : r.fields) what += std::string(" ") + n + "=" + t;
-        SCOPED_TRACE(what);
+    const auto checkRow = [&](const Row& r) {
         reset();
         Press(r);
         EXPECT_EQ(page.count(Kind::Abort), 0);
@@ -165,12 +161,18 @@ TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
             EXPECT_TRUE(boxes.isEmpty()) << (boxes.isEmpty() ? "" : boxes[0].toStdString());
             EXPECT_EQ(page.pagesSent(), 1);
             EXPECT_GT(page.count(Kind::Line) + page.count(Kind::Dot), 0);
-            continue;
+            return;
         }
         EXPECT_TRUE(page.calls().empty()) << "nothing is drawn";
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_EQ(boxes[0].toStdString(), r.message.toStdString());
         EXPECT_EQ(titles[0], r.title);
         EXPECT_FALSE(boxes[0].contains("twip", Qt::CaseInsensitive));
+    };
+    for (const Row& r : rows) {
+        std::string what = r.window;
+        for (const auto& [n, t] : r.fields) what += std::string(" ") + n + "=" + t;
+        SCOPED_TRACE(what);
+        checkRow(r);
     }
 }

@@ -2,10 +2,9 @@
 #include "grid_page_fixture.h"
 #include "grids/PageBounds.h"
 #include "grids/PuzzleSheet.h"
+#include "grids/SquareGrids.h"
 #include "grids/frmHexagon.h"
 #include "grids/frmParabola.h"
-#include "grids/frmSquares.h"
-#include "grids/frmSquares2.h"
 #include "grids/frmTriangle.h"
 #include "templates/frmGreatDodeca.h"
 #include "templates/frmHalfCube.h"
@@ -58,8 +57,7 @@ TEST_F(PageBounds, EachJobIsTitledAfterItsPageAndMainValue) {
         {"Rhombic dodecahedron template, 1.45 in", [](Canvas&) { PrintNet<frmRhombiDodec>("1.45"); }},
         {"Great dodecahedron template, 1.5 in", [](Canvas&) { PrintNet<frmGreatDodeca>("1.5"); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.title);
+    const auto checkRow = [&](const auto& c) {
         reset();
         c.print(page);
         EXPECT_TRUE(boxes.isEmpty());
@@ -67,6 +65,10 @@ TEST_F(PageBounds, EachJobIsTitledAfterItsPageAndMainValue) {
         ASSERT_EQ(ends.size(), 1u);
         EXPECT_EQ(ends[0].text.toStdString(), c.title);
         EXPECT_EQ(page.JobTitle(), Canvas::DefaultJobTitle()) << "the next page starts untitled";
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        checkRow(c);
     }
     // A refused page leaves no title behind for the next.
     reset();
@@ -105,8 +107,7 @@ TEST_F(PageBounds, TooFineAPageIsRefusedWithTheSmallestLengthThatWorks) {
          [](Canvas&, const QString& l) { PrintNet<frmGreatDodeca>(l.toLatin1().constData()); }, "0.01",
          "smallest side length that works is "},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.page);
+    const auto checkRow = [&](const auto& c) {
         reset();
         c.print(page, QString::fromLatin1(c.tooSmall));
         EXPECT_TRUE(page.calls().empty()) << "refused before anything is drawn";
@@ -136,5 +137,9 @@ TEST_F(PageBounds, TooFineAPageIsRefusedWithTheSmallestLengthThatWorks) {
         c.print(page, below);
         EXPECT_EQ(page.pagesSent(), 0) << below.toStdString();
         EXPECT_EQ(boxes.size(), 1) << below.toStdString();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        checkRow(c);
     }
 }

@@ -1,7 +1,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QLockFile>
 #include <QProcess>
@@ -117,14 +116,17 @@ TEST(InstalledTree, HoldsTheProgramItsDesktopEntryIconsAndManualPage) {
     EXPECT_TRUE(categories.contains("Math")) << entry.value("Categories").toStdString();
 
     // Each PNG is a picture of its own size; the scalable one is an SVG drawing.
-    for (int s : kIconSizes) {
-        SCOPED_TRACE(s);
+    const auto checkRow = [&](int s) {
         const QImage icon(root.filePath(QString("share/icons/hicolor/%1x%1/apps/gridpages.png").arg(s)));
         ASSERT_FALSE(icon.isNull());
         EXPECT_EQ(icon.size(), QSize(s, s));
         EXPECT_TRUE(icon.hasAlphaChannel());
         EXPECT_GT(icon.pixelColor(s / 2, s / 2).alpha(), 0) << "the middle is drawn";
         EXPECT_EQ(icon.pixelColor(0, s - 1).alpha(), 0) << "the corners are clear";
+    };
+    for (int s : kIconSizes) {
+        SCOPED_TRACE(s);
+        checkRow(s);
     }
     QFile svg(root.filePath("share/icons/hicolor/scalable/apps/gridpages.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));

@@ -1,7 +1,6 @@
 #include "platform/form.h"
 #include "platform/recording_canvas.h"
 
-#include <QApplication>
 #include <QImage>
 #include <gtest/gtest.h>
 

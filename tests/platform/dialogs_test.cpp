@@ -41,7 +41,7 @@ TEST(Dialogs, MsgBoxButtonSetsAndAnswers) {
         {kYesNoCancel, QMessageBox::Cancel, kCancel, 3},
         {kYesNo, QMessageBox::No, kNo, 2},
     };
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         QString title, text;
         int shownButtons = 0;
         bool critical = false;
@@ -59,6 +59,10 @@ TEST(Dialogs, MsgBoxButtonSetsAndAnswers) {
         EXPECT_EQ(title, c.buttons == kYesNo ? "Colors?" : "Grid Pages") << "no title: the program's own";
         EXPECT_EQ(shownButtons, c.count);
         EXPECT_EQ(critical, c.buttons == kCritical);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "buttons " << c.buttons << " press " << int(c.press));
+        checkRow(c);
     }
     // Closing a Yes/No/Cancel box counts as Cancel.
     whenModal([](QWidget* w) { w->close(); });
@@ -94,8 +98,7 @@ TEST(Dialogs, RunHandlerStopsTheHandlerOnAnyFaultAndGoesOn) {
         {"out of range", [] { (void)std::vector<int>(2).at(5); }, "Run-time error: "},
         {"anything", [] { throw 42; }, "Run-time error: "},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    const auto checkRow = [&](const auto& c) {
         QStringList shown;
         int buttons = -1;
         SetMsgBoxHook([&](const QString& p, int b, const QString&) {
@@ -116,6 +119,10 @@ TEST(Dialogs, RunHandlerStopsTheHandlerOnAnyFaultAndGoesOn) {
         EXPECT_EQ(buttons, kCritical);
         EXPECT_FALSE(rest) << "the handler stops where it failed";
         EXPECT_TRUE(after);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        checkRow(c);
     }
 }
 

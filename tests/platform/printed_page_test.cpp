@@ -99,12 +99,15 @@ TEST(PrintedPage, FoldLinesShowGapsAndCutLinesNone) {
     const struct { const char* page; const char* length; } nets[] = {
         {"halfcube", "1"}, {"pyramid", "1"}, {"rhombicube", "1"}, {"rhombidodec", "1.45"}, {"greatdodeca", "1.5"},
     };
-    for (const auto& n : nets) {
-        SCOPED_TRACE(n.page);
+    const auto checkRow = [&](const auto& n) {
         const e2e::ProbeRun r = q.Run("letter", {n.page, QStringLiteral("txtLeng=") + n.length});
         ASSERT_EQ(r.jobs.size(), 1u) << r.output.toStdString();
         EXPECT_GT(Folds(r.jobs[0]), 0);
         ExpectFoldsBrokenAndCutsWhole(r.jobs[0], n.page);
+    };
+    for (const auto& n : nets) {
+        SCOPED_TRACE(n.page);
+        checkRow(n);
     }
 }
 
@@ -223,8 +226,7 @@ TEST(PrintedPage, APdfFolderTakesEveryPageQuietlyUnderItsTitle) {
     const struct { const char* queue; bool down; double paperWidth; } cases[] = {
         {"letter", false, 612}, {"", false, 595}, {"letter", true, 595},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.queue) + (c.down ? " (service down)" : ""));
+    const auto checkRow = [&](const auto& c) {
         QTemporaryDir dir;
         const QStringList args{"pdf-folder", "folder=" + dir.path(), "pages=2"};
         const e2e::ProbeRun r = c.down ? e2e::PrintQueue::RunWithoutScheduler(args) : q.Run(c.queue, args);
@@ -242,6 +244,10 @@ TEST(PrintedPage, APdfFolderTakesEveryPageQuietlyUnderItsTitle) {
         EXPECT_NEAR(first.paperPoints.width(), c.paperWidth, 0.5);
         EXPECT_EQ(first.segments.size(), e2e::ReadJob(dir.filePath(files[1])).segments.size());
         EXPECT_FALSE(first.segments.empty());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.queue) + (c.down ? " (service down)" : ""));
+        checkRow(c);
     }
     // A folder that is not there is a message naming it.
     const e2e::ProbeRun missing = q.Run("letter", {"pdf-folder", "folder=/nonexistent-gridpages-folder"});

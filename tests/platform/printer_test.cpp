@@ -58,6 +58,7 @@ TEST(PrinterArea, IsTheDefaultPapersPrintableAreaAndReadingItPrintsNothing) {
         {"a4", "portrait 11180.0 x 16120.0\nlandscape 16120.0 x 11180.0"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.queue);
         const e2e::ProbeRun r = q.Run(c.queue, {"area"});
         EXPECT_TRUE(r.output.contains(c.expected)) << c.queue << ": " << r.output.toStdString();
         EXPECT_TRUE(r.jobs.empty()) << "reading the area started a job";

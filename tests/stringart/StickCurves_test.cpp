@@ -135,8 +135,7 @@ TEST_F(StickFigure, OneSideOnTheWindowPlacesVertexAndTicsAsWorkedOut) {
         {"170", ".5", 720, 8, 8093},
         {"54", ".3333", 479, 23, 2400},  // 479.95 twips truncated
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.angle) + " / " + c.tics);
+    const auto checkRow = [&](const auto& c) {
         screen.clear();
         DrawStickCurves(screen, in(c.angle, c.tics), vars);
         EXPECT_TRUE(boxes.empty());
@@ -163,6 +162,10 @@ TEST_F(StickFigure, OneSideOnTheWindowPlacesVertexAndTicsAsWorkedOut) {
         // Every string stays in the area.
         for (const Call& s : lines)
             for (const Pt p : {from(s), to(s)}) EXPECT_TRUE(p.x >= 2400 && p.y >= 0 && p.y <= 9495) << p.x << "," << p.y;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.angle) + " / " + c.tics);
+        checkRow(c);
     }
     // At 90 degrees the last string, the slanted arm, is upright.
     screen.clear();
@@ -178,8 +181,7 @@ TEST_F(StickFigure, RhombusFitsTheAreaAndItsSecondHalfIsTheFirstTurnedAbout) {
         {"120", 10, 6225, 8995, 9825, 2760},  // laid out as one side
         {"30", 8, 2400, 8995, 13148, 6115},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.angle);
+    const auto checkRow = [&](const auto& c) {
         screen.clear();
         DrawStickCurves(screen, in(c.angle, ".5", FillMode::None, true), vars);
         EXPECT_EQ(vars.VertexX.value(), c.farX);
@@ -201,6 +203,10 @@ TEST_F(StickFigure, RhombusFitsTheAreaAndItsSecondHalfIsTheFirstTurnedAbout) {
             for (const Pt p : {from(s), to(s)})
                 EXPECT_TRUE(p.x >= 2400 - 0.5 && p.x <= 13875 + 0.5 && p.y >= -0.5 && p.y <= 8995 + 0.5)
                     << p.x << "," << p.y;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        checkRow(c);
     }
 }
 
@@ -270,7 +276,7 @@ TEST_F(StickFigure, ColoursComeFromFourRandomDrawsPerFillAndNoColorDrawsNone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.doubled << " " << int(c.mode));
-        for (double seed : {3.0, 41.5}) {
+        const auto checkRow = [&](double seed) {
             const auto seq = sequence(seed, 12);
             Randomize(seed);
             screen.clear();
@@ -279,13 +285,17 @@ TEST_F(StickFigure, ColoursComeFromFourRandomDrawsPerFillAndNoColorDrawsNone) {
             const auto hatch = hatchLines(screen);
             if (c.mode == FillMode::None) {
                 EXPECT_TRUE(hatch.empty());
-                continue;
+                return;
             }
             ASSERT_FALSE(hatch.empty());
             EXPECT_EQ(hatch.front().color, colourFrom(seq, 0));
             if (c.doubled) {
                 EXPECT_EQ(hatch.back().color, colourFrom(seq, c.secondOwnColour ? 4 : 0));
             }
+        };
+        for (double seed : {3.0, 41.5}) {
+            SCOPED_TRACE(::testing::Message() << "seed " << seed);
+            checkRow(seed);
         }
     }
 }
@@ -294,8 +304,7 @@ TEST_F(StickFigure, BothSidesSameKeepsColourAndParityRandomDrawsItsOwn) {
     // Five tics per half; the second half's cells mirror the first's when
     // the parity is the same.
     for (int seed = 1; seed <= 6; ++seed) {
-        for (FillMode mode : {FillMode::Same, FillMode::Random}) {
-            SCOPED_TRACE(::testing::Message() << seed << " " << int(mode));
+        const auto checkRow = [&](FillMode mode) {
             const auto seq = sequence(seed, 8);
             Randomize(seed);
             screen.clear();
@@ -318,6 +327,10 @@ TEST_F(StickFigure, BothSidesSameKeepsColourAndParityRandomDrawsItsOwn) {
             if (mode == FillMode::Same) {
                 EXPECT_EQ(first.front().color, second.front().color);
             }
+        };
+        for (FillMode mode : {FillMode::Same, FillMode::Random}) {
+            SCOPED_TRACE(::testing::Message() << seed << " " << int(mode));
+            checkRow(mode);
         }
     }
 }
@@ -364,7 +377,7 @@ TEST_F(StickFigure, DistancesWithoutTicsOrPastSixteenBitsAreRefusedBeforeDrawing
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(::testing::Message() << c.print << " '" << c.tics << "'");
-        for (bool doubled : {false, true}) {
+        const auto checkRow = [&](bool doubled) {
             boxes.clear();
             RecordingCanvas& target = c.print ? page : screen;
             target.clear();
@@ -377,6 +390,10 @@ TEST_F(StickFigure, DistancesWithoutTicsOrPastSixteenBitsAreRefusedBeforeDrawing
                 << boxes[0].prompt.toStdString();
             EXPECT_EQ(boxes[0].title, "Distance");
             EXPECT_EQ(boxes[0].buttons, int(kCritical));
+        };
+        for (bool doubled : {false, true}) {
+            SCOPED_TRACE(doubled ? "doubled" : "single");
+            checkRow(doubled);
         }
     }
     // The ends of those ranges give a figure.
@@ -422,8 +439,7 @@ TEST_F(StickFigure, TooManyTicsForTheFillDrawTheStringsAloneAndNameTheDistanceTh
         else DrawStickCurves(screen, i, vars);
         return c.print ? page.calls() : screen.calls();
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.print << c.doubled << " " << c.angle << " " << c.tics);
+    const auto checkRow = [&](const auto& c) {
         const auto seq = sequence(5, 8);
         Randomize(5);
         const auto filledOut = run(c, c.tics, FillMode::Random);
@@ -457,13 +473,16 @@ TEST_F(StickFigure, TooManyTicsForTheFillDrawTheStringsAloneAndNameTheDistanceTh
         run(c, QString::number(least - 0.0001, 'f', 4), FillMode::Same);
         EXPECT_EQ(boxes.size(), 1u) << least - 0.0001;
         EXPECT_TRUE(hatchLines(c.print ? page : screen).empty());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.print << c.doubled << " " << c.angle << " " << c.tics);
+        checkRow(c);
     }
 }
 
 TEST_F(StickFigure, AnglesOutOfTenToHundredSeventyAreAskedForAgainBeforeDrawing) {
     for (const char* angle : {"", "0", "9.9", "170.5", "270", "-5"}) {
-        for (bool print : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << angle << " " << print);
+        const auto checkRow = [&](bool print) {
             boxes.clear();
             screen.clear();
             page.clear();
@@ -475,9 +494,14 @@ TEST_F(StickFigure, AnglesOutOfTenToHundredSeventyAreAskedForAgainBeforeDrawing)
             EXPECT_TRUE(boxes[0].prompt.startsWith("You must enter an angle >10 and < 170"));
             EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("\"%1\"").arg(angle))) << "says what was typed";
             EXPECT_EQ(boxes[0].title, "Angle Error");
+        };
+        for (bool print : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << angle << " " << print);
+            checkRow(print);
         }
     }
     for (const char* angle : {"10", "170"}) {
+        SCOPED_TRACE(angle);
         boxes.clear();
         DrawStickCurves(screen, in(angle, ".5", FillMode::Random, true), vars);
         PrintStickCurves(page, in(angle, ".5", FillMode::Random, true), vars);
@@ -489,8 +513,7 @@ TEST_F(StickFigure, MultiDrawingOverlaysEveryTenDegreesUpToTheTypedAngle) {
     const struct { const char* angle; const char* tics; int last, T; } cases[] = {
         {"54", ".5", 50, 720}, {"170", ".5", 170, 720}, {"9", ".5", 0, 720}, {"59.9", ".3333", 50, 480},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.angle);
+    const auto checkRow = [&](const auto& c) {
         screen.clear();
         DrawMultiAngles(screen, c.angle, c.tics, vars);
         ASSERT_FALSE(screen.calls().empty());
@@ -540,6 +563,10 @@ TEST_F(StickFigure, MultiDrawingOverlaysEveryTenDegreesUpToTheTypedAngle) {
             }
         }
         EXPECT_TRUE(hatchLines(screen).empty());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        checkRow(c);
     }
     EXPECT_EQ(vars.VertexX.value(), 4000);
     EXPECT_EQ(vars.VertexY.value(), 9500);
@@ -570,8 +597,7 @@ TEST_F(StickFigure, PrintedSideRunsDownThePageAtTrueSizeAndKeepsThePen) {
         {"120", ".5", 720, 13, 5173},    // the slanted arm rises up the page from a lower vertex
         {"170", ".5", 720, 10, 7602},     // L = 14920 / (1 - cos 170) = 7517
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.angle) + " / " + c.tics);
+    const auto checkRow = [&](const auto& c) {
         page.clear();
         page.SetDrawWidth(3);
         const auto seq = sequence(9, 4);
@@ -603,13 +629,16 @@ TEST_F(StickFigure, PrintedSideRunsDownThePageAtTrueSizeAndKeepsThePen) {
             EXPECT_NEAR(lines.back().x2, 11267, 1);
             EXPECT_NEAR(lines.back().y2, 8241, 1);
         }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.angle) + " / " + c.tics);
+        checkRow(c);
     }
 }
 
 TEST_F(StickFigure, PrintedRhombusFitsThePageAndTheFillWidensTheSecondHalf) {
     for (const char* angle : {"54", "120"}) {
-        for (FillMode mode : {FillMode::Same, FillMode::Random, FillMode::None}) {
-            SCOPED_TRACE(::testing::Message() << angle << " " << int(mode));
+        const auto checkRow = [&](FillMode mode) {
             page.clear();
             page.SetDrawWidth(1);
             PrintStickCurves(page, in(angle, ".75", mode, true), vars);
@@ -646,6 +675,10 @@ TEST_F(StickFigure, PrintedRhombusFitsThePageAndTheFillWidensTheSecondHalf) {
             if (mode == FillMode::Random) {
                 EXPECT_NE(hatch1.front().color, hatch2.front().color);
             }
+        };
+        for (FillMode mode : {FillMode::Same, FillMode::Random, FillMode::None}) {
+            SCOPED_TRACE(::testing::Message() << angle << " " << int(mode));
+            checkRow(mode);
         }
     }
 }
@@ -692,8 +725,7 @@ private:
 
 TEST_F(StickFigure, EachFillCellIsOneMarkedRunOfItsHatchLines) {
     for (bool print : {false, true}) {
-        for (bool doubled : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << print << doubled);
+        const auto checkRow = [&](bool doubled) {
             CellCanvas c = print ? CellCanvas(11520, 15120) : CellCanvas(13875, 9495);
             Randomize(2);
             if (print) PrintStickCurves(c, in("54", ".75", FillMode::Random, doubled), vars);
@@ -711,6 +743,10 @@ TEST_F(StickFigure, EachFillCellIsOneMarkedRunOfItsHatchLines) {
             }
             for (size_t k = 0; k < lines.size(); ++k)
                 EXPECT_EQ(inRun[k], lines[k].color != 0) << "hatch lines, and only they, lie in a cell: " << k;
+        };
+        for (bool doubled : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << print << doubled);
+            checkRow(doubled);
         }
     }
     // A figure without a fill marks nothing.
@@ -721,8 +757,7 @@ TEST_F(StickFigure, EachFillCellIsOneMarkedRunOfItsHatchLines) {
 
 TEST_F(StickFigure, HatchLinesTakeTheProductOfTheRatioInDoublePrecision) {
     // The window's design figure: 15 tics of 720 twips at 54 degrees.
-    for (int seed : {1, 2, 3, 4}) {
-        SCOPED_TRACE(seed);
+    const auto checkRow = [&](int seed) {
         CellCanvas c(13875, 9495);
         Randomize(seed);
         DrawStickCurves(c, in("54", ".5", FillMode::Random), vars);
@@ -753,6 +788,10 @@ TEST_F(StickFigure, HatchLinesTakeTheProductOfTheRatioInDoublePrecision) {
             }
         }
         EXPECT_GT(differing, 0) << "the figure no longer tells the two products apart";
+    };
+    for (int seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE(seed);
+        checkRow(seed);
     }
 }
 
@@ -762,12 +801,16 @@ TEST_F(StickFigure, EachPrintIsTitledAfterItsAngleAndDistance) {
         {"120", "0.3333", true, "Stick curves, 120 degrees, 0.3333 in"},
         {" 54.5", "1", false, "Stick curves, 54.5 degrees, 1 in"},
     };
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         page.clear();
         PrintStickCurves(page, in(c.angle, c.tics, FillMode::Random, c.doubled), vars);
         const auto sent = page.of(Kind::EndDoc);
         ASSERT_EQ(sent.size(), 1u) << c.title;
         EXPECT_EQ(sent[0].text, c.title);
         EXPECT_EQ(page.JobTitle(), Canvas::DefaultJobTitle()) << "the next page starts untitled";
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        checkRow(c);
     }
 }

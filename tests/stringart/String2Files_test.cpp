@@ -213,8 +213,7 @@ TEST_F(String2Files, OpenRefusesWhatIsNoDrawingFileAtOnce) {
              return p;
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    const auto checkRow = [&](const Case& c) {
         form.mnuTriangle2_Click();
         const auto before = points();
         const int next = form.art.NextPt.value();
@@ -232,6 +231,10 @@ TEST_F(String2Files, OpenRefusesWhatIsNoDrawingFileAtOnce) {
         EXPECT_EQ(points(), before);
         EXPECT_EQ(form.art.NextPt.value(), next);
         EXPECT_TRUE(screen.calls().empty());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        checkRow(c);
     }
     EXPECT_TRUE(S_ISFIFO(statOf(file("fifo")).st_mode));
 

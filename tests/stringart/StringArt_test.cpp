@@ -22,8 +22,7 @@ TEST(StringArt, RedrawTakesEachColourRedGreenBlueFromItsSource) {
     art.NumPts = 3;
     int next = 0;
     const StringArt::ColorSource counting = [&next] { return Integer(++next); };
-    for (bool colored : {true, false}) {
-        SCOPED_TRACE(colored);
+    const auto checkRow = [&](bool colored) {
         RecordingCanvas screen(5000, 1000);
         art.Redraw(screen, 3, colored ? counting : StringArt::ColorSource());
         const auto lines = screen.of(Kind::Line);
@@ -46,6 +45,10 @@ TEST(StringArt, RedrawTakesEachColourRedGreenBlueFromItsSource) {
         }
         EXPECT_EQ(art.ColB.value(), colored ? 9 : 0);
         EXPECT_EQ(art.NextPt.value(), 4);
+    };
+    for (bool colored : {true, false}) {
+        SCOPED_TRACE(colored);
+        checkRow(colored);
     }
     EXPECT_EQ(next, 9) << "the black drawing asks nothing of the source";
 }

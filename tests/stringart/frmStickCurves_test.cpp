@@ -57,13 +57,8 @@ TEST_F(StickWindow, OpensFromTheMenuWithItsDesignValues) {
     frmGrids& menu = Instance<frmGrids>();
     menu.show();
     menu.cmdStickCurves->click();
-    EXPECT_TRUE(w().isVisible());
-    EXPECT_EQ(QApplication::activeModalWidget(), &w());
-    EXPECT_EQ(w().windowTitle(), "Stick Curves");
-    EXPECT_EQ(w().canvas().ScaleWidth(), 13875);
-    EXPECT_EQ(w().canvas().ScaleHeight(), 9495);
-    EXPECT_EQ(w().client()->palette().color(QPalette::Window), QColor(255, 255, 255));
-
+    // Caption, size and background are in the window table.
+    ASSERT_TRUE(w().isVisible());
     const struct { QWidget* control; QString text; QRect at; } controls[] = {
         {w().lblAngle, "Angle =", twips(0, 240, 1215, 375)},
         {w().txtAngle, "54", twips(1320, 240, 855, 375)},
@@ -119,6 +114,7 @@ TEST_F(StickWindow, ClicksOnTheAngleLabelStepByFiveWithinTenToHundredSeventy) {
     };
     showActive();
     for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.before << " " << int(c.button));
         w().txtAngle->setText(c.before);
         QTest::mousePress(w().lblAngle, c.button, {}, QPoint(3, 3));
         QTest::mouseRelease(w().lblAngle, c.button, {}, QPoint(3, 3));
@@ -132,7 +128,7 @@ TEST_F(StickWindow, LeavingTheAngleBoxOutsideTenToHundredSeventyWarnsAndKeepsThe
         {"10", false}, {"170", false}, {"54", false}, {"9.9", true}, {"170.5", true}, {"", true}, {"abc", true},
     };
     showActive();
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         boxes.clear();
         w().txtAngle->setText(c.text);
         w().txtAngle->setFocus(Qt::TabFocusReason);
@@ -148,6 +144,10 @@ TEST_F(StickWindow, LeavingTheAngleBoxOutsideTenToHundredSeventyWarnsAndKeepsThe
         } else {
             EXPECT_TRUE(w().txtTics->hasFocus()) << c.text;
         }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        checkRow(c);
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(StickWindow, ButtonsDrawOnTheWindowAndPrintTheChosenFill) {
         {w().optSame, true, true, true},
         {w().optRandColor, true, true, false},
     };
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         page.clear();
         c.option->setChecked(true);
         w().chkDouble->setChecked(c.doubled);
@@ -193,6 +193,10 @@ TEST_F(StickWindow, ButtonsDrawOnTheWindowAndPrintTheChosenFill) {
         if (c.hatched) {
             EXPECT_EQ(colours.size(), c.sameColour ? 1u : 2u) << c.option->text().toStdString();
         }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option->objectName().toStdString() + (c.doubled ? " doubled" : ""));
+        checkRow(c);
     }
     EXPECT_TRUE(boxes.isEmpty());
 }

@@ -276,6 +276,7 @@ TEST_F(String2, ThreeClickedPointsMakeTwoSegmentsAndFifteenStrings) {
 TEST_F(String2, ClicksOnTheEdgesOfTheAreaAddNothing) {
     const QPointF outside[] = {{1560, 4000}, {1559.9, 4000}, {5000, 0}, {5000, -3}, {13890, 4000}, {5000, 8985}};
     for (const QPointF& p : outside) {
+        SCOPED_TRACE(::testing::Message() << p.x() << "," << p.y());
         click(CSng(p.x()), CSng(p.y()));
         EXPECT_TRUE(screen.calls().empty()) << p.x() << "," << p.y();
         EXPECT_EQ(form.art.NumPts.value(), 14);
@@ -286,6 +287,7 @@ TEST_F(String2, ClicksOnTheEdgesOfTheAreaAddNothing) {
         ArtPoint stored;
     } inside[] = {{1560.5, 0.5, {0, 8985}}, {13889.9, 8984.9, {12329, 1}}};
     for (const Inside& c : inside) {
+        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
         const int k = form.art.NextPt.value();
         click(c.x, c.y);
         EXPECT_EQ((ArtPoint{form.art.PtX[k].value(), form.art.PtY[k].value()}), c.stored) << c.x;
@@ -317,6 +319,7 @@ TEST_F(String2, ClearItLeavesAnEmptyListThatStartsWithADot) {
         int dots, lines;
     } steps[] = {{{3000, 3000}, 1, 0}, {{6000, 3000}, 1, 1}, {{6000, 6000}, 1, 16}};
     for (const Step& s : steps) {
+        SCOPED_TRACE(::testing::Message() << s.at.x() << "," << s.at.y());
         screen.clear();
         click(CSng(s.at.x()), CSng(s.at.y()));
         EXPECT_EQ(screen.count(Kind::Dot), s.dots);
@@ -330,6 +333,7 @@ TEST_F(String2, MouseMoveShowsDataCoordinates) {
         const char* shown;
     } cases[] = {{4000.2f, 5000.9f, "(2440,3985)"}, {100.7f, 8984.2f, "(-1460,1)"}, {1560, 0, "(0,8985)"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
         form.Form_MouseMove(0, 0, c.x, c.y);
         EXPECT_EQ(form.lblXY->text(), QString::fromLatin1(c.shown));
     }
@@ -349,8 +353,9 @@ TEST_F(String2, TypedPointsAreFlooredAndMustLieInTheWindow) {
         {"-0.5", "100", false, {}},           {"100", "8985", false, {}},    {"100", "-1", false, {}},
         {"words", "more", true, {0, 0}},      {"40000", "5", false, {}},     {"7 apples", "0", true, {7, 0}},
     };
-    for (const Case& c : cases) {
+    const auto checkRow = [&](const Case& c) {
         const std::string what = std::string(c.x) + "," + c.y;
+        SCOPED_TRACE(what);
         form.Form_Activate();
         screen.clear();
         boxes.clear();
@@ -362,7 +367,7 @@ TEST_F(String2, TypedPointsAreFlooredAndMustLieInTheWindow) {
             EXPECT_EQ(boxes[0].buttons, int(kOkOnly));
             EXPECT_TRUE(screen.calls().empty()) << what;
             EXPECT_EQ(form.art.NumPts.value(), 14) << what;
-            continue;
+            return;
         }
         EXPECT_TRUE(boxes.empty()) << what;
         EXPECT_EQ((ArtPoint{form.art.PtX[15].value(), form.art.PtY[15].value()}), c.stored) << what;
@@ -371,7 +376,8 @@ TEST_F(String2, TypedPointsAreFlooredAndMustLieInTheWindow) {
         ASSERT_EQ(lines.size(), 16u) << what;
         expectLine(lines[0], 6000 + kLeft, kAreaH - 4250, c.stored.x + kLeft, kAreaH - c.stored.y, what + " segment");
         expectLine(lines[15], 6000 + kLeft, kAreaH - 4250, c.stored.x + kLeft, kAreaH - c.stored.y, what + " last string", 1);
-    }
+    };
+    for (const Case& c : cases) checkRow(c);
 }
 
 TEST_F(String2, TypedPointsStopAt99AndTheFirstIsADot) {
@@ -416,6 +422,7 @@ TEST_F(String2, TicCountsThatGiveNoStringsStillDrawTheSegments) {
         int strings;
     } cases[] = {{"25", 25}, {"2.9", 2}, {"1000", 1000}, {"-5", 0}, {"0", 0}, {"", 0}, {"lots", 0}, {"-40000", 0}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.tics);
         form.txtTics->setText(QString::fromLatin1(c.tics));
         clickFresh({{3000, 3000}, {6000, 3000}});
         screen.clear();
@@ -443,7 +450,7 @@ TEST_F(String2, TicCountsPastAThousandAreRefusedBeforeAnythingIsDrawn) {
         [&] { form.mnuCube_Click(); },
         [&] { form.Form_Activate(); },
     };
-    for (const auto& command : commands) {
+    const auto checkRow = [&](const auto& command) {
         boxes.clear();
         command();
         ASSERT_EQ(boxes.size(), 1u);
@@ -451,6 +458,10 @@ TEST_F(String2, TicCountsPastAThousandAreRefusedBeforeAnythingIsDrawn) {
         EXPECT_TRUE(boxes[0].prompt.contains("\"1001\"")) << boxes[0].prompt.toStdString();
         EXPECT_TRUE(boxes[0].prompt.contains("up to 1000")) << boxes[0].prompt.toStdString();
         EXPECT_EQ(screen.count(Kind::Line), 0);
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(::testing::Message() << "command " << (&command - commands));
+        checkRow(command);
     }
     // Only the activation replaces the points; the others add none.
     EXPECT_EQ(form.art.NumPts.value(), 14);
@@ -464,8 +475,7 @@ TEST_F(String2, TicCountsPastAThousandAreRefusedBeforeAnythingIsDrawn) {
 // ---- colours --------------------------------------------------------------
 
 TEST_F(String2, ChangeColorsLeavesWhatFifteenRoundsLeaveAndTheBoxAsItWas) {
-    for (bool checked : {false, true}) {
-        SCOPED_TRACE(checked);
+    const auto checkRow = [&](bool checked) {
         form.chkColorIt->setChecked(checked);
         // Fifteen full rounds, each painting over the one before.
         form.chkColorIt->setChecked(true);
@@ -495,6 +505,10 @@ TEST_F(String2, ChangeColorsLeavesWhatFifteenRoundsLeaveAndTheBoxAsItWas) {
         }
         EXPECT_EQ(Rnd(), afterFifteen) << "the earlier rounds still took their random numbers";
         EXPECT_EQ(form.art.NextPt.value(), 15);
+    };
+    for (bool checked : {false, true}) {
+        SCOPED_TRACE(checked);
+        checkRow(checked);
     }
 }
 
@@ -541,6 +555,7 @@ TEST_F(String2, PresetsReplaceThePointsAndDrawOverTheCanvas) {
         {form.mnuOcta2, 24, 2 + 22 * 15},    {form.mnuOcta3, 99, 2 + 97 * 15},
     };
     for (const Preset& p : presets) {
+        SCOPED_TRACE(p.item->objectName().toStdString());
         const std::string name = p.item->objectName().toStdString();
         form.Form_Activate();
         form.art.PtX[150] = 77;
@@ -574,6 +589,7 @@ TEST_F(String2, OctagonCentresAreDrawnFromTheGenerator) {
         int index, low, span;
     } cases[] = {{form.mnuOcta1, 12, 2000, 4000}, {form.mnuOcta3, 70, 3600, 1000}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.item->objectName().toStdString());
         Randomize(99);
         const int x = int(std::floor(Rnd() * double(c.span))) + c.low, y = int(std::floor(Rnd() * double(c.span))) + c.low;
         Randomize(99);
@@ -699,7 +715,7 @@ TEST_F(String2, SaveNeedsThreePointsAndAName) {
     QDir(dir.path()).mkdir("folder");
     click(6000, 6000);
     const auto drawing = points();
-    for (const QString& name : {QString(), file("no such folder/x"), file("folder")}) {
+    const auto checkRow = [&](const QString& name) {
         boxes.clear();
         typed = name;
         form.mnuSave_Click();
@@ -711,6 +727,10 @@ TEST_F(String2, SaveNeedsThreePointsAndAName) {
         EXPECT_TRUE(QDir(file("folder")).isEmpty());
         EXPECT_EQ(points(), drawing);
         EXPECT_EQ(form.art.NextPt.value(), 4);
+    };
+    for (const QString& name : {QString(), file("no such folder/x"), file("folder")}) {
+        SCOPED_TRACE(name.toStdString());
+        checkRow(name);
     }
 }
 
@@ -746,7 +766,7 @@ TEST_F(String2, OpenAsksFirstOnlyWhenMoreThanThreePointsWouldBeLost) {
         int answer;
         bool asks, opens;
     } cases[] = {{3, kOk, false, true}, {4, kNo, true, false}, {4, kYes, true, true}, {14, kNo, true, false}};
-    for (const Case& c : cases) {
+    const auto checkRow = [&](const Case& c) {
         form.Command1_Click();
         for (int i = 0; i < c.points; ++i) click(CSng(3000 + 700 * i), CSng(2000 + 500 * (i % 2)));
         const auto before = points();
@@ -769,7 +789,7 @@ TEST_F(String2, OpenAsksFirstOnlyWhenMoreThanThreePointsWouldBeLost) {
             EXPECT_TRUE(asked.empty()) << what;
             EXPECT_EQ(points(), before) << what;
             EXPECT_TRUE(screen.calls().empty()) << what;
-            continue;
+            return;
         }
         EXPECT_EQ(boxes.size(), c.asks ? 1u : 0u) << what;
         ASSERT_EQ(asked.size(), 1u) << what;
@@ -781,6 +801,10 @@ TEST_F(String2, OpenAsksFirstOnlyWhenMoreThanThreePointsWouldBeLost) {
         EXPECT_EQ(form.art.NextPt.value(), 6);
         EXPECT_EQ(screen.count(Kind::Line), 2 + 3 * 15) << what;
         EXPECT_EQ(screen.count(Kind::Cls), 0) << what;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.points << " points, answer " << c.answer);
+        checkRow(c);
     }
 }
 
@@ -798,7 +822,7 @@ TEST_F(String2, SavedDrawingsOpenAgainExactlyWhateverTheSpacing) {
     QByteArray bare = "26\n" + QByteArray::number(form.art.NumPts.value()) + "\r\n";
     for (const ArtPoint& p : drawing) bare += QByteArray::number(p.x) + "," + QByteArray::number(p.y) + "\n\n";
     writeFile(file("bare"), bare);
-    for (const char* name : {"own", "bare"}) {
+    const auto checkRow = [&](const char* name) {
         form.Form_Activate();
         answers = {kYes};
         typed = file(name);
@@ -811,6 +835,10 @@ TEST_F(String2, SavedDrawingsOpenAgainExactlyWhateverTheSpacing) {
             ASSERT_EQ(screen.calls()[i].x1, drawn[i].x1) << name << " " << i;
             ASSERT_EQ(screen.calls()[i].y2, drawn[i].y2) << name << " " << i;
         }
+    };
+    for (const char* name : {"own", "bare"}) {
+        SCOPED_TRACE(name);
+        checkRow(name);
     }
 }
 
@@ -833,7 +861,7 @@ TEST_F(String2, FailedOpenKeepsTheDrawingAndLeavesNothingOpen) {
         {"fifth point below the window", fileOf(6, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, -30000}}), "low5"},
         {"fifth point right of the window", fileOf(6, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {32000, 10}}), "right5"},
     };
-    for (const Case& c : cases) {
+    const auto checkRow = [&](const Case& c) {
         form.Form_Activate();
         form.mnuTriangle2_Click();
         const auto xs = form.art.PtX, ys = form.art.PtY;
@@ -865,6 +893,10 @@ TEST_F(String2, FailedOpenKeepsTheDrawingAndLeavesNothingOpen) {
         form.mnuOpen_Click();
         EXPECT_EQ(boxes.size(), 1u) << c.what;
         EXPECT_EQ(points(), saved) << c.what;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        checkRow(c);
     }
 }
 
@@ -938,6 +970,7 @@ TEST_F(String2, ScaledPrintFillsThePageAndGivesThePointsBack) {
     } papers[] = {{11520, 15120}, {11180, 16120}, {15120, 11520}};
     for (QAction* shape : {form.mnuTriangle1, form.mnuCube, form.mnuOcta2}) {
         for (const Paper& p : papers) {
+            SCOPED_TRACE(::testing::Message() << shape->objectName().toStdString() << " on " << p.w << " x " << p.h);
             const std::string what = shape->objectName().toStdString() + " on " + std::to_string(int(p.w));
             shape->trigger();
             const auto before = points();
@@ -998,7 +1031,7 @@ TEST_F(String2, PrintRefusesWhatItCannotPrintBeforeStartingAPage) {
          {kNo, kNo},
          nullptr},
     };
-    for (const Case& c : cases) {
+    const auto checkRow = [&](const Case& c) {
         form.Form_Activate();
         form.txtTics->setText("15");
         c.setup();
@@ -1009,7 +1042,7 @@ TEST_F(String2, PrintRefusesWhatItCannotPrintBeforeStartingAPage) {
         if (!c.title) {
             EXPECT_EQ(page.pagesSent(), 1) << c.what;
             EXPECT_EQ(page.count(Kind::Line), 2 + 16) << c.what;
-            continue;
+            return;
         }
         EXPECT_TRUE(page.calls().empty()) << c.what;
         ASSERT_FALSE(boxes.empty()) << c.what;
@@ -1018,6 +1051,10 @@ TEST_F(String2, PrintRefusesWhatItCannotPrintBeforeStartingAPage) {
             EXPECT_EQ(boxes.back().prompt, QStringLiteral("You may not print a shape with less than three points"));
         }
         EXPECT_TRUE(answers.empty()) << c.what << ": every question it asks is answered";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        checkRow(c);
     }
 }
 
@@ -1033,7 +1070,7 @@ TEST_F(String2, NegativeTicCountPrintsTheTwoSegmentsOnly) {
 TEST_F(String2, PrintStoppedByAnErrorIsDiscardedAndTheDrawingKept) {
     form.mnuCube->trigger();
     const auto before = points();
-    for (int failAfter : {0, 40}) {
+    const auto checkRow = [&](int failAfter) {
         FailingPrinter failing(failAfter);
         SetPrinter(&failing);
         answers = {kYes, kNo};
@@ -1048,6 +1085,10 @@ TEST_F(String2, PrintStoppedByAnErrorIsDiscardedAndTheDrawingKept) {
         EXPECT_EQ(points(), before) << "scaled points given back";
         EXPECT_EQ(form.art.NextPt.value(), 30);
         SetPrinter(&page);
+    };
+    for (int failAfter : {0, 40}) {
+        SCOPED_TRACE(::testing::Message() << "fail after " << failAfter);
+        checkRow(failAfter);
     }
 }
 

@@ -9,7 +9,6 @@
 #include "stringart/frmStickCurves.h"
 #include "stringart/frmString2.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

@@ -30,11 +30,15 @@ struct Sheet {
 const Single kWinW = 9405, kWinH = 8400, kPageW = 11520, kPageH = 15120;
 
 void ExpectSheets(const std::vector<Sheet>& sheets, size_t linesPerNet) {
-    for (const Sheet& s : sheets) {
+    const auto checkRow = [&](const Sheet& s) {
         RecordingCanvas c(s.w, s.h);
         s.tile(c, Integer(s.L));
         ASSERT_EQ(Lines(c).size() % linesPerNet, 0u) << s.what;
         EXPECT_EQ(Origins(c, linesPerNet), s.nets) << s.what;
+    };
+    for (const Sheet& s : sheets) {
+        SCOPED_TRACE(s.what);
+        checkRow(s);
     }
 }
 
@@ -93,7 +97,7 @@ TEST(HalfCubeNet, HalfInchRowsDropAlongTheRowAndRestartBelow) {
          {{509, 509}, {2458, 869}, {4407, 1229}, {6356, 1589}, {8305, 1949}},
          {509, 2967, 5425, 7883, 10341, 12799}},
     };
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         RecordingCanvas canvas(c.w, c.h);
         c.tile(canvas, Integer(c.L));
         const auto nets = Origins(canvas, 20);
@@ -103,6 +107,10 @@ TEST(HalfCubeNet, HalfInchRowsDropAlongTheRowAndRestartBelow) {
             EXPECT_EQ(nets[5 * r].x, c.firstRow[0].x) << c.L << " row " << r;
             EXPECT_EQ(nets[5 * r].y, c.rowStarts[r]) << c.L << " row " << r;
         }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "L " << c.L);
+        checkRow(c);
     }
 }
 
@@ -136,6 +144,7 @@ TEST(HalfCubeNet, OutlineClosesForEvenSidesAndMissesByATwipForOdd) {
         double gap;
     } cases[] = {{1440, 0}, {1441, 1}, {801, 1}};
     for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "L " << k.L);
         RecordingCanvas c;
         const Integer L = k.L;
         DrawHalfCubeNet(c, L, Int(L * std::sqrt(2.0) / 2), FloorI(L / 2.0), 2000, 2000);
@@ -156,6 +165,7 @@ TEST(PyramidNet, CornerTablesForThePreviewAndThePageInch) {
         {1440, {0, 0, 1440, 1440, 720, 1867, 640, -480}, {1440, 0, 0, 1440, 2458, 2948, 3703, 2798}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "L " << c.L);
         const PyramidPoints p = PyramidCorners(c.L);
         for (int k = 1; k <= 8; ++k) {
             EXPECT_EQ(p.X[k].value(), c.X[k - 1]) << "L " << c.L << " X(" << k << ")";
@@ -313,6 +323,7 @@ TEST(GreatDodecaNet, WholeTwipConstantsOfOneAndAHalfInches) {
         {2160, 1334, 1747, 667, 1269, 2054, 1079, 412, 784, 1268},
     };
     for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "L " << k.L);
         const StarSizes s = StarSizesFor(k.L);
         const int got[] = {s.a.value(),    s.Lc36.value(), s.Lc72.value(), s.Ls36.value(), s.Ls72.value(),
                            s.ac36.value(), s.ac72.value(), s.as36.value(), s.as72.value()};
@@ -373,7 +384,7 @@ TEST(GreatDodecaNet, ExtentOfANet) {
         {GreatDodecaPage, 2160, 0, 7810, 0, 7427},
         {GreatDodecaPage, 4320, 0, 15622, 0, -1},  // wider than the page, drawn all the same
     };
-    for (const auto& k : cases) {
+    const auto checkRow = [&](const auto& k) {
         RecordingCanvas c(kWinW, 8415);
         if (k.tile == GreatDodecaPage) c.SetArea(kPageW, kPageH);
         k.tile(c, Integer(k.L));
@@ -391,6 +402,10 @@ TEST(GreatDodecaNet, ExtentOfANet) {
         if (k.bottom >= 0) {
             EXPECT_EQ(b, k.bottom) << k.L;
         }
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "L " << k.L);
+        checkRow(k);
     }
 }
 
@@ -409,8 +424,7 @@ TEST(TemplatePage, PrintsEachNetOnABareCanvasUnderItsJobTitle) {
         {kRhombiDodecNet, RhombiDodecPage, "Rhombic dodecahedron template, 1.5 in"},
         {kGreatDodecaNet, GreatDodecaPage, "Great dodecahedron template, 1.5 in"},
     };
-    for (const auto& k : cases) {
-        SCOPED_TRACE(k.title);
+    const auto checkRow = [&](const auto& k) {
         RecordingCanvas printed(kPageW, kPageH), tiled(kPageW, kPageH);
         PrintNets(printed, QStringLiteral("1.5"), k.kind, k.page, {});
         tiled.SetDrawWidth(1);
@@ -428,5 +442,9 @@ TEST(TemplatePage, PrintsEachNetOnABareCanvasUnderItsJobTitle) {
                 break;
             }
         }
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.title);
+        checkRow(k);
     }
 }

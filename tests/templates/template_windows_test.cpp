@@ -1,5 +1,4 @@
 // The five template windows: their frame, preview, print and info boxes.
-#include "app/frmGrids.h"
 #include "net_calls.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -126,48 +125,45 @@ protected:
 
 } // namespace
 
-TEST_F(Templates, EachWindowHasItsCaptionSizeDefaultAndTexts) {
+// Caption, size and background are in the window table.
+TEST_F(Templates, EachWindowHasItsDefaultAndTexts) {
     const struct {
         const char* window;
-        const char* caption;
-        Single height;
         const char* length;
         const char* labels[3][2];  // name, text
         const char* menu;
     } cases[] = {
-        {"frmHalfCube", "Folding Half Cube Template", 8400, "1",
+        {"frmHalfCube", "1",
          {{"lblLeng", "Side Length : (inches)"},
           {"lblwhatit", "This makes a template for the folding puzzle which forms a cube and a stellated solid."},
           {"lblInfo", "Cut on solid lines, fold on the dashed lines.  Tape where the edges meet."}},
          "&Info"},
-        {"frmOneSixthCube", "Folding One-Sixth Cube Pyramid", 8400, "1",
+        {"frmOneSixthCube", "1",
          {{"lblSize", "Side Length: (inches)"},
           {"lblInfo", "This makes a pyramid which is one-sixth of a cube. Use it to make the stellated octahedron "
                       "which folds.  You need 24 of them."},
           {"lblInstruct", "Cut on the solid and fold on the dotted lines.  Tape where the edges meet."}},
          "Info"},
-        {"frmRhombiCube", "RhombusCube Layout Printing", 8400, "1",
+        {"frmRhombiCube", "1",
          {{"lblLengthRC", "Side Length (inches)"},
           {"lblwhatit", "This makes a template for the folding puzzle to form four rhombus faced dodecahedrons."},
           {"lblInfo", "Cut on the solid lines and fold on the dashed lines."}},
          "&Info"},
-        {"frmRhombiDodec", "Rhombus Dodecahedron Template", 8400, "1.45",
+        {"frmRhombiDodec", "1.45",
          {{"lblLength", "Side Length : (inches)"},
           {"lblInfo2", "If you print more than one template, you will cut out a smaller rhombi.  Remove them.   "
                        "The template only contains large rhombi."},
           {"lblInfo", "Cut on the solid lines.  Fold on the dashed lines."}},
          "&Info"},
-        {"frmGreatDodeca", "Great Dodecagon Template", 8415, "1.5",
+        {"frmGreatDodeca", "1.5",
          {{"lblSideLeng", "Side Length (inches)"},
           {"lblInfo", "This makes a template for a Great Dodecagon, raised five pointed stars on each face."},
           {"lblInfo2", "Cut around the outer edge.  Fold the solid lines forward and the dotted line back."}},
          "&Info"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
         TemplateForm& w = Window(c.window).instance();
-        EXPECT_EQ(w.windowTitle(), c.caption);
-        EXPECT_EQ(w.canvas().ScaleWidth(), 9405) << c.window;
-        EXPECT_EQ(w.canvas().ScaleHeight(), c.height) << c.window;
         EXPECT_EQ(w.txtLeng->text(), c.length) << c.window;
         EXPECT_EQ(w.txtLeng->alignment() & Qt::AlignHCenter, Qt::AlignHCenter) << c.window;
         EXPECT_EQ(w.cmdPrintIt->text(), "Print It");
@@ -176,8 +172,10 @@ TEST_F(Templates, EachWindowHasItsCaptionSizeDefaultAndTexts) {
         EXPECT_EQ(w.findChild<QMenuBar*>()->actions().size(), 1) << c.window;
         for (const auto& [name, text] : c.labels) {
             auto* l = w.findChild<QLabel*>(name);
-            ASSERT_NE(l, nullptr) << c.window << " " << name;
-            EXPECT_EQ(l->text(), text) << c.window << " " << name;
+            EXPECT_NE(l, nullptr) << name;
+            if (l) {
+                EXPECT_EQ(l->text(), text) << name;
+            }
         }
     }
     EXPECT_TRUE(Instance<frmRhombiDodec>().lblInfo2->isHidden()) << "hidden until a small length is read";
@@ -234,7 +232,7 @@ TEST_F(Templates, InfoMenuShowsItsBoxesInOrder) {
            "with extra pyramids off each edge.  Once you get the two stars with extra pyramids off each edge done.  "
            "Tape the two of them together so the extra pyramids alternate around the middle of the solid."}}},
     };
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         boxes.clear();
         Window(c.window).instance().mnuInfo->trigger();
         ASSERT_EQ(boxes.size(), c.boxes.size()) << c.window;
@@ -243,6 +241,10 @@ TEST_F(Templates, InfoMenuShowsItsBoxesInOrder) {
             EXPECT_EQ(boxes[i].prompt, c.boxes[i].second) << c.window << " box " << i;
             EXPECT_EQ(boxes[i].buttons, kOkOnly) << c.window << " box " << i;
         }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        checkRow(c);
     }
 }
 
@@ -264,7 +266,7 @@ TEST_F(Templates, ChangeRedrawsOnlyWithinEachWindowsRange) {
         {"frmGreatDodeca", "3", 2400},       {"frmGreatDodeca", "3.01", -1},
         {"frmGreatDodeca", "1.2345", 987},
     };
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         auto w = Window(c.window).spy();
         auto& drawn = Window(c.window).previews(*w);
         w->Form_Activate();
@@ -279,6 +281,10 @@ TEST_F(Templates, ChangeRedrawsOnlyWithinEachWindowsRange) {
         } else {
             EXPECT_EQ(drawn, std::vector<int>{c.L}) << c.window << " " << c.text;
         }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.text);
+        checkRow(c);
     }
     EXPECT_TRUE(boxes.empty());
 }
@@ -367,7 +373,7 @@ TEST_F(Templates, PrintDrawsTheSameNetsAtTrueSizeOnOnePage) {
         {"frmHalfCube", "1", 1440},       {"frmOneSixthCube", "1", 1440}, {"frmRhombiCube", "1", 1440},
         {"frmRhombiDodec", "1.45", 2088}, {"frmGreatDodeca", "1.5", 2160}, {"frmGreatDodeca", "1.5 in", 2160},
     };
-    for (const auto& c : cases) {
+    const auto checkRow = [&](const auto& c) {
         page.clear();
         const Kind5& k = Window(c.window);
         auto w = k.spy();
@@ -390,6 +396,10 @@ TEST_F(Templates, PrintDrawsTheSameNetsAtTrueSizeOnOnePage) {
             (got[i].style == 0 ? solid : dashed) = true;
         }
         EXPECT_TRUE(solid && dashed) << c.window;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.text);
+        checkRow(c);
     }
     EXPECT_TRUE(boxes.empty());
 }
@@ -401,8 +411,7 @@ TEST_F(Templates, LengthsWhoseNetsDoNotFitAreRefusedWithTheLargestThatDoes) {
     } cases[] = {{"frmHalfCube", "2.342"}, {"frmHalfCube", "3"}, {"frmOneSixthCube", "4.9"},
                  {"frmRhombiCube", "2.1"}, {"frmRhombiDodec", "1.9"}, {"frmGreatDodeca", "3"},
                  {"frmHalfCube", "1e300"}, {"frmHalfCube", "&HFFFF"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.window) + " " + c.text);
+    const auto checkRow = [&](const auto& c) {
         page.clear();
         boxes.clear();
         TemplateForm& w = Window(c.window).instance();
@@ -415,6 +424,10 @@ TEST_F(Templates, LengthsWhoseNetsDoNotFitAreRefusedWithTheLargestThatDoes) {
                                                   "length that prints a whole net on it is %2 inches.")
                                        .arg(QString::fromLatin1(c.text), InchesText(most, false)));
         EXPECT_EQ(boxes[0].title, "Side Length");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.text);
+        checkRow(c);
     }
 }
 
@@ -432,9 +445,10 @@ TEST_F(Templates, EveryAcceptedLengthPrintsAWholeNetAndTheBoundsAreTheMessages) 
             page.SetArea(paper[0], paper[1]);
             const int most = w.FitOnPage(page, 40000).most;
             const LengthFit small = w.FitOnPage(page, 1);
-            ASSERT_TRUE(small.tooSmall);
+            EXPECT_TRUE(small.tooSmall);
             const int least = small.least;
-            ASSERT_GT(most, least);
+            EXPECT_GT(most, least);
+            if (!small.tooSmall || most <= least) continue;
             auto print = [&](int L) {
                 page.clear();
                 boxes.clear();
@@ -503,6 +517,7 @@ TEST_F(Templates, LargestPrintedLengthStaysBelowTheFirstOverflow) {
     };
     const Single pages[][2] = {{11520, 15120}, {11180, 16120}, {12240, 20160}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
         const Kind5& k = Window(c.window);
         for (const auto& p : pages) {
             RecordingCanvas sheet(p[0], p[1]);
@@ -547,6 +562,7 @@ TEST_F(Templates, SmallRhombicDodecahedraBringUpTheLabelForGood) {
         {"0", false, false}, {"0", true, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.text << (c.print ? " printed" : " previewed"));
         frmRhombiDodec& w = Instance<frmRhombiDodec>();
         SetQuietly(w, c.text);
         if (c.print) w.cmdPrintIt->click(); else w.Form_Activate();
@@ -576,25 +592,5 @@ TEST_F(Templates, ExitKeepsTheLengthAndTheCloseBoxBringsBackTheDefault) {
         k.instance().close();
         QApplication::processEvents();
         EXPECT_EQ(k.instance().txtLeng->text(), design) << k.name;
-    }
-}
-
-TEST_F(Templates, MenuButtonsOpenTheirWindows) {
-    frmGrids& menu = Instance<frmGrids>();
-    const struct {
-        QPushButton* button;
-        const char* window;
-    } cases[] = {{menu.cmdRhomb, "frmRhombiCube"},
-                 {menu.cmdHalfCube, "frmHalfCube"},
-                 {menu.cmdDodecaRombus, "frmRhombiDodec"},
-                 {menu.cmdGreatDodeca, "frmGreatDodeca"},
-                 {menu.Command1, "frmOneSixthCube"}};
-    for (const auto& c : cases) {
-        c.button->click();
-        TemplateForm& w = Window(c.window).instance();
-        EXPECT_TRUE(w.isVisible()) << c.window;
-        EXPECT_TRUE(w.isModal()) << c.window;
-        EXPECT_FALSE(Plain(w.canvas())) << c.window << " drew its preview";
-        w.cmdExit->click();
     }
 }
