@@ -224,10 +224,58 @@ bool overlaps(const QLineF& o, const QLineF& n, double across) {
     return std::max(s, e) >= 0 && std::min(s, e) <= len;
 }
 
+// Two cells of a run sent as one outline about a corner both have; second
+// is -1 for a cell that goes alone.
+struct Pair {
+    int first, second;
+    int cornerFirst, cornerSecond;  // the shared corner's place in each
+};
+
+// Pairs each cell with a later one of the run that has exactly the same
+// corner at one of its odd places (the second or fourth of a quadrilateral):
+// in a chequer these lead along one diagonal, so that the pairs come out
+// alike. Cells with no such partner go alone. In the run's order.
+std::vector<Pair> PairCells(const std::vector<QPolygon>& cells) {
+    auto key = [](QPoint p) { return (std::uint64_t(std::uint32_t(p.x())) << 32) | std::uint32_t(p.y()); };
+    struct Corner {
+        std::uint64_t at;
+        int cell, place;
+    };
+    std::vector<Corner> corners;
+    for (size_t c = 0; c < cells.size(); ++c)
+        for (int i = 0; i < cells[c].size(); ++i) corners.push_back({key(cells[c][i]), int(c), i});
+    std::sort(corners.begin(), corners.end(),
+              [](const Corner& x, const Corner& y) { return x.at != y.at ? x.at < y.at : x.cell < y.cell; });
+    std::vector<bool> used(cells.size(), false);
+    std::vector<Pair> pairs;
+    pairs.reserve(cells.size() / 2 + 1);
+    for (size_t c = 0; c < cells.size(); ++c) {
+        if (used[c]) continue;
+        used[c] = true;
+        Pair pair{int(c), -1, 0, 0};
+        for (int i = 1; i < cells[c].size() && pair.second < 0; i += 2) {
+            const std::uint64_t at = key(cells[c][i]);
+            auto it = std::lower_bound(corners.begin(), corners.end(), at,
+                                       [](const Corner& x, std::uint64_t v) { return x.at < v; });
+            for (; it != corners.end() && it->at == at; ++it)
+                if (!used[it->cell]) {
+                    pair = Pair{int(c), it->cell, i, it->place};
+                    used[it->cell] = true;
+                    break;
+                }
+        }
+        pairs.push_back(pair);
+    }
+    return pairs;
+}
+
 } // namespace
 
-std::vector<QPointF> CellOutline(const std::vector<QLineF>& lines, double maxStep, double tolerance) {
-    if (lines.size() < 2) return {};
+namespace {
+
+// A run whose lines step across the cell: its lines' first ends, then their
+// second ends back.
+std::vector<QPointF> sweptOutline(const std::vector<QLineF>& lines, double maxStep, double tolerance) {
     std::vector<QPointF> a{lines[0].p1()}, b{lines[0].p2()};
     // The area swept so far, signed by the way the lines move, and its
     // furthest reach: the sweep may jitter back by the rounding of the
@@ -260,6 +308,47 @@ std::vector<QPointF> CellOutline(const std::vector<QLineF>& lines, double maxSte
     std::vector<QPointF> back = simplify(b, tolerance);
     outline.insert(outline.end(), back.rbegin(), back.rend());
     if (outline.size() > kMaxOutlinePoints || !isSimple(outline)) return {};
+    return outline;
+}
+
+// A run whose lines all lie along one straight line, as in a cell pinched
+// to a sliver: the two furthest ends, when every end lies within tolerance
+// of the line between them and the lines leave no gap along it wider than
+// maxStep. Stroked there and back, that covers what the lines cover.
+std::vector<QPointF> sliverOutline(const std::vector<QLineF>& lines, double maxStep, double tolerance) {
+    auto furthest = [&](QPointF from) {
+        QPointF best = from;
+        for (const QLineF& l : lines)
+            for (const QPointF p : {l.p1(), l.p2()})
+                if (distance(from, p) > distance(from, best)) best = p;
+        return best;
+    };
+    const QPointF p = furthest(lines[0].p1()), q = furthest(p);
+    const double len = distance(p, q);
+    if (len == 0) return {};
+    const QPointF u = (q - p) / len;
+    std::vector<std::pair<double, double>> spans;
+    spans.reserve(lines.size());
+    for (const QLineF& l : lines) {
+        if (distanceToLine(l.p1(), p, q) > tolerance || distanceToLine(l.p2(), p, q) > tolerance) return {};
+        const double s = QPointF::dotProduct(l.p1() - p, u), e = QPointF::dotProduct(l.p2() - p, u);
+        spans.emplace_back(std::min(s, e), std::max(s, e));
+    }
+    std::sort(spans.begin(), spans.end());
+    double reach = spans.front().second;
+    for (const auto& [s, e] : spans) {
+        if (s - reach > maxStep) return {};
+        reach = std::max(reach, e);
+    }
+    return {p, q};
+}
+
+} // namespace
+
+std::vector<QPointF> CellOutline(const std::vector<QLineF>& lines, double maxStep, double tolerance) {
+    if (lines.size() < 2) return {};
+    std::vector<QPointF> outline = sweptOutline(lines, maxStep, tolerance);
+    if (outline.empty()) outline = sliverOutline(lines, maxStep, tolerance);
     return outline;
 }
 
@@ -454,41 +543,33 @@ void SystemPrinter::paintPage(QPainter& painter, double k, QRectF clipTwips) {
             break;
         }
         case kOutline: {
-            // Cells go out in pairs, each pair drawn about its first corner:
-            // the corners then read as short offsets that repeat from pair to
-            // pair, which is most of what makes the job small. Larger groups
-            // repeat less and come out larger.
-            constexpr int kCellsPerShape = 2;
-            QPainterPath path;
-            path.setFillRule(Qt::WindingFill);
-            QPointF origin;
-            for (int cell = 0;; ++cell) {
+            // The run of outlines of this colour and width, corners on whole dots.
+            size_t last = at;
+            while (last + 1 < ops_.size() && ops_[last + 1].kind == kOutline && ops_[last + 1].color == op.color &&
+                   ops_[last + 1].width == op.width)
+                ++last;
+            std::vector<QPolygon> cells;
+            cells.reserve(last - at + 1);
+            for (size_t c = at; c <= last; ++c) {
                 const std::uint32_t n = outlineSizes_[outline++];
-                QPolygonF poly;
+                QPolygon poly;
                 poly.reserve(n);
                 double area = 0;
                 for (std::uint32_t i = 0; i < n; ++i) {
-                    // Corners on whole dots.
                     const QPointF d = outlinePoints_[point + i] * k;
-                    const QPointF dot(std::round(d.x()), std::round(d.y()));
-                    if (cell == 0 && i == 0) origin = dot;
-                    if (poly.isEmpty() || poly.back() != dot - origin) poly << dot - origin;
+                    const QPoint dot(int(std::lround(d.x())), int(std::lround(d.y())));
+                    if (poly.isEmpty() || poly.back() != dot) poly << dot;
                     const QPointF p = outlinePoints_[point + i], q = outlinePoints_[point + (i + 1) % n];
                     area += p.x() * q.y() - q.x() * p.y();
                 }
                 point += n;
                 if (poly.size() > 1 && poly.back() == poly.front()) poly.removeLast();
                 // Each outline turned the same way, so that overlaps stay filled.
-                // Turned about its first corner, which stays first: "0 0 m" repeats.
+                // Turned about its first corner, which stays first.
                 if (area < 0) std::reverse(poly.begin() + 1, poly.end());
-                path.addPolygon(poly);
-                path.closeSubpath();
-                const bool more = cell + 1 < kCellsPerShape && at + 1 < ops_.size() &&
-                                  ops_[at + 1].kind == kOutline && ops_[at + 1].color == op.color &&
-                                  ops_[at + 1].width == op.width;
-                if (!more) break;
-                ++at;
+                cells.push_back(std::move(poly));
             }
+            const std::vector<Pair> pairs = PairCells(cells);
             if (!outlineStyleSet || outlineColor != op.color || outlineWidth != op.width) {
                 painter.setPen(MakePen(op.color, PenState{op.width, 0}, k));
                 painter.setBrush(ToQColor(op.color));
@@ -496,8 +577,30 @@ void SystemPrinter::paintPage(QPainter& painter, double k, QRectF clipTwips) {
                 outlineColor = op.color;
                 outlineWidth = op.width;
             }
-            painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()));
-            painter.drawPath(path);
+            // Each pair is one outline drawn about the corner its cells share:
+            // round the first cell back to that corner, then round the second.
+            // The offsets are short and repeat from pair to pair, which is
+            // most of what makes the job small; its fill and its stroke with
+            // round joins are those of the two cells apart.
+            for (const Pair& pair : pairs) {
+                const QPoint origin = cells[pair.first][pair.cornerFirst];
+                QPainterPath path;
+                path.setFillRule(Qt::WindingFill);
+                path.moveTo(0, 0);
+                auto round = [&](const QPolygon& cell, int from) {
+                    for (int i = 1; i < cell.size(); ++i) path.lineTo(cell[(from + i) % cell.size()] - origin);
+                };
+                // The later cell first: measured smaller.
+                if (pair.second >= 0) {
+                    round(cells[pair.second], pair.cornerSecond);
+                    path.lineTo(0, 0);
+                }
+                round(cells[pair.first], pair.cornerFirst);
+                path.closeSubpath();
+                painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()));
+                painter.drawPath(path);
+            }
+            at = last;
             if (at + 1 >= ops_.size() || ops_[at + 1].kind != kOutline) {
                 painter.resetTransform();
                 painter.setBrush(Qt::NoBrush);

@@ -97,7 +97,8 @@ void SetPdfFolder(const QString& folder);
 QString PdfFolder();
 
 // The outline of a run of hatch lines that overlap into one solid area, in
-// the lines' own units: the lines' first ends, then their second ends back.
+// the lines' own units: the lines' first ends, then their second ends back;
+// for lines that all lie along one straight line, its two furthest ends.
 // maxStep is how far across one line may lie from the previous one (which it
 // must overlap along its length), and tolerance how far the outline may
 // leave the lines' ends when it drops points on a straight edge. Empty when

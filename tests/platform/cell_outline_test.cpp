@@ -29,8 +29,9 @@ TEST(CellOutline, CleanRunsBecomeOutlinesAndOthersDoNot) {
         const char* what;
         std::vector<QLineF> lines;
         bool outline;
+        size_t points = 0;  // how many the outline needs, when known
     } cases[] = {
-        {"a ladder one unit apart", Lines(100, [](int i) { return QLineF(0, i, 500, i); }), true},
+        {"a ladder one unit apart", Lines(100, [](int i) { return QLineF(0, i, 500, i); }), true, 4},
         {"lines drawn either way round", Lines(100, [](int i) { return i % 2 ? QLineF(500, i, 0, i) : QLineF(0, i, 500, i); }),
          true},
         {"a fan between two slanted edges, ends rounded down",
@@ -42,6 +43,14 @@ TEST(CellOutline, CleanRunsBecomeOutlinesAndOthersDoNot) {
          false},
         {"lines that do not overlap along", Lines(10, [](int i) { return QLineF(600 * i, i, 600 * i + 500, i); }), false},
         {"one line", Lines(1, [](int) { return QLineF(0, 0, 500, 0); }), false},
+        // A cell pinched to a sliver: every line on one straight line.
+        {"lines sliding along one line, ends rounded down",
+         Lines(40, [](int i) { return QLineF(80 - i, std::floor(0.7 * (80 - i)), 41 - i, std::floor(0.7 * (41 - i))); }),
+         true, 2},
+        {"lines along one line with gaps between them", Lines(5, [](int i) { return QLineF(10 * i, 0, 10 * i + 5, 0); }),
+         false},
+        {"lines along one line but one off it",
+         Lines(40, [](int i) { return QLineF(i, i == 20 ? 3 : 0, i + 30, i == 20 ? 3 : 0); }), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -64,9 +73,9 @@ TEST(CellOutline, CleanRunsBecomeOutlinesAndOthersDoNot) {
         for (const QLineF& l : c.lines) {
             EXPECT_TRUE(near(l.p1()) && near(l.p2())) << l.x1() << "," << l.y1() << " " << l.x2() << "," << l.y2();
         }
-        // A straight-edged cell needs no more than its corners.
-        if (std::string(c.what) == "a ladder one unit apart") {
-            EXPECT_EQ(o.size(), 4u);
+        // A straight-edged cell needs no more than its corners, a sliver its two ends.
+        if (c.points) {
+            EXPECT_EQ(o.size(), c.points);
         }
     }
 }

@@ -2,7 +2,10 @@
 // by the private print queue.
 #include "support/print_queue.h"
 
+#include "platform/printer.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -10,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -92,6 +96,35 @@ int Folds(const e2e::Job& j) {
     return n;
 }
 
+// Every dot of one rendering has its like within one dot in the other.
+void ExpectAlikeWithinADot(const QImage& a, const QImage& b, long minInk = 1000000) {
+    ASSERT_FALSE(a.isNull());
+    ASSERT_EQ(a.size(), b.size());
+    auto near = [](const QImage& img, int x, int y, int grey) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int px = x + dx, py = y + dy;
+                if (px >= 0 && py >= 0 && px < img.width() && py < img.height() &&
+                    std::abs(qGray(img.pixel(px, py)) - grey) <= 2)
+                    return true;
+            }
+        return false;
+    };
+    long differ = 0, far = 0, ink = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar* ra = a.constScanLine(y);
+        const uchar* rb = b.constScanLine(y);
+        for (int x = 0; x < a.width(); ++x) {
+            ink += ra[x] < 250;
+            if (std::abs(ra[x] - rb[x]) <= 2) continue;
+            ++differ;
+            if (!near(b, x, y, ra[x]) || !near(a, x, y, rb[x])) ++far;
+        }
+    }
+    EXPECT_GT(ink, minInk) << "the cells are on the page";
+    EXPECT_EQ(far, 0) << differ << " dots differ";
+}
+
 } // namespace
 
 TEST(PrintedPage, FoldLinesShowGapsAndCutLinesNone) {
@@ -152,32 +185,79 @@ TEST(PrintedPage, FillCellsComeOutAsTheirHatchLinesDo) {
     EXPECT_EQ(shapes.jobs[0].segments.size(), 301u);
     EXPECT_LT(QFileInfo(shapes.jobs[0].pdfPath).size() * 5, QFileInfo(lines.jobs[0].pdfPath).size());
 
-    const QImage a = Render(lines.jobs[0].pdfPath, 600), b = Render(shapes.jobs[0].pdfPath, 600);
-    ASSERT_EQ(a.size(), b.size());
-    // Every dot of one rendering has its like within one dot in the other.
-    auto near = [](const QImage& img, int x, int y, int grey) {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int px = x + dx, py = y + dy;
-                if (px >= 0 && py >= 0 && px < img.width() && py < img.height() &&
-                    std::abs(qGray(img.pixel(px, py)) - grey) <= 2)
-                    return true;
+    ExpectAlikeWithinADot(Render(lines.jobs[0].pdfPath, 600), Render(shapes.jobs[0].pdfPath, 600));
+}
+
+namespace {
+
+// A chequer of quadrilateral cells, each a run of one-twip hatch lines:
+// with touching, cells of one colour meet corner to corner, as in a stick
+// curve's fill; without, each is drawn a little smaller and meets none.
+// With cells, each run is bracketed as a fill cell. The page goes to a PDF
+// file in folder.
+void DrawChequer(const QString& folder, bool touching, bool cells) {
+    gp::SetPdfFolder(folder);
+    gp::SystemPrinter p;
+    p.SetDrawWidth(2);
+    auto corner = [](int i, int j) { return QPointF(1000 + 300 * i + 60 * j, 1000 + 220 * j + 40 * i); };
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j) {
+            if ((i + j) % 2) continue;
+            QPointF c[4] = {corner(i, j), corner(i + 1, j), corner(i + 1, j + 1), corner(i, j + 1)};
+            if (!touching) {
+                const QPointF centre = (c[0] + c[2]) / 2;
+                for (QPointF& q : c) q += (centre - q) / QLineF(q, centre).length() * 5;
             }
-        return false;
-    };
-    long differ = 0, far = 0, ink = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const uchar* ra = a.constScanLine(y);
-        const uchar* rb = b.constScanLine(y);
-        for (int x = 0; x < a.width(); ++x) {
-            ink += ra[x] < 250;
-            if (std::abs(ra[x] - rb[x]) <= 2) continue;
-            ++differ;
-            if (!near(b, x, y, ra[x]) || !near(a, x, y, rb[x])) ++far;
+            if (cells) p.BeginCell();
+            for (int s = 0; s <= 220; ++s) {
+                const QPointF a = c[0] + (c[3] - c[0]) * (s / 220.0), b = c[1] + (c[2] - c[1]) * (s / 220.0);
+                p.Line(gp::kStartGiven | gp::kColorGiven, float(std::floor(a.x())), float(std::floor(a.y())),
+                       float(std::floor(b.x())), float(std::floor(b.y())), gp::RGB(200, 30, 30));
+            }
+            if (cells) p.EndCell();
         }
+    p.EndDoc();
+    gp::SetPdfFolder(QString());
+}
+
+// How many filled and stroked paths the page's content holds.
+int FilledPaths(const QString& pdf) {
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+    QProcess::execute(QStringLiteral("qpdf"), {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), pdf, plain});
+    QFile f(plain);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    return int(f.readAll().count("\nB\n"));
+}
+
+} // namespace
+
+TEST(PrintedPage, CellsThatMeetAtCornersComeOutAsTheirHatchLinesDo) {
+    // The PDF folder keeps the pages off the queue; the queue only answers.
+    auto& q = e2e::PrintQueue::Shared();
+    qputenv("CUPS_SERVER", q.socket().toLocal8Bit());
+    qputenv("PRINTER", "letter");
+    cupsSetServer(q.socket().toLocal8Bit().constData());
+    // 32 cells, in twos about a shared corner along either diagonal of the
+    // chequer (whose diagonals hold odd counts of cells at most 8 times), or
+    // each alone.
+    const struct { bool touching; int paths; } cases[] = {
+        {true, 20},
+        {false, 32},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.touching ? "touching" : "apart");
+        QTemporaryDir lines, shapes;
+        DrawChequer(lines.path(), c.touching, false);
+        DrawChequer(shapes.path(), c.touching, true);
+        const QString a = QDir(lines.path()).filePath(QStringLiteral("Grid Pages 1.pdf"));
+        const QString b = QDir(shapes.path()).filePath(QStringLiteral("Grid Pages 1.pdf"));
+        ASSERT_TRUE(QFileInfo::exists(a) && QFileInfo::exists(b));
+        EXPECT_EQ(FilledPaths(a), 0);
+        if (c.touching) EXPECT_LE(FilledPaths(b), c.paths);
+        else EXPECT_EQ(FilledPaths(b), c.paths);
+        ExpectAlikeWithinADot(Render(a, 600), Render(b, 600), 100000);
     }
-    EXPECT_GT(ink, 1000000) << "the cells are on the page";
-    EXPECT_EQ(far, 0) << differ << " dots differ";
 }
 
 TEST(PrintedPage, TheQueueShowsThePagesTitle) {
