@@ -774,8 +774,10 @@ TEST_F(ExplodeShown, AnyKeyButAModifierOnTheWindowItselfUnloadsIt) {
         }
         if (QApplication::focusWidget()) QApplication::focusWidget()->clearFocus();
         ASSERT_TRUE(w->isVisible()) << "a modifier alone is no key";
+        // The unloaded window may be gone as soon as the key is delivered.
+        const QPointer<frmExplodeIt> unloading = w;
         key(w, k);
-        EXPECT_FALSE(w->isVisible()) << k;
+        EXPECT_TRUE(unloading.isNull() || !unloading->isVisible()) << k;
         settle();
         EXPECT_EQ(Instance<frmExplodeIt>().txtStart->text(), ".5") << k << ": unloaded, design values again";
         Instance<frmExplodeIt>().close();
