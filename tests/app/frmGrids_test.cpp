@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/recording_canvas.h"
+#include "support/settle.h"
 
 #include <QApplication>
 #include <QAction>
@@ -96,8 +97,7 @@ TEST_F(Navigation, ExitKeepsTheTypedValuesAndTheCloseBoxBringsBackTheDesignValue
     EXPECT_EQ(shown, 1);
 
     first->close();  // the close box
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    support::Settle();
     menu->cmdTriangle->click();
     EXPECT_EQ(Instance<frmTriangle>().txtLeng->text(), "1") << "unloaded: design values again";
     EXPECT_EQ(ends, 0);

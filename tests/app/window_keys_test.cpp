@@ -2,6 +2,7 @@
 #include "app/frmGrids.h"
 #include "platform/dialogs.h"
 #include "stringart/frmStickCurves.h"
+#include "support/settle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,10 +35,7 @@ protected:
         SetInputBoxHook(nullptr);
         SetMsgBoxHook(nullptr);
     }
-    static void settle() {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void settle() { support::Settle(); }
     // Opens the activity through its menu button: the window it shows.
     Form* open() {
         menu.findChild<QPushButton*>(GetParam())->click();
@@ -126,7 +124,6 @@ TEST(WindowKeysLabels, ClickOnTheAngleLabelStepsTheAngleWithoutItsCheck) {
     EXPECT_NE(f.txtAngle->text(), "-3") << "the label stepped the angle";
     EXPECT_EQ(QApplication::focusWidget(), f.txtAngle);
     f.Unload();
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    support::Settle();
     SetMsgBoxHook(nullptr);
 }

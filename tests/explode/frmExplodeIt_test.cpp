@@ -7,6 +7,7 @@
 #include "platform/recording_canvas.h"
 #include "platform/twips.h"
 #include "support/run_time_error.h"
+#include "support/settle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -714,10 +715,7 @@ protected:
         SetInputBoxHook(nullptr);
         SetMsgBoxHook(nullptr);
     }
-    static void settle() {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void settle() { support::Settle(); }
     static void showActive(frmExplodeIt* w) {
         w->ShowModal();
         QApplication::setActiveWindow(w);

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -19,20 +18,6 @@
 #include <cmath>
 
 namespace {
-
-// The page as pdftoppm renders it in grey, without smoothing, so every dot
-// is either paper or ink.
-QImage Render(const QString& pdf, int dpi) {
-    QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("page"));
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
-                                         QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
-                                         QStringLiteral("no"), QStringLiteral("-singlefile"), pdf, out});
-    p.waitForFinished(60000);
-    QImageReader::setAllocationLimit(512);  // a 600 dpi page is larger than Qt's default
-    return QImage(out + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
-}
 
 bool InkNear(const QImage& img, double x, double y) {
     const int cx = int(std::lround(x)), cy = int(std::lround(y));
@@ -74,7 +59,7 @@ double LongestGapMm(const QImage& img, const e2e::Segment& s, int dpi) {
 // Fold lines show gaps of half a millimetre or more; cut lines none.
 void ExpectFoldsBrokenAndCutsWhole(const e2e::Job& j, const std::string& what) {
     const int dpi = 300;
-    const QImage img = Render(j.pdfPath, dpi);
+    const QImage img = e2e::RenderPage(j.pdfPath, dpi);
     ASSERT_FALSE(img.isNull()) << what;
     int folds = 0;
     for (const auto& s : j.segments) {
@@ -158,7 +143,7 @@ TEST(PrintedPage, NoInkOutsideThePrintableArea) {
     const e2e::ProbeRun r = e2e::PrintQueue::Shared().Run("letter", {"beyond"});
     ASSERT_EQ(r.jobs.size(), 1u) << r.output.toStdString();
     const int dpi = 100;
-    const QImage img = Render(r.jobs[0].pdfPath, dpi);
+    const QImage img = e2e::RenderPage(r.jobs[0].pdfPath, dpi);
     ASSERT_EQ(img.width(), 850);
     ASSERT_EQ(img.height(), 1100);
     // Letter paper, a quarter inch of margin all round: 25 dots at 100 dpi.
@@ -185,7 +170,7 @@ TEST(PrintedPage, FillCellsComeOutAsTheirHatchLinesDo) {
     EXPECT_EQ(shapes.jobs[0].segments.size(), 301u);
     EXPECT_LT(QFileInfo(shapes.jobs[0].pdfPath).size() * 5, QFileInfo(lines.jobs[0].pdfPath).size());
 
-    ExpectAlikeWithinADot(Render(lines.jobs[0].pdfPath, 600), Render(shapes.jobs[0].pdfPath, 600));
+    ExpectAlikeWithinADot(e2e::RenderPage(lines.jobs[0].pdfPath, 600), e2e::RenderPage(shapes.jobs[0].pdfPath, 600));
 }
 
 namespace {
@@ -256,7 +241,7 @@ TEST(PrintedPage, CellsThatMeetAtCornersComeOutAsTheirHatchLinesDo) {
         EXPECT_EQ(FilledPaths(a), 0);
         if (c.touching) EXPECT_LE(FilledPaths(b), c.paths);
         else EXPECT_EQ(FilledPaths(b), c.paths);
-        ExpectAlikeWithinADot(Render(a, 600), Render(b, 600), 100000);
+        ExpectAlikeWithinADot(e2e::RenderPage(a, 600), e2e::RenderPage(b, 600), 100000);
     }
 }
 

@@ -2,11 +2,7 @@
 // the captured job at true size (1 inch = 72 pt).
 #include "support/print_queue.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -33,13 +29,7 @@ Job onlyJob(const e2e::ProbeRun& r) {
 // The dots of the page rendered at 72 dpi without smoothing that are
 // neither white nor black, counted by colour.
 std::map<QRgb, long> colouredPixels(const QString& pdf) {
-    const QString out = QDir::temp().filePath(QStringLiteral("gp-stick-%1").arg(QCoreApplication::applicationPid()));
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-aa"), QStringLiteral("no"),
-                                         QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-singlefile"), pdf, out});
-    p.waitForFinished(60000);
-    const QImage img(out + QStringLiteral(".ppm"));
-    QFile::remove(out + QStringLiteral(".ppm"));
+    const QImage img = e2e::RenderPage(pdf, 72, e2e::Render::Colour);
     std::map<QRgb, long> n;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <array>
@@ -233,6 +235,21 @@ Job ReadJob(const QString& pdfPath) {
         }
     }
     return j;
+}
+
+QImage RenderPage(const QString& pdfPath, int dpi, Render mode) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("page"));
+    QStringList args{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-aa"), QStringLiteral("no"),
+                     QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-singlefile"), pdfPath, out};
+    if (mode == Render::Grey) args.prepend(QStringLiteral("-gray"));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), args);
+    p.waitForFinished(60000);
+    QImageReader::setAllocationLimit(512);  // a 600 dpi page is larger than Qt's default
+    if (mode == Render::Grey)
+        return QImage(out + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+    return QImage(out + QStringLiteral(".ppm"));
 }
 
 } // namespace e2e

@@ -2,6 +2,7 @@
 // A private CUPS scheduler for the printing tests, and what they need to read
 // the jobs it captures. Nothing here touches the machine's own printers.
 #include <QColor>
+#include <QImage>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -63,5 +64,11 @@ private:
 
 // Reads a captured job: page count, paper size, text and stroked segments.
 Job ReadJob(const QString& pdfPath);
+
+// The job's first page as pdftoppm renders it at `dpi`, without smoothing,
+// so every dot is paper or exactly the colour drawn there: in grey, or in
+// colour.
+enum class Render { Grey, Colour };
+QImage RenderPage(const QString& pdfPath, int dpi, Render mode = Render::Grey);
 
 } // namespace e2e
