@@ -6,11 +6,15 @@ namespace gp {
 
 namespace {
 
-bool readCell(const QString& text, const char* field, double& twips) {
-    twips = Int(Val(text) * 1440);
+bool readCell(const QString& text, const char* field, double& twips, Unit& unit) {
+    const QString what = QString::fromLatin1(field).toLower();
+    const std::optional<Length> typed = ReadLengthField(text, what, QString::fromLatin1(field));
+    if (!typed) return false;
+    unit = typed->unit;
+    twips = typed->twips();
     if (twips >= 1 && twips <= 32767) return true;
-    MsgBox(QStringLiteral("The %1 must be from 0.001 to 22.75 inches, not %2.")
-               .arg(QString::fromLatin1(field).toLower(), Typed(text)),
+    MsgBox(QStringLiteral("The %1 must be from %2 to %3, not %4.")
+               .arg(what, LengthNumber(1, true, unit), MostLengthWords(unit), Typed(text)),
            kCritical, QString::fromLatin1(field));
     return false;
 }
@@ -23,8 +27,15 @@ std::optional<GridCells> ReadGridCells(const QString& width, const QString& heig
     int thick = 0;
     if (!ReadThickness(thickness, 1, QStringLiteral("Line thick"), thick)) return std::nullopt;
     double cw = 0, ch = 0;
-    if (!readCell(width, "Width", cw) || !readCell(height, "Height", ch)) return std::nullopt;
-    return GridCells{thick, FloorI(cw), FloorI(ch)};
+    Unit wu = Unit::Inch, hu = Unit::Inch;
+    if (!readCell(width, "Width", cw, wu) || !readCell(height, "Height", ch, hu)) return std::nullopt;
+    return GridCells{thick, FloorI(cw), FloorI(ch), wu, hu};
+}
+
+QString CellSizeName(const GridCells& cells) {
+    const QString w = LengthName(cells.cw.value(), cells.wu), h = LengthName(cells.ch.value(), cells.hu);
+    if (cells.wu != cells.hu) return w + QStringLiteral(" x ") + h;
+    return w.section(u' ', 0, 0) + QStringLiteral(" x ") + h;
 }
 
 bool CheckGridCells(Canvas& page, const GridCells& cells, const QString& width, const QString& height,
@@ -45,16 +56,17 @@ bool CheckGridCells(Canvas& page, const GridCells& cells, const QString& width, 
     const QString field = isWidth ? QStringLiteral("Width") : QStringLiteral("Height");
     const QString typed = Typed(isWidth ? width : height);
     const QString other = isWidth ? QStringLiteral("height") : QStringLiteral("width");
-    const QString otherInches = InchesText(isWidth ? ch : cw, false);
+    const Unit unit = isWidth ? cells.wu : cells.hu;
+    const QString otherLength = LengthWords(isWidth ? ch : cw, false, isWidth ? cells.hu : cells.wu);
     QString text;
     if (fit.tooSmall && fit.least > 0)
         text = QStringLiteral("A %1 of %2 gives too many cells for this page. The smallest %1 that works with a "
-                              "%3 of %4 inch is %5 inch.")
-                   .arg(field.toLower(), typed, other, otherInches, InchesText(fit.least, true));
+                              "%3 of %4 is %5.")
+                   .arg(field.toLower(), typed, other, otherLength, LengthWords(fit.least, true, unit));
     else if (!fit.tooSmall && fit.most > 0)
-        text = QStringLiteral("A %1 of %2 does not fit this paper. The largest %1 that works with a %3 of %4 inch "
-                              "is %5 inches.")
-                   .arg(field.toLower(), typed, other, otherInches, InchesText(fit.most, false));
+        text = QStringLiteral("A %1 of %2 does not fit this paper. The largest %1 that works with a %3 of %4 "
+                              "is %5.")
+                   .arg(field.toLower(), typed, other, otherLength, LengthWords(fit.most, false, unit));
     else
         text = QStringLiteral("No cells of this size fit this paper; try a width and height of 0.5 inch.");
     MsgBox(text, kCritical, field);

@@ -1,5 +1,6 @@
 #pragma once
 #include "PageBounds.h"
+#include "platform/lengths.h"
 #include "platform/numbers.h"
 
 #include <QString>
@@ -12,7 +13,10 @@ namespace gp {
 struct GridCells {
     int thick;       // printer dots
     Integer cw, ch;  // twips
+    Unit wu = Unit::Inch, hu = Unit::Inch;  // as each was typed
 };
+// "0.5 x 0.5 in", "1 cm x 0.5 in": the cell size for a title.
+QString CellSizeName(const GridCells& cells);
 
 // Reads the three fields of a square grid window. Input that gives no grid
 // (cells under one twip or past 22.75 inches, a line thinner than 1) is

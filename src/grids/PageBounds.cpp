@@ -1,6 +1,7 @@
 #include "PageBounds.h"
 
 #include "platform/dialogs.h"
+#include "platform/lengths.h"
 #include "platform/runtime_error.h"
 
 #include <QRegularExpression>
@@ -158,14 +159,10 @@ QString InchesText(int twips, bool roundUp, int perInch) {
     return text(k);
 }
 
-QString Typed(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return QStringLiteral("an empty field");
-    return QStringLiteral("\"%1\"").arg(t.length() > 20 ? t.left(20) + QStringLiteral("...") : t);
-}
+QString Typed(const QString& text) { return Quoted(text); }
 
 bool ReadThickness(const QString& text, int least, const QString& field, int& dots) {
-    const double v = Int(Val(text));
+    const double v = Int(ReadNumber(text).value_or(NAN));
     if (v >= least && v <= 32767) {
         dots = int(v);
         return true;

@@ -2,6 +2,7 @@
 
 #include "PageBounds.h"
 #include "platform/dialogs.h"
+#include "platform/lengths.h"
 
 #include <cmath>
 
@@ -38,7 +39,6 @@ void drawTriangles(Canvas& page, Integer L, int degrees) {
     }
 }
 
-QString inchText(int twips) { return InchesText(twips, false); }
 QString degreesText(int d) { return d == 1 ? QStringLiteral("1 degree") : QStringLiteral("%1 degrees").arg(d); }
 
 } // namespace
@@ -49,13 +49,17 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
     // with the values that work.
     int thick = 0;
     if (!ReadThickness(thickness, 1, QStringLiteral("Thickness"), thick)) return;
-    const double raw = Int(Val(length) * 1440);
+    const std::optional<Length> typed = ReadLengthField(length, QStringLiteral("length"), QStringLiteral("Length"));
+    if (!typed) return;
+    const Unit unit = typed->unit;
+    const double raw = typed->twips();
     if (!(raw >= 1)) {
-        MsgBox(QStringLiteral("The length must be more than 0 inches (at least 0.001 inch), not %1.").arg(Typed(length)),
+        MsgBox(QStringLiteral("The length must be more than 0 %1 (at least %2), not %3.")
+                   .arg(UnitWord(unit), LengthWords(1, true, unit), Typed(length)),
                kCritical, QStringLiteral("Length"));
         return;
     }
-    const double degreesValue = Int(Val(angle));
+    const double degreesValue = Int(ReadNumber(angle).value_or(NAN));
     if (!(degreesValue >= 1 && degreesValue <= 89)) {
         MsgBox(QStringLiteral("The angle must be a whole number of degrees from 1 to 89, not %1.").arg(Typed(angle)),
                kCritical, QStringLiteral("Angle"));
@@ -77,9 +81,9 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
         if (fit.tooSmall) {
             text = fit.least > 0
                        ? QStringLiteral("A length of %1 at %2 takes too many lines for one page. The smallest "
-                                        "length that works at this angle is %3 inch.")
+                                        "length that works at this angle is %3.")
                              .arg(typedLength, degreesText(degrees))
-                             .arg(InchesText(fit.least, true))
+                             .arg(LengthWords(fit.least, true, unit))
                        : QStringLiteral("No length gives a page at %1.").arg(degreesText(degrees));
         } else {
             // Too high a row or too long a side: say which angles work for
@@ -91,17 +95,15 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
             if (most > 0) {
                 int least = most;
                 while (least > 1 && good(measure(int(raw), least - 1))) --least;
-                text = QStringLiteral("The angle must be from %1 to %2 degrees for a length of %3 inch%4, not %5.")
+                text = QStringLiteral("The angle must be from %1 to %2 degrees for a length of %3, not %4.")
                            .arg(least)
                            .arg(most)
-                           .arg(inchText(int(raw)))
-                           .arg(raw == 1440 ? QString() : QStringLiteral("es"))
-                           .arg(Typed(angle));
+                           .arg(LengthWords(int(raw), false, unit), Typed(angle));
             } else if (fit.most > 0) {
                 text = QStringLiteral("A length of %1 does not fit this paper at %2. The largest length "
-                                      "that works at this angle is %3 inches.")
+                                      "that works at this angle is %3.")
                            .arg(typedLength, degreesText(degrees))
-                           .arg(inchText(fit.most));
+                           .arg(LengthWords(fit.most, false, unit));
             } else {
                 text = QStringLiteral("No length gives a page at %1 on this paper.").arg(degreesText(degrees));
             }
@@ -112,7 +114,7 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
     }
 
     const Integer L = FloorI(raw);
-    page.SetJobTitle(QStringLiteral("Triangle grid, %1 in, %2 degrees").arg(inchText(L.value())).arg(degrees));
+    page.SetJobTitle(QStringLiteral("Triangle grid, %1, %2 degrees").arg(LengthName(L.value(), unit)).arg(degrees));
     page.SetDrawWidth(thick);
     drawTriangles(page, L, degrees);
     page.EndDoc();

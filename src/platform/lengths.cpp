@@ -1,5 +1,6 @@
 #include "lengths.h"
 
+#include "dialogs.h"
 #include "numbers.h"
 
 #include <algorithm>
@@ -165,8 +166,6 @@ std::optional<UnitOf> unitAfter(const QString& rest) {
     return std::nullopt;
 }
 
-double unitsPerInch(Unit u) { return u == Unit::Inch ? 1.0 : u == Unit::Centimetre ? 2.54 : 25.4; }
-
 // A number of the unit written to `decimals` places, without trailing zeros.
 QString numberText(long long steps, int decimals) {
     QString t = QString::number(double(steps) / std::pow(10.0, decimals), 'f', decimals);
@@ -208,13 +207,26 @@ std::optional<Length> ReadLength(const QString& text) {
     return Length{valueOf(*e, u->multiplier, u->divisor), u->unit};
 }
 
-QString NotALength(const QString& what, const QString& quoted) {
-    return QStringLiteral("The %1 must be a length such as 1.5 or 1 1/2 (inches), 4 cm or 30 mm, not %2.")
-        .arg(what, quoted);
+QString Quoted(const QString& typed) {
+    const QString t = typed.trimmed();
+    if (t.isEmpty()) return QStringLiteral("an empty field");
+    return QStringLiteral("\"%1\"").arg(t.length() > 20 ? t.left(20) + QStringLiteral("...") : t);
 }
 
-QString NotANumber(const QString& what, const QString& quoted, const QString& example) {
-    return QStringLiteral("The %1 must be a number such as %2, not %3.").arg(what, example, quoted);
+QString NotALength(const QString& what, const QString& typed) {
+    return QStringLiteral("The %1 must be a number of inches or a length with its unit, such as 1.5, 1 1/2, "
+                          "4 cm or 30 mm, not %2.")
+        .arg(what, Quoted(typed));
+}
+
+QString NotANumber(const QString& what, const QString& typed, const QString& example) {
+    return QStringLiteral("The %1 must be a number such as %2, not %3.").arg(what, example, Quoted(typed));
+}
+
+std::optional<Length> ReadLengthField(const QString& text, const QString& what, const QString& title) {
+    std::optional<Length> l = ReadLength(text);
+    if (!l) MsgBox(NotALength(what, text), kCritical, title);
+    return l;
 }
 
 QString UnitWord(Unit u, bool plural) {
@@ -226,13 +238,15 @@ QString UnitWord(Unit u, bool plural) {
     return plural ? QStringLiteral("inches") : QStringLiteral("inch");
 }
 
+double UnitsPerInch(Unit u) { return u == Unit::Inch ? 1.0 : u == Unit::Centimetre ? 2.54 : 25.4; }
+
 QString UnitName(Unit u) { return u == Unit::Inch ? QStringLiteral("in") : UnitWord(u); }
 
 QString LengthNumber(int twips, bool roundUp, Unit u, int perInch, int decimals) {
     if (decimals < 0) decimals = finestPlaces(u);
     const double scale = std::pow(10.0, decimals);
     auto reads = [&](long long k) { return readsAs(numberText(k, decimals), u, perInch); };
-    long long k = std::llround(std::ceil(twips * unitsPerInch(u) / perInch * scale));
+    long long k = std::llround(std::ceil(twips * UnitsPerInch(u) / perInch * scale));
     if (roundUp) {
         while (reads(k) < twips) ++k;
         while (k > 1 && reads(k - 1) >= twips) --k;
@@ -257,7 +271,7 @@ QString MostLengthWords(Unit u, int perInch) {
 }
 
 QString LengthName(int twips, Unit u, int perInch) {
-    const double exact = twips * unitsPerInch(u) / perInch;
+    const double exact = twips * UnitsPerInch(u) / perInch;
     for (int d = 0; d <= finestPlaces(u); ++d) {
         const QString t = numberText(std::llround(exact * std::pow(10.0, d)), d);
         if (readsAs(t, u, perInch) == twips) return t + u' ' + UnitName(u);

@@ -26,16 +26,24 @@ std::optional<double> ReadNumber(const QString& text);
 // reads as 1 inch does.
 std::optional<Length> ReadLength(const QString& text);
 
+// What was typed, as messages quote it: "an empty field", or the text in
+// quotes (cut short when long).
+QString Quoted(const QString& typed);
 // A length field's refusal of text that is no length: "The <what> must be a
-// length such as ..., not <quoted>." (the typed text as messages quote it).
-QString NotALength(const QString& what, const QString& quoted);
+// length such as ..., not "<typed>"."
+QString NotALength(const QString& what, const QString& typed);
 // The same for a plain number field; `example` is a number that field takes.
-QString NotANumber(const QString& what, const QString& quoted, const QString& example);
+QString NotANumber(const QString& what, const QString& typed, const QString& example);
+// The length typed in a field, or nothing after a message box (titled
+// `title`) saying that the text is no length.
+std::optional<Length> ReadLengthField(const QString& text, const QString& what, const QString& title);
 
 // The unit's word: "inch" or "inches" (plural), "cm", "mm".
 QString UnitWord(Unit u, bool plural = true);
 // Its short name for titles: "in", "cm", "mm".
 QString UnitName(Unit u);
+// How many of the unit make an inch: 1, 2.54, 25.4.
+double UnitsPerInch(Unit u);
 
 // The least (roundUp) or greatest number of the unit, to `decimals`
 // places, that reads as at least or at most `twips` at `perInch`: "0.127".

@@ -2,6 +2,7 @@
 
 #include "String2File.h"
 #include "platform/dialogs.h"
+#include "platform/lengths.h"
 #include "platform/printer.h"
 #include "platform/random.h"
 
@@ -118,13 +119,15 @@ StringArt::ColorSource frmString2::Colors() const {
 // count does, rather than stop the drawing; commands refuse a count above
 // kMostTics before they draw.
 Integer frmString2::ScreenTics() const {
-    const double t = Int(Val(txtTics->text()));
+    const double t = TypedTics();
     if (t < 1 || t > kMostTics) return 0;
     return FloorI(t);
 }
 
+double frmString2::TypedTics() const { return Int(ReadNumber(txtTics->text()).value_or(NAN)); }
+
 bool frmString2::TicsFit(bool printing) {
-    const double t = Int(Val(txtTics->text()));
+    const double t = TypedTics();
     const bool fits = printing ? (t >= 1 || (t < 0 && t >= -32768)) && t <= kMostTics : t <= kMostTics;
     if (fits) return true;
     // More tics than a line has dots on the window draw nothing new, and
@@ -183,7 +186,14 @@ void frmString2::Form_MouseMove(int, int, Single X, Single Y) {
 }
 
 void frmString2::lblSetPos_Click() {
-    const double tx = Int(Val(txtX->text())), ty = Int(Val(txtY->text()));
+    for (QLineEdit* field : {txtX, txtY})
+        if (!ReadNumber(field->text())) {
+            MsgBox(NotANumber(field == txtX ? QStringLiteral("X of the point") : QStringLiteral("Y of the point"),
+                              field->text(), QStringLiteral("100, as Current Position shows them")),
+                   kCritical, QStringLiteral("Coordinate Error"));
+            return;
+        }
+    const double tx = Int(*ReadNumber(txtX->text())), ty = Int(*ReadNumber(txtY->text()));
     // Compared before the 16-bit conversion, so a huge number is simply outside.
     if (!(tx >= 0 && tx < art.AreaW && ty >= 0 && ty < art.AreaH)) {
         MsgBox(QStringLiteral("Your point is outside the area. X can not be greater than %1 and Y can not be greater than %2 .")
@@ -362,7 +372,7 @@ void frmString2::cmdPrintIt_Click() {
         return;
     }
     const bool colored = MsgBox(QStringLiteral("Do you want random colors?"), kYesNo, QStringLiteral("Colors?")) == kYes;
-    const Integer tics = FloorI(Int(Val(txtTics->text())));
+    const Integer tics = FloorI(TypedTics());
     art.PrintDrawing(page, paper, tics, scaled == kYes, colored ? StringArt::ColorSource(Random255) : StringArt::ColorSource());
 }
 
