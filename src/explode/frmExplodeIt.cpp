@@ -146,6 +146,26 @@ frmExplodeIt::frmExplodeIt()
 
     Timer1.SetInterval(500);
 
+    NameField(lblStart, txtStart);
+    NameField(labelEnd, txtEnd);
+    NameField(lblSteps, txtSteps);
+    for (int i = 0; i < 11; ++i) {
+        NameControl(txtX[i], QStringLiteral("Point %1 x").arg(i + 1));
+        NameControl(txtY[i], QStringLiteral("Point %1 y").arg(i + 1));
+    }
+    NameControl(txtr11, QStringLiteral("Multiplier row 1 column 1"));
+    NameControl(txtr12, QStringLiteral("Multiplier row 1 column 2"));
+    NameControl(txtr21, QStringLiteral("Multiplier row 2 column 1"));
+    NameControl(txtr22, QStringLiteral("Multiplier row 2 column 2"));
+    SetDrawingArea(QStringLiteral("Explode It graph"), [this] {
+        const int n = std::max(PointCount.value(), 0);
+        return QStringLiteral("A shape of %1 point%2 on a pair of axes, step %3%4")
+            .arg(n)
+            .arg(n == 1 ? "" : "s")
+            .arg(StepNumber.value())
+            .arg(Timer1.Enabled() ? QStringLiteral(", animating") : QString());
+    });
+
     OnClick(cmdExit, [this] { cmdExit_Click(); });
     OnClick(cmdBegin, [this] { cmdBegin_Click(); });
     OnClick(cmdQuit, [this] { cmdQuit_Click(); });

@@ -1,6 +1,7 @@
 // The controls a window places on its client area, in twips.
 #include "form.h"
 
+#include "accessibility.h"
 #include "twips.h"
 
 #include <QAction>
@@ -133,6 +134,7 @@ QMenuBar* Form::menuBar() {
 QMenu* Form::AddMenu(const QString& name, const QString& caption) {
     QMenu* m = menuBar()->addMenu(caption);
     m->setObjectName(name);
+    m->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     m->menuAction()->setObjectName(name);
     return m;
 }
@@ -156,6 +158,7 @@ QWidget* Form::AddShape(const QString& name, int l, int t, int w, int h, Color f
     SetBackground(s, fill);
     place(s, l, t, w, h);
     s->lower();
+    MarkDecoration(s);
     return s;
 }
 
@@ -169,6 +172,7 @@ QWidget* Form::AddLineControl(const QString& name, int x1, int y1, int x2, int y
     line->setGeometry(std::min(px, qx), std::min(py, qy), std::max(1, std::abs(qx - px)), std::max(1, std::abs(qy - py)));
     line->show();
     line->lower();
+    MarkDecoration(line);
     return line;
 }
 

@@ -98,6 +98,15 @@ frmString2::frmString2() : Form(QStringLiteral("String Art Point Plotting"), 138
         OnClick(*e.slot, [this, h = e.handler] { (this->*h)(); });
     }
 
+    NameField(lbTics, txtTics);
+    NameControl(txtX, QStringLiteral("Set Position X"));
+    NameControl(txtY, QStringLiteral("Set Position Y"));
+    SetDrawingArea(QStringLiteral("String art drawing area"), [this] {
+        // Points set so far: after Clear It the count the drawing keeps is 1.
+        const int n = std::max(art.NextPt.value() - 1, 0);
+        return QStringLiteral("String art drawing area, %1 point%2").arg(n).arg(n == 1 ? "" : "s");
+    });
+
     OnClick(Command1, [this] { Command1_Click(); });
     OnClick(cmdCycle, [this] { cmdCycle_Click(); });
     OnClick(cmdExit, [this] { cmdExit_Click(); });
