@@ -1,8 +1,6 @@
 // The Tab key walks every window's controls in the order its design gives,
 // and round to the first again.
-#include "app/frmGrids.h"
-#include "platform/dialogs.h"
-#include "support/settle.h"
+#include "support/menu_test.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -65,21 +63,7 @@ const std::vector<Order>& orders() {
     return all;
 }
 
-class TabOrder : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override {
-        SetInputBoxHook([](const QString&, const QString&, const QString& def, int, int) { return def; });
-        SetMsgBoxHook([](const QString&, int, const QString&) { return int(kOk); });
-        menu.show();
-    }
-    void TearDown() override {
-        if (QWidget* w = QApplication::activeModalWidget()) w->close();
-        support::Settle();
-        SetInputBoxHook(nullptr);
-        SetMsgBoxHook(nullptr);
-    }
-    frmGrids menu;
-};
+using TabOrder = support::MenuTest<int>;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "grids/HexagonGrids.h"
 #include "grids/SquareGrids.h"
 #include "grids/TriangleGrid.h"
+#include "grids/grid_page_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/recording_canvas.h"
@@ -36,6 +37,7 @@ StickInputs sticks(const QString& tics, bool doubled) {
     return in;
 }
 
+// The half cube window's preview or page of a side, on `c`.
 void halfCube(RecordingCanvas& c, const QString& side, bool preview) {
     frmHalfCube& w = Instance<frmHalfCube>();
     w.txtLeng->blockSignals(true);
@@ -88,26 +90,18 @@ bool sameDrawing(const RecordingCanvas& a, const RecordingCanvas& b) {
     return std::equal(a.calls().begin(), a.calls().end(), b.calls().begin(), b.calls().end(), same);
 }
 
-class TypedLengths : public ::testing::TestWithParam<int> {
+class TypedLengths : public gridtest::GridPage {
 protected:
-    void SetUp() override {
-        SetMsgBoxHook([this](const QString& p, int, const QString& t) {
-            boxes << p;
-            titles << t;
-            return int(kOk);
-        });
-    }
     void TearDown() override {
-        SetMsgBoxHook(nullptr);
         Instance<frmHalfCube>().Unload();
+        GridPage::TearDown();
     }
-    QStringList boxes, titles;
 };
 
 } // namespace
 
-TEST_P(TypedLengths, DrawWhatTheirInchValueDrawsOrAreRefused) {
-    const Field& f = fields()[GetParam()];
+TEST_F(TypedLengths, DrawWhatTheirInchValueDrawsOrAreRefused) {
+  for (const Field& f : fields()) {
     // The text, and the inch value it stands for (nullptr: refused).
     const struct {
         const char* typed;
@@ -144,11 +138,10 @@ TEST_P(TypedLengths, DrawWhatTheirInchValueDrawsOrAreRefused) {
         ASSERT_GT(inches.count(Kind::Line), 0);
         EXPECT_TRUE(sameDrawing(typed, inches));
     }
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLengthField, TypedLengths, ::testing::Range(0, int(fields().size())));
-
-TEST(TypedLengthTitles, NameTheLengthInTheUnitTyped) {
+TEST_F(TypedLengths, TitlesNameTheLengthInTheUnitTyped) {
     const struct {
         std::function<void(RecordingCanvas&)> draw;
         const char* title;
@@ -172,5 +165,5 @@ TEST(TypedLengthTitles, NameTheLengthInTheUnitTyped) {
         ASSERT_EQ(ends.size(), 1u) << c.title;
         EXPECT_EQ(ends[0].text, QString::fromLatin1(c.title));
     }
-    Instance<frmHalfCube>().Unload();
+    EXPECT_TRUE(boxes.isEmpty());
 }
