@@ -84,7 +84,8 @@ QLabel* Form::AddLabel(const QString& name, const QString& caption, int l, int t
     lb->setObjectName(name);
     lb->setWordWrap(true);
     lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // A caption's "&" is an accelerator only on buttons here.
+    // A caption's "&" is an accelerator only on buttons, and on a label tied
+    // to its field (NameField).
     lb->setTextFormat(Qt::PlainText);
     // A label never takes the keyboard, so clicking one is no leaving of a field.
     lb->setFocusPolicy(Qt::NoFocus);
