@@ -3,7 +3,6 @@
 #include "PageBounds.h"
 #include "platform/dialogs.h"
 #include "platform/lengths.h"
-#include "platform/runtime_error.h"
 
 #include <cmath>
 #include <optional>
