@@ -25,9 +25,7 @@ constexpr size_t kBatch = 1024;
 } // namespace
 
 WindowCanvas::WindowCanvas(QWidget* surface, int widthTwips, int heightTwips, Color background)
-    : surface_(surface), w_(widthTwips), h_(heightTwips), back_(background), k_(1.0 / TwipsPerPixel()) {
-    batch_.reserve(kBatch);
-}
+    : surface_(surface), w_(widthTwips), h_(heightTwips), back_(background), k_(1.0 / TwipsPerPixel()) {}
 
 void WindowCanvas::makeImage() const {
     if (!image_.isNull()) return;
