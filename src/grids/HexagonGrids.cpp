@@ -42,11 +42,8 @@ std::optional<Input> readInput(const QString& length, const QString& thickness, 
     const Unit unit = typed->unit;
     const double lengthValue = typed->twips();
     if (!(lengthValue >= smallest && lengthValue <= 32767)) {
-        const QString range = smallest > 2
-                                  ? QStringLiteral("from %1 to %2").arg(LengthNumber(smallest, true, unit), MostLengthWords(unit))
-                                  : QStringLiteral("more than 0 and at most %1").arg(MostLengthWords(unit));
         MsgBox(QStringLiteral("The length must be %1 for %2, not %3.")
-                   .arg(range, QString::fromLatin1(what), Typed(length)),
+                   .arg(LengthRangeText(smallest, 32767, unit), QString::fromLatin1(what), Quoted(length)),
                kCritical, QStringLiteral("Length"));
         return std::nullopt;
     }
@@ -93,36 +90,32 @@ void drawHoneycomb(Canvas& page, Integer L) {
 } // namespace
 
 void PrintHoneycomb(Canvas& page, const QString& length, const QString& thickness) {
-    // Below two twips the half-height is 0 and the rows would not advance.
-    const auto in = readInput(length, thickness, 2, "a honeycomb");
-    if (!in) return;
+    int thick = 0;
+    if (!ReadThickness(thickness, 1, QStringLiteral("Thickness"), thick)) return;
+    const std::optional<Length> typed = ReadLengthField(length, QStringLiteral("length"), QStringLiteral("Length"));
+    if (!typed) return;
+    const double raw = typed->twips();
     const int most = 5760;
     const PageArea area = AreaOf(page);
     auto measure = [&](int L) {
         if (L > most) L = most;
+        // Below two twips the half-height is 0 and the rows would not advance.
         if (Int((L / 2.0) * std::tan(kSixty)) <= 0) return PageMeasure::Endless();
         return MeasurePage(area, kPrintLineBudget, 0, [&](Canvas& c) { drawHoneycomb(c, L); });
     };
-    const LengthFit fit =
-        FitLength(in->L, measure, [](const PageMeasure& m) { return m.fits(kPrintLineBudget); });
+    const LengthFit fit = FitLength(raw, measure, [](const PageMeasure& m) { return m.fits(kPrintLineBudget); });
     if (!fit.fits) {
-        if (fit.tooSmall && fit.least > 0)
-            MsgBox(QStringLiteral("A length of %1 takes too many lines for one page. The smallest length that works "
-                                  "is %2.")
-                       .arg(Typed(length), LengthWords(fit.least, true, in->unit)),
-                   kCritical, QStringLiteral("Length"));
-        else if (fit.most > 0)
-            MsgBox(QStringLiteral("A length of %1 does not fit this paper. The largest length that works is %2.")
-                       .arg(Typed(length), LengthWords(fit.most, false, in->unit)),
-                   kCritical, QStringLiteral("Length"));
-        else
-            MsgBox(QStringLiteral("No length gives a honeycomb on this paper."), kCritical, QStringLiteral("Length"));
+        RefusalWords words;
+        words.noun = QStringLiteral("length");
+        words.unit = typed->unit;
+        words.none = QStringLiteral("No length gives a honeycomb on this paper.");
+        MsgBox(LengthRefusal(words, length, raw, fit), kCritical, QStringLiteral("Length"));
         return;
     }
-    Integer L = in->L;
+    Integer L = FloorI(raw);
     if (L > most) L = most;
-    page.SetJobTitle(QStringLiteral("Hexagon grid, %1").arg(LengthName(L.value(), in->unit)));
-    page.SetDrawWidth(in->thick);
+    page.SetJobTitle(QStringLiteral("Hexagon grid, %1").arg(LengthName(L.value(), typed->unit)));
+    page.SetDrawWidth(thick);
     drawHoneycomb(page, L);
     page.EndDoc();
 }

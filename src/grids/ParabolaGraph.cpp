@@ -19,7 +19,9 @@ QString PrintParabola(Canvas& page, const QString& coefficient, const QString& t
     // 16 bits is refused before the axes are drawn.
     const auto thick = [&] { return ReadNumber(thickness).value_or(0); };
     if (thick() >= 32768) {
-        MsgBox(QStringLiteral("The thickness must be a whole number from 2 to 32767, not %1.").arg(Typed(thickness)),
+        MsgBox(QStringLiteral("The thickness must be at most 32767 (only its whole part counts; under 2 it is "
+                              "drawn as 2), not %1.")
+                   .arg(Quoted(thickness)),
                kCritical, QStringLiteral("Thickness"));
         return thickness;
     }

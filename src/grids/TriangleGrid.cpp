@@ -49,23 +49,18 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
     // with the values that work.
     int thick = 0;
     if (!ReadThickness(thickness, 1, QStringLiteral("Thickness"), thick)) return;
-    const std::optional<Length> typed = ReadLengthField(length, QStringLiteral("length"), QStringLiteral("Length"));
-    if (!typed) return;
-    const Unit unit = typed->unit;
-    const double raw = typed->twips();
-    if (!(raw >= 1)) {
-        MsgBox(QStringLiteral("The length must be more than 0 %1 (at least %2), not %3.")
-                   .arg(UnitWord(unit), LengthWords(1, true, unit), Typed(length)),
-               kCritical, QStringLiteral("Length"));
-        return;
-    }
     const double degreesValue = Int(ReadNumber(angle).value_or(NAN));
     if (!(degreesValue >= 1 && degreesValue <= 89)) {
-        MsgBox(QStringLiteral("The angle must be a whole number of degrees from 1 to 89, not %1.").arg(Typed(angle)),
+        MsgBox(QStringLiteral("The angle must be from 1 to 89 degrees (only its whole part counts), not %1.")
+                   .arg(Quoted(angle)),
                kCritical, QStringLiteral("Angle"));
         return;
     }
     const int degrees = int(degreesValue);
+    const std::optional<Length> typed = ReadLengthField(length, QStringLiteral("length"), QStringLiteral("Length"));
+    if (!typed) return;
+    const Unit unit = typed->unit;
+    const double raw = typed->twips();
     const PageArea area = AreaOf(page);
     auto measure = [&](int L, int deg) {
         // Rows without height never end the page.
@@ -76,37 +71,34 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
     const LengthFit fit =
         FitLength(raw, [&](int L) { return measure(L, degrees); }, good);
     if (!fit.fits) {
-        const QString typedLength = Typed(length);
         QString text;
-        if (fit.tooSmall) {
-            text = fit.least > 0
-                       ? QStringLiteral("A length of %1 at %2 takes too many lines for one page. The smallest "
-                                        "length that works at this angle is %3.")
-                             .arg(typedLength, degreesText(degrees))
-                             .arg(LengthWords(fit.least, true, unit))
-                       : QStringLiteral("No length gives a page at %1.").arg(degreesText(degrees));
-        } else {
-            // Too high a row or too long a side: say which angles work for
-            // this length, else which lengths work for this angle.
-            int most = 0;
-            if (raw <= 32767)
-                for (int d = degrees - 1; d >= 1 && most == 0; --d)
-                    if (good(measure(int(raw), d))) most = d;
-            if (most > 0) {
-                int least = most;
-                while (least > 1 && good(measure(int(raw), least - 1))) --least;
+        if (!fit.tooSmall && raw <= 32767) {
+            // Too high a row: when the angles that work for this length are
+            // one run below the typed one, name them.
+            int least = 0, most = 0;
+            bool run = true;
+            for (int d = 1; d <= 89; ++d) {
+                if (!good(measure(int(raw), d))) continue;
+                if (least == 0) least = d;
+                run = run && (most == 0 || most == d - 1);
+                most = d;
+            }
+            if (most > 0 && most < degrees && run)
                 text = QStringLiteral("The angle must be from %1 to %2 degrees for a length of %3, not %4.")
                            .arg(least)
                            .arg(most)
-                           .arg(LengthWords(int(raw), false, unit), Typed(angle));
-            } else if (fit.most > 0) {
-                text = QStringLiteral("A length of %1 does not fit this paper at %2. The largest length "
-                                      "that works at this angle is %3.")
-                           .arg(typedLength, degreesText(degrees))
-                           .arg(LengthWords(fit.most, false, unit));
-            } else {
-                text = QStringLiteral("No length gives a page at %1 on this paper.").arg(degreesText(degrees));
-            }
+                           .arg(LengthWords(int(raw), false, unit), Quoted(angle));
+        }
+        if (text.isEmpty()) {
+            RefusalWords words;
+            words.noun = QStringLiteral("length");
+            words.unit = unit;
+            words.at = QStringLiteral(" at ") + degreesText(degrees);
+            words.under = QStringLiteral(" at this angle");
+            words.none = fit.tooSmall ? QStringLiteral("No length gives a page at %1.").arg(degreesText(degrees))
+                                      : QStringLiteral("No length gives a page at %1 on this paper.")
+                                            .arg(degreesText(degrees));
+            text = LengthRefusal(words, length, raw, fit);
         }
         MsgBox(text, kCritical, fit.tooSmall || text.startsWith(QLatin1String("A length")) ? QStringLiteral("Length")
                                                                                           : QStringLiteral("Angle"));

@@ -266,6 +266,11 @@ QString LengthWords(int twips, bool roundUp, Unit u, int perInch, int decimals) 
     return withWord(LengthNumber(twips, roundUp, u, perInch, decimals), u);
 }
 
+QString LengthRangeText(int leastTwips, int mostTwips, Unit u, int perInch) {
+    return QStringLiteral("from %1 to %2")
+        .arg(LengthNumber(leastTwips, true, u, perInch), LengthWords(mostTwips, false, u, perInch));
+}
+
 QString MostLengthWords(Unit u, int perInch) {
     return LengthWords(32767, false, u, perInch, u == Unit::Millimetre ? 1 : 2);
 }

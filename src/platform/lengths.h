@@ -51,6 +51,9 @@ double UnitsPerInch(Unit u);
 QString LengthNumber(int twips, bool roundUp, Unit u, int perInch = 1440, int decimals = -1);
 // The same with its unit word: "0.05 inch", "2 inches", "0.127 cm".
 QString LengthWords(int twips, bool roundUp, Unit u, int perInch = 1440, int decimals = -1);
+// The lengths from `leastTwips` to `mostTwips` as typed text reads them:
+// "from 0.05 to 22.755 inches", "from 0.127 to 57.799 cm".
+QString LengthRangeText(int leastTwips, int mostTwips, Unit u, int perInch = 1440);
 // The largest length that 16 bits of twips hold, to two places (one for
 // mm): "22.75 inches", "57.79 cm".
 QString MostLengthWords(Unit u, int perInch = 1440);

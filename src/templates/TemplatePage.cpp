@@ -61,10 +61,10 @@ void PreviewNets(Canvas& c, const QString& length, const NetTiler& preview, cons
                                                preview(k, FloorI(raw));
                                            }).overBudget;
         if (small)
-            ShowPreviewNote(c, QStringLiteral("A side of %1 is too small to show here.").arg(Typed(length)),
+            ShowPreviewNote(c, QStringLiteral("A side of %1 is too small to show here.").arg(Quoted(length)),
                             QStringLiteral("Print It tells the smallest side the page can take."));
         else
-            ShowPreviewNote(c, QStringLiteral("A side of %1 is too large to show here.").arg(Typed(length)));
+            ShowPreviewNote(c, QStringLiteral("A side of %1 is too large to show here.").arg(Quoted(length)));
         return;
     }
     const Integer L = FloorI(raw);
@@ -84,7 +84,7 @@ void PreviewChangedSide(Canvas& c, const QString& length, const NetKind& kind, c
     const double v = typed->inches;
     const bool below = kind.redrawInclusive ? v <= kind.redrawLimit : v < kind.redrawLimit;
     if (v > 0 && below) PreviewNets(c, length, preview, read);
-    else if (v > 0) ShowPreviewNote(c, QStringLiteral("A side of %1 is too large to show here.").arg(Typed(length)));
+    else if (v > 0) ShowPreviewNote(c, QStringLiteral("A side of %1 is too large to show here.").arg(Quoted(length)));
 }
 
 void PrintNets(Canvas& page, const QString& typed, const NetKind& kind, const NetTiler& draw, const SideRead& read) {
@@ -93,26 +93,14 @@ void PrintNets(Canvas& page, const QString& typed, const NetKind& kind, const Ne
     if (!side) return;
     const Unit unit = side->unit;
     const double raw = side->twips(kPrintTwipsPerInch);
-    if (!(raw >= 1)) {
-        MsgBox(QStringLiteral("The side length must be more than 0 %1 (at least %2), not %3.")
-                   .arg(UnitWord(unit), LengthWords(1, true, unit), Typed(typed)),
-               kCritical, title);
-        return;
-    }
     const LengthFit fit = FitNetOnPage(page, raw, kind.linesPerNet, draw);
     if (!fit.fits) {
-        if (fit.tooSmall && fit.least > 0)
-            MsgBox(QStringLiteral("A side length of %1 takes too many lines for one page. The smallest side length "
-                                  "that works is %2.")
-                       .arg(Typed(typed), LengthWords(fit.least, true, unit)),
-                   kCritical, title);
-        else if (!fit.tooSmall && fit.most > 0)
-            MsgBox(QStringLiteral("A side length of %1 does not fit this paper. The largest side length that prints "
-                                  "a whole net on it is %2.")
-                       .arg(Typed(typed), LengthWords(fit.most, false, unit)),
-                   kCritical, title);
-        else
-            MsgBox(QStringLiteral("No side length prints a whole net on this paper."), kCritical, title);
+        RefusalWords words;
+        words.noun = QStringLiteral("side length");
+        words.largest = QStringLiteral("that prints a whole net on it");
+        words.none = QStringLiteral("No side length prints a whole net on this paper.");
+        words.unit = unit;
+        MsgBox(LengthRefusal(words, typed, raw, fit), kCritical, title);
         return;
     }
     const Integer L = FloorI(raw);

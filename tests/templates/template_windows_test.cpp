@@ -484,14 +484,14 @@ TEST_F(Templates, EveryAcceptedLengthPrintsAWholeNetAndTheBoundsAreTheMessages) 
             expectWholeNet(most);
             for (int L = most + 1; L <= most + 40; ++L) {
                 print(L);
-                expectRefused(L, QStringLiteral("largest side length that prints a whole net on it is %1 inches")
-                                     .arg(InchesText(most, false)));
+                expectRefused(L, QStringLiteral("largest side length that prints a whole net on it is %1")
+                                     .arg(LengthWords(most, false, Unit::Inch)));
             }
             print(least);
             expectWholeNet(least);
             print(least - 1);
-            expectRefused(least - 1, QStringLiteral("smallest side length that works is %1 inch")
-                                         .arg(InchesText(least, true)));
+            expectRefused(least - 1, QStringLiteral("smallest side length that works is %1")
+                                         .arg(LengthWords(least, true, Unit::Inch)));
             if (paper[0] != 11520) continue;
             // No empty page between: every twip near the top, a sample below.
             // Close above the smallest, an odd length's tighter rows may
