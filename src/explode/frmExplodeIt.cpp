@@ -347,7 +347,7 @@ void frmExplodeIt::Form_MouseDown(int, int, Single x, Single y) {
     if (n >= 2 && n <= 199) {
         PointX[n] = CSng((x - 6000.0) / 240);
         PointY[n] = CSng((5400.0 - y) / 240);
-        c.PSet(0, x, y);
+        c.PSet(kNoFlags, x, y);
         c.Line(kStartGiven, MapX(PointX[n - 1]), MapY(PointY[n - 1]), x, y);
         if (n <= 11) ShowPoint(n, PointX[n], PointY[n]);
         NextPoint = n + 1;
@@ -355,7 +355,7 @@ void frmExplodeIt::Form_MouseDown(int, int, Single x, Single y) {
         PointX[1] = CSng((x - 6000.0) / 240);
         PointY[1] = CSng((5400.0 - y) / 240);
         ShowPoint(1, PointX[1], PointY[1]);
-        c.PSet(0, x, y);
+        c.PSet(kNoFlags, x, y);
         NextPoint = 2;
     }
     PointCount = NextPoint - 1;

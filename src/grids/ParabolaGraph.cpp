@@ -52,8 +52,8 @@ QString PrintParabola(Canvas& page, const QString& coefficient, const QString& t
         // other point off the paper.
         if (!(v >= -32768.5f && v < 32767.5f)) continue;
         const Integer y = CInt(v);
-        if (y >= 0 && Xc + x >= 0 && Xc + x <= W) page.PSet(0, Xc + x, y);
-        if (y >= 0 && Xc - x >= 0 && Xc - x <= W) page.PSet(0, Xc - x, y);
+        if (y >= 0 && Xc + x >= 0 && Xc + x <= W) page.PSet(kNoFlags, Xc + x, y);
+        if (y >= 0 && Xc - x >= 0 && Xc - x <= W) page.PSet(kNoFlags, Xc - x, y);
     }
 
     page.SetCurrentX(700);

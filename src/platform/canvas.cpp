@@ -11,7 +11,7 @@ void Canvas::SetDrawWidth(int w) {
 }
 
 void Canvas::SetDrawStyle(int s) {
-    if (s < 0 || s > 6) throw RuntimeError(QStringLiteral("Invalid property value: a line style must be from 0 to 6"));
+    if (s != 0 && s != 1) throw RuntimeError(QStringLiteral("Invalid property value: a line style must be 0 (solid) or 1 (dashed)"));
     drawStyle_ = s;
 }
 
@@ -20,22 +20,24 @@ void Canvas::SetOrientation(int o) {
     orientation_ = o;
 }
 
-void Canvas::Line(int flags, Single x1, Single y1, Single x2, Single y2, Color color) {
-    const Single sx = (flags & kStartGiven) ? x1 : cx_;
-    const Single sy = (flags & kStartGiven) ? y1 : cy_;
-    const Single ex = (flags & kStep) ? sx + x2 : x2;
-    const Single ey = (flags & kStep) ? sy + y2 : y2;
+void Canvas::Line(LineFlags f, Single x1, Single y1, Single x2, Single y2, Color color) {
+    const int flags = f.bits;
+    const Single sx = (flags & kStartGiven.bits) ? x1 : cx_;
+    const Single sy = (flags & kStartGiven.bits) ? y1 : cy_;
+    const Single ex = (flags & kStep.bits) ? sx + x2 : x2;
+    const Single ey = (flags & kStep.bits) ? sy + y2 : y2;
     NoteWork();
-    DrawSegment(QPointF(sx, sy), QPointF(ex, ey), (flags & kColorGiven) ? color : foreColor_);
+    DrawSegment(QPointF(sx, sy), QPointF(ex, ey), (flags & kColorGiven.bits) ? color : foreColor_);
     cx_ = ex;
     cy_ = ey;
 }
 
-void Canvas::PSet(int flags, Single x, Single y, Color color) {
-    const Single px = (flags & kStep) ? cx_ + x : x;
-    const Single py = (flags & kStep) ? cy_ + y : y;
+void Canvas::PSet(PointFlags f, Single x, Single y, Color color) {
+    const int flags = f.bits;
+    const Single px = (flags & kStep.bits) ? cx_ + x : x;
+    const Single py = (flags & kStep.bits) ? cy_ + y : y;
     NoteWork();
-    DrawDot(QPointF(px, py), (flags & kColorGiven) ? color : foreColor_);
+    DrawDot(QPointF(px, py), (flags & kColorGiven.bits) ? color : foreColor_);
     cx_ = px;
     cy_ = py;
 }

@@ -11,12 +11,25 @@ namespace gp {
 // holds too much memory, so page code refuses such input before drawing.
 inline constexpr long kMaxPageLines = 1'000'000;
 
-// Bits of the flags argument of Line and PSet.
-enum LineFlags : int {
-    kColorGiven = 2,  // else the fore colour
-    kStartGiven = 4,  // else the current point
-    kStep = 8,        // the second point is an offset from the first
+// The flags of Line and PSet, as types so that a call cannot pass one the
+// call does not read: PSet takes only the point flags, Line those and
+// kStartGiven too.
+struct PointFlags {
+    int bits = 0;
 };
+struct LineFlags {
+    int bits = 0;
+    constexpr LineFlags() = default;
+    constexpr explicit LineFlags(int b) : bits(b) {}
+    constexpr LineFlags(PointFlags p) : bits(p.bits) {}
+};
+constexpr PointFlags operator|(PointFlags a, PointFlags b) { return {a.bits | b.bits}; }
+constexpr LineFlags operator|(LineFlags a, LineFlags b) { return LineFlags(a.bits | b.bits); }
+
+inline constexpr PointFlags kNoFlags{};      // the current point, the fore colour
+inline constexpr PointFlags kColorGiven{2};  // else the fore colour
+inline constexpr PointFlags kStep{8};        // the point is an offset from the current point
+inline constexpr LineFlags kStartGiven{4};   // else the line starts at the current point
 
 // A drawing surface in twips: origin at the top-left of the drawing area,
 // x to the right, y downwards. The current point, pen and font logic lives
@@ -49,8 +62,9 @@ public:
     int Orientation() const { return orientation_; }
     void SetOrientation(int o);
 
-    void Line(int flags, Single x1, Single y1, Single x2, Single y2, Color color = 0);
-    void PSet(int flags, Single x, Single y, Color color = 0);
+    // With kStep the second point is an offset from the first.
+    void Line(LineFlags flags, Single x1, Single y1, Single x2, Single y2, Color color = 0);
+    void PSet(PointFlags flags, Single x, Single y, Color color = 0);
     // Text top-left at the current point; then x = 0 on the next line.
     void Print(const QString& text);
 

@@ -10,7 +10,7 @@ namespace gp {
 
 namespace {
 constexpr double kTwipsPerMm = 1440.0 / 25.4;
-constexpr double kDash = 2.0, kGap = 1.0, kDot = 0.4;  // millimetres
+constexpr double kDash = 2.0, kGap = 1.0;  // millimetres
 } // namespace
 
 QPen MakePen(Color c, PenState pen, double k) {
@@ -18,22 +18,10 @@ QPen MakePen(Color c, PenState pen, double k) {
     p.setWidthF(pen.width);
     p.setCapStyle(Qt::RoundCap);
     p.setJoinStyle(Qt::RoundJoin);
-    if (pen.style == 5) {
-        p.setStyle(Qt::NoPen);
-        return p;
-    }
-    if (pen.style < 1 || pen.style > 4) return p;
+    if (pen.style != 1) return p;
     // Qt reads a dash pattern in pen widths; turn millimetres into those.
     const double unit = kTwipsPerMm * k / std::max(1, pen.width);
-    const double dash = kDash * unit, gap = kGap * unit, dot = kDot * unit;
-    QList<qreal> pattern;
-    switch (pen.style) {
-    case 1: pattern = {dash, gap}; break;
-    case 2: pattern = {dot, gap}; break;
-    case 3: pattern = {dash, gap, dot, gap}; break;
-    default: pattern = {dash, gap, dot, gap, dot, gap}; break;
-    }
-    p.setDashPattern(pattern);
+    p.setDashPattern({kDash * unit, kGap * unit});
     p.setCapStyle(Qt::FlatCap);
     return p;
 }

@@ -13,7 +13,7 @@ namespace gp {
 // to the device's units; widths are in device pixels (printer dots).
 struct PenState {
     int width = 1;
-    int style = 0;  // 0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 dash-dot-dot, 5 none, 6 solid
+    int style = 0;  // 0 solid, 1 dashed
 };
 
 // The one place a pen is built. Dash patterns are in physical lengths (a

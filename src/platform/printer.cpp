@@ -491,7 +491,7 @@ void SystemPrinter::flushCell() {
     std::vector<QLineF> lines;
     lines.reserve(cell_.size());
     for (const Op& op : cell_) {
-        same = same && op.color == cell_[0].color && op.width == cell_[0].width && (op.style == 0 || op.style == 6);
+        same = same && op.color == cell_[0].color && op.width == cell_[0].width && op.style == 0;
         lines.emplace_back(op.ax, op.ay, op.bx, op.by);
     }
     std::vector<QPointF> outline;

@@ -101,7 +101,7 @@ void WindowCanvas::DrawSegment(QPointF a, QPointF b, Color c) {
         penState_ = PenState{width, style};
         // A thin solid pen draws each line of a batch exactly as it draws
         // the line alone; wide and dashed pens go one line at a time.
-        batching_ = width <= 1 && (style == 0 || style == 6);
+        batching_ = width <= 1 && style == 0;
     }
     const QLineF line(a * k_, b * k_);
     if (!batching_) {

@@ -78,7 +78,7 @@ void StringArt::PrintStrings(Canvas& page, Integer T, const ColorSource* colors)
     const double Px = PtX[k - 2], Py = PtY[k - 2], Qx = PtX[k - 1], Qy = PtY[k - 1], Cx = PtX[k], Cy = PtY[k];
     const Single dx1 = CSng(Div(Qx - Px, T)), dy1 = CSng(Div(Qy - Py, T));
     const Single dx2 = CSng(Div(Cx - Qx, T)), dy2 = CSng(Div(Cy - Qy, T));
-    const int flags = colors ? (kStartGiven | kColorGiven) : kStartGiven;
+    const LineFlags flags = colors ? (kStartGiven | kColorGiven) : kStartGiven;
     for (int i = 0; i <= T.value(); ++i) {
         const double si = CSng(i);
         page.Line(flags, CSng(Int(Py + si * dy1)), CSng(Int(Px + si * dx1)), CSng(Int(Qy + si * dy2)),

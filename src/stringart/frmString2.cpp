@@ -183,7 +183,7 @@ void frmString2::Form_MouseDown(int, int, Single X, Single Y) {
     art.PtX[k] = x;
     art.PtY[k] = y;
     Canvas& s = Screen();
-    s.PSet(0, X, Y);
+    s.PSet(kNoFlags, X, Y);
     if (k >= 2) s.Line(kStartGiven, art.PtX[k - 1] + kLeft, art.AreaH - art.PtY[k - 1], X, Y);
     if (k >= 3) art.ConnectEm(s, ScreenTics(), Colors());
     art.NextPt = k + 1;
@@ -218,7 +218,7 @@ void frmString2::lblSetPos_Click() {
     if (k >= 3 && !TicsFit(false)) return;
     art.PtX[k] = x;
     art.PtY[k] = y;
-    if (k == 1) Screen().PSet(0, x + kLeft, art.AreaH - y);
+    if (k == 1) Screen().PSet(kNoFlags, x + kLeft, art.AreaH - y);
     else art.Lin(Screen(), art.PtX[k - 1], art.PtY[k - 1], art.PtX[k], art.PtY[k], Colors());
     if (k >= 3) art.ConnectEm(Screen(), ScreenTics(), Colors());
     art.NextPt = k + 1;

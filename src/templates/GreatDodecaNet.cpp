@@ -96,7 +96,7 @@ void DrawGreatDodecaNet(Canvas& c, const StarSizes& s, Integer x, Integer y) {
                 c.Line(kStartGiven | kStep, start.x, start.y, st.dx, st.dy);
             } else if (k == 0 && i == 2) {
                 // Closes the first triangle on the net's own corner exactly.
-                c.Line(0, 0, 0, x, y);
+                c.Line(kNoFlags, 0, 0, x, y);
             } else {
                 c.Line(kStep, 0, 0, st.dx, st.dy);
             }

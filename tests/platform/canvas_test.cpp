@@ -11,8 +11,8 @@ TEST(Canvas, LineFlagsChooseStartEndAndColour) {
     RecordingCanvas c;
     c.SetCurrentX(10);
     c.SetCurrentY(20);
-    c.Line(0, 0, 0, 100, 200);                            // current point to an absolute point
-    c.Line(8, 0, 0, 5, -5);                               // step from the current point
+    c.Line(kNoFlags, 0, 0, 100, 200);                     // current point to an absolute point
+    c.Line(kStep, 0, 0, 5, -5);                           // step from the current point
     c.Line(kStartGiven, 1, 2, 3, 4);                      // both points given
     c.Line(kStartGiven | kStep, 1000, 1000, -10, 20);     // start and an offset from it
     c.Line(kStartGiven | kColorGiven, 0, 0, 7, 7, RGB(255, 0, 0));
@@ -32,11 +32,21 @@ TEST(Canvas, LineFlagsChooseStartEndAndColour) {
     EXPECT_EQ(c.CurrentY(), 7);
 }
 
+// A dot has no start point, so PSet does not take kStartGiven, and neither
+// call takes a bare number.
+template <class F>
+concept DotTakes = requires(Canvas& c, F f) { c.PSet(f, 0, 0); };
+template <class F>
+concept LineTakes = requires(Canvas& c, F f) { c.Line(f, 0, 0, 1, 1); };
+static_assert(DotTakes<PointFlags> && !DotTakes<LineFlags> && !DotTakes<int>);
+static_assert(!DotTakes<decltype(kStartGiven | kColorGiven)>);
+static_assert(LineTakes<PointFlags> && LineTakes<LineFlags> && !LineTakes<int>);
+
 TEST(Canvas, PenStateIsRecordedAndKeptUntilChanged) {
     RecordingCanvas c;
     c.SetDrawWidth(3);
     c.SetDrawStyle(1);
-    c.PSet(0, 5, 6);
+    c.PSet(kNoFlags, 5, 6);
     c.EndDoc();
     c.Line(kStartGiven, 0, 0, 1, 1);  // the next page keeps the width but starts solid
     const auto dot = c.of(Kind::Dot).at(0);
@@ -50,6 +60,8 @@ TEST(Canvas, PenStateIsRecordedAndKeptUntilChanged) {
     c.Abort();
     EXPECT_EQ(c.DrawStyle(), 0);
     EXPECT_THROW(c.SetDrawWidth(0), RuntimeError);
+    // Solid and dashed are the only styles.
+    for (int style : {-1, 2, 6}) EXPECT_THROW(c.SetDrawStyle(style), RuntimeError) << style;
 }
 
 TEST(Canvas, PrintPutsTextAtTheCurrentPointThenStartsANewLine) {

@@ -115,7 +115,7 @@ TEST(WindowCanvasPainting, LinesDotsAndPensLandInTheOrderDrawn) {
     };
     auto dot = [&](int x, int y, Color c, int width) {
         window.c.SetDrawWidth(width);
-        window.c.PSet(kStartGiven | kColorGiven, x, y, c);
+        window.c.PSet(kColorGiven, x, y, c);
         PaintDot(p, k, QPointF(x, y), c, PenState{width, 0});
     };
     for (int i = 0; i < 3000; ++i) line(1000 + i % 40, 1000 + i, 5000, 1200 + i, kFill, 1, 0);
@@ -126,7 +126,7 @@ TEST(WindowCanvasPainting, LinesDotsAndPensLandInTheOrderDrawn) {
     line(1000, 2500, 6000, 2500, RGB(0, 0, 0), 1, 1);
     line(1000, 2600, 6000, 2300, RGB(0, 0, 255), 1, 0);
     halfway = window.c.image();
-    for (int i = 0; i < 50; ++i) line(1200, 1000 + 20 * i, 4000, 3000 - 20 * i, RGB(0, 0, 0), 1, 6);
+    for (int i = 0; i < 50; ++i) line(1200, 1000 + 20 * i, 4000, 3000 - 20 * i, RGB(0, 0, 0), 1, 1);
     dot(2000, 1500, kFill, 1);
     p.end();
     EXPECT_GT(pixelsOf(halfway, kFill), 1000);
