@@ -1,70 +1,39 @@
 #include "frmGrids.h"
 
 #include "app/version.h"
+#include "app/activities.h"
 #include "platform/dialogs.h"
-#include "explode/frmExplodeIt.h"
-#include "grids/frmHexagon.h"
-#include "grids/frmParabola.h"
-#include "grids/frmSquares.h"
-#include "grids/frmSquares2.h"
-#include "grids/frmTriangle.h"
-#include "stringart/frmString2.h"
-#include "stringart/frmStickCurves.h"
-#include "templates/frmGreatDodeca.h"
-#include "templates/frmHalfCube.h"
-#include "templates/frmOneSixthCube.h"
-#include "templates/frmRhombiCube.h"
-#include "templates/frmRhombiDodec.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
-#include <string_view>
 
 namespace gp {
 
 frmGrids::frmGrids() : Form(QStringLiteral("Types of Grid Pages"), 9000, 7245, RGB(0, 192, 192)) {
-    struct ButtonDesign {
-        QPushButton** slot;
-        const char* name;
-        const char* caption;
-        int l, t, w, h;
-        const char* font;
-        double size;
-        bool bold;
-        void (*action)();  // what a click does
-    };
-    // In tab order.
-    const ButtonDesign buttons[] = {
-        {&cmdExit, "cmdExit", "E&xit", 360, 4320, 1455, 735, "Arial", 12, false, &EndProgram},
-        {&cmdSquares, "cmdSquares", "Multiplication Table and Squares", 240, 120, 1815, 975, "Arial", 12, true, &gp::ShowModal<frmSquares>},
-        {&cmdTriangle, "cmdTriangle", "Triangles", 2880, 120, 1815, 975, "Arial", 12, true, &gp::ShowModal<frmTriangle>},
-        {&cmdHexagon, "cmdHexagon", "Hexagons", 2880, 1440, 1815, 975, "Arial", 12, true, &gp::ShowModal<frmHexagon>},
-        {&cmdParabola, "cmdParabola", "Parabola", 2880, 5400, 1815, 735, "Arial", 12, true, &gp::ShowModal<frmParabola>},
-        {&cmdRhomb, "cmdRhomb", "RhombusCube Template", 5520, 360, 1695, 855, "Arial Narrow", 12, true, &gp::ShowModal<frmRhombiCube>},
-        {&cmdHalfCube, "cmdHalfCube", "Folding Half Cube Template", 5520, 1320, 1695, 855, "Arial Narrow", 12, true, &gp::ShowModal<frmHalfCube>},
-        {&cmdDodecaRombus, "cmdDodecaRombus", "Rhombus Dodecahedron Template", 5520, 2280, 1695, 855, "Arial", 9.75, true, &gp::ShowModal<frmRhombiDodec>},
-        {&cmdGreatDodeca, "cmdGreatDodeca", "Great Dodecagon Template", 5520, 3240, 1695, 855, "Arial", 9.75, true, &gp::ShowModal<frmGreatDodeca>},
-        {&cmdSquares2, "cmdSquares2", "Centered Squares", 240, 1440, 1815, 975, "Arial", 12, true, &gp::ShowModal<frmSquares2>},
-        {&cmdStickCurves, "cmdStickCurves", "String Art", 240, 2760, 1815, 855, "Arial", 12, true, &gp::ShowModal<frmStickCurves>},
-        {&cmdString2, "cmdString2", "String Art 2", 2880, 2760, 1815, 855, "Arial", 12, true, &gp::ShowModal<frmString2>},
-        {&cmdAnimate, "cmdAnimate", "Explode It", 2880, 3960, 1815, 855, "Arial", 12, true, &gp::ShowModal<frmExplodeIt>},
-        {&Command1, "Command1", "Pyramid = 1/6 Cube", 5520, 4320, 1695, 735, "Arial", 9.75, true, &gp::ShowModal<frmOneSixthCube>},
-    };
-    QPushButton* previous = nullptr;
-    for (const ButtonDesign& s : buttons) {
-        QPushButton* b = AddButton(QString::fromLatin1(s.name), QString::fromLatin1(s.caption), s.l, s.t, s.w, s.h);
-        SetFont(b, QString::fromLatin1(s.font), s.size, s.bold);
-        if (std::string_view(s.name) != "cmdExit") SetButtonFace(b, RGB(255, 255, 0));
+    // In tab order: Exit, then the activities.
+    cmdExit = AddButton(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 360, 4320, 1455, 735);
+    SetFont(cmdExit, QStringLiteral("Arial"), 12, false);
+    WrapCaption(cmdExit);
+    OnClick(cmdExit, [this] { cmdExit_Click(); });
+    QPushButton* previous = cmdExit;
+    for (const Activity& a : Activities()) {
+        QPushButton* b = AddButton(QString::fromLatin1(a.button), QString::fromLatin1(a.caption), a.left, a.top,
+                                   a.width, a.height);
+        SetFont(b, QString::fromLatin1(a.font), a.fontSize, true);
+        SetButtonFace(b, RGB(255, 255, 0));
         WrapCaption(b);
-        *s.slot = b;
-        OnClick(b, s.action);
-        if (previous) setTabOrder(previous, b);
+        OnClick(b, [open = a.open] { open().ShowModal(); });
+        setTabOrder(previous, b);
         previous = b;
     }
     // Above the client area, which keeps its designed size.
     mnuAbout = AddMenuCommand(QStringLiteral("mnuAbout"), QStringLiteral("&About"));
     OnClick(mnuAbout, [this] { mnuAbout_Click(); });
     cmdExit->setFocus();
+}
+
+QPushButton* frmGrids::ActivityButton(const char* name) const {
+    return FindActivity(name) ? findChild<QPushButton*>(QString::fromLatin1(name)) : nullptr;
 }
 
 void frmGrids::cmdExit_Click() { EndProgram(); }

@@ -6,16 +6,17 @@ class QPushButton;
 
 namespace gp {
 
-// The main menu: one button per activity and an exit button.
+// The main menu: an exit button and one button per activity, from the
+// table of activities.
 class frmGrids : public Form {
 public:
     frmGrids();
 
-    QPushButton *cmdSquares, *cmdTriangle, *cmdHexagon, *cmdParabola, *cmdRhomb, *cmdHalfCube,
-        *cmdDodecaRombus, *cmdGreatDodeca, *cmdSquares2, *cmdStickCurves, *cmdString2, *cmdAnimate,
-        *Command1, *cmdExit;
+    QPushButton* cmdExit;
     // The menu bar's one entry: shows the program's version.
     QAction* mnuAbout;
+    // The button of the activity of that name; nullptr when there is none.
+    QPushButton* ActivityButton(const char* name) const;
 
     void cmdExit_Click();
     void mnuAbout_Click();

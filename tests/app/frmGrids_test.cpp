@@ -1,3 +1,4 @@
+#include "app/activities.h"
 #include "app/frmGrids.h"
 #include "grids/frmTriangle.h"
 #include "platform/dialogs.h"
@@ -34,6 +35,7 @@ protected:
         SetEndProgramHook(nullptr);
         SetPrinter(nullptr);
     }
+    QPushButton* button(const char* name) const { return menu->ActivityButton(name); }
     frmGrids* menu = nullptr;
     int ends = 0;
     RecordingCanvas page;
@@ -52,28 +54,36 @@ void altKeyAsUser(QWidget* top, Qt::Key key) {
 
 } // namespace
 
-TEST_F(Navigation, MenuHasItsFourteenButtonsInTabOrder) {
+// Exit, then a button for every activity of the table, in its order.
+TEST_F(Navigation, MenuHasAButtonPerActivityInTabOrder) {
     EXPECT_EQ(menu->windowTitle(), "Types of Grid Pages");
     EXPECT_EQ(menu->canvas().ScaleWidth(), 9000);
     EXPECT_EQ(menu->canvas().ScaleHeight(), 7245);
-    const QList<QPushButton*> buttons = menu->findChildren<QPushButton*>();
-    EXPECT_EQ(buttons.size(), 14);
-    const QPushButton* order[] = {menu->cmdExit, menu->cmdSquares, menu->cmdTriangle, menu->cmdHexagon,
-                                  menu->cmdParabola, menu->cmdRhomb, menu->cmdHalfCube, menu->cmdDodecaRombus,
-                                  menu->cmdGreatDodeca, menu->cmdSquares2, menu->cmdStickCurves, menu->cmdString2,
-                                  menu->cmdAnimate, menu->Command1};
-    for (size_t i = 0; i + 1 < std::size(order); ++i)
+    EXPECT_EQ(menu->findChildren<QPushButton*>().size(), qsizetype(Activities().size() + 1));
+    std::vector<const QPushButton*> order = {menu->cmdExit};
+    for (const Activity& a : Activities()) {
+        SCOPED_TRACE(a.button);
+        const QPushButton* b = menu->ActivityButton(a.button);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(plainCaption(b), QString::fromLatin1(a.caption).remove('&'));
+        EXPECT_EQ(b->geometry(), QRect(a.left / 15, a.top / 15, a.width / 15, a.height / 15));
+        EXPECT_EQ(b->font().family(), a.font);
+        EXPECT_EQ(b->font().pointSizeF(), a.fontSize);
+        EXPECT_TRUE(b->font().bold());
+        order.push_back(b);
+    }
+    for (size_t i = 0; i + 1 < order.size(); ++i)
         EXPECT_EQ(order[i]->nextInFocusChain(), order[i + 1]) << order[i]->objectName().toStdString();
-    EXPECT_EQ(plainCaption(menu->cmdSquares), "Multiplication Table and Squares");
-    EXPECT_EQ(plainCaption(menu->Command1), "Pyramid = 1/6 Cube");
+    // The design's values, spot-checked against the table.
+    EXPECT_EQ(plainCaption(button("cmdSquares")), "Multiplication Table and Squares");
+    EXPECT_EQ(plainCaption(button("Command1")), "Pyramid = 1/6 Cube");
     EXPECT_EQ(menu->cmdExit->text(), "E&xit");
     // 1815 x 975 twips at 15 twips a pixel, placed at (240, 120).
-    EXPECT_EQ(menu->cmdSquares->geometry(), QRect(16, 8, 121, 65));
-    EXPECT_TRUE(menu->cmdTriangle->font().bold());
-    EXPECT_EQ(menu->cmdTriangle->font().pointSizeF(), 12);
-    EXPECT_EQ(menu->cmdDodecaRombus->font().pointSizeF(), 9.75);
-    EXPECT_EQ(menu->cmdRhomb->font().family(), "Arial Narrow");
-    // Thirteen yellow faces; the exit button keeps the system's.
+    EXPECT_EQ(button("cmdSquares")->geometry(), QRect(16, 8, 121, 65));
+    EXPECT_EQ(button("cmdTriangle")->font().pointSizeF(), 12);
+    EXPECT_EQ(button("cmdDodecaRombus")->font().pointSizeF(), 9.75);
+    EXPECT_EQ(button("cmdRhomb")->font().family(), "Arial Narrow");
+    // Yellow faces; the exit button keeps the system's.
     for (const QPushButton* b : order) {
         const bool yellow = b->styleSheet().contains(QColor(255, 255, 0).name());
         EXPECT_EQ(yellow, b != menu->cmdExit) << b->objectName().toStdString();
@@ -81,7 +91,7 @@ TEST_F(Navigation, MenuHasItsFourteenButtonsInTabOrder) {
 }
 
 TEST_F(Navigation, ExitKeepsTheTypedValuesAndTheCloseBoxBringsBackTheDesignValues) {
-    menu->cmdTriangle->click();
+    button("cmdTriangle")->click();
     frmTriangle* first = &Instance<frmTriangle>();
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), first);
@@ -89,7 +99,7 @@ TEST_F(Navigation, ExitKeepsTheTypedValuesAndTheCloseBoxBringsBackTheDesignValue
     first->cmdExit->click();
     EXPECT_FALSE(first->isVisible());
 
-    menu->cmdTriangle->click();
+    button("cmdTriangle")->click();
     EXPECT_EQ(&Instance<frmTriangle>(), first) << "the same window, not a second one";
     EXPECT_EQ(first->txtLeng->text(), "1.5");
     int shown = 0;
@@ -98,13 +108,13 @@ TEST_F(Navigation, ExitKeepsTheTypedValuesAndTheCloseBoxBringsBackTheDesignValue
 
     first->close();  // the close box
     support::Settle();
-    menu->cmdTriangle->click();
+    button("cmdTriangle")->click();
     EXPECT_EQ(Instance<frmTriangle>().txtLeng->text(), "1") << "unloaded: design values again";
     EXPECT_EQ(ends, 0);
 }
 
 TEST_F(Navigation, MenuTakesNoInputWhileAnActivityIsShown) {
-    clickAsUser(menu->cmdTriangle);
+    clickAsUser(button("cmdTriangle"));
     ASSERT_TRUE(Instance<frmTriangle>().isVisible());
     clickAsUser(menu->cmdExit);
     altKeyAsUser(menu, Qt::Key_X);
@@ -118,7 +128,7 @@ TEST_F(Navigation, MenuTakesNoInputWhileAnActivityIsShown) {
 }
 
 TEST_F(Navigation, MenuExitEndsAtOnceAndNoHandlerRunsAfterIt) {
-    menu->cmdTriangle->click();
+    button("cmdTriangle")->click();
     frmTriangle& t = Instance<frmTriangle>();
     t.cmdExit->click();  // hidden, still loaded
     menu->cmdExit->click();

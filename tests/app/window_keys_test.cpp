@@ -4,6 +4,7 @@
 #include "stringart/frmStickCurves.h"
 #include "support/menu_test.h"
 #include "support/settle.h"
+#include "support/window_design.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,18 +20,10 @@ using namespace gp;
 
 namespace {
 
-const char* const kActivityButtons[] = {"cmdSquares",     "cmdTriangle", "cmdHexagon", "cmdParabola", "cmdRhomb",
-                                        "cmdHalfCube",    "cmdDodecaRombus", "cmdGreatDodeca", "cmdSquares2",
-                                        "cmdStickCurves", "cmdString2",  "cmdAnimate", "Command1"};
-
-class WindowKeys : public support::MenuTest<const char*> {
+class WindowKeys : public support::MenuTest<std::string> {
 protected:
     static void settle() { support::Settle(); }
-    // Opens the activity through its menu button: the window it shows.
-    Form* open() {
-        menu.findChild<QPushButton*>(GetParam())->click();
-        return dynamic_cast<Form*>(QApplication::activeModalWidget());
-    }
+    Form* open() { return MenuTest::open(GetParam()); }
     Form* openActive() {
         Form* f = open();
         if (!f) return nullptr;
@@ -92,7 +85,8 @@ TEST_P(WindowKeys, EscapeHidesTheWindowAndKeepsItsValues) {
     f->Unload();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryActivity, WindowKeys, ::testing::ValuesIn(kActivityButtons));
+INSTANTIATE_TEST_SUITE_P(EveryActivity, WindowKeys, ::testing::ValuesIn(support::ActivityButtons()),
+                         support::ButtonName());
 
 // A click on a label does not take the keyboard from the field next to it,
 // so the field's lost-focus check does not run: the label only steps it.

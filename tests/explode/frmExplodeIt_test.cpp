@@ -730,7 +730,7 @@ protected:
 TEST_F(ExplodeShown, MenuOpensItAndExitOrTheFileMenuHideIt) {
     frmGrids menu;
     menu.show();
-    menu.cmdAnimate->click();
+    menu.ActivityButton("cmdAnimate")->click();
     frmExplodeIt* w = &Instance<frmExplodeIt>();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), w);
@@ -740,13 +740,13 @@ TEST_F(ExplodeShown, MenuOpensItAndExitOrTheFileMenuHideIt) {
     w->cmdExit->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(w->Timer1.Enabled()) << "hiding does not stop the timer";
-    menu.cmdAnimate->click();
+    menu.ActivityButton("cmdAnimate")->click();
     EXPECT_EQ(&Instance<frmExplodeIt>(), w);
     EXPECT_EQ(w->txtStart->text(), "2");
     w->mnuExit->trigger();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(&Instance<frmExplodeIt>(), w) << "still loaded";
-    menu.cmdAnimate->click();
+    menu.ActivityButton("cmdAnimate")->click();
     w->close();  // the close box
     settle();
     EXPECT_NE(Instance<frmExplodeIt>().txtStart->text(), "2");

@@ -3,16 +3,13 @@
 // what works, before the printer hears of the page; none ends in a bare
 // run-time error.
 #include "grid_page_fixture.h"
-#include "grids/frmHexagon.h"
-#include "grids/frmParabola.h"
-#include "grids/frmSquares.h"
-#include "grids/frmSquares2.h"
-#include "grids/frmTriangle.h"
-#include "templates/frmHalfCube.h"
+#include "platform/form.h"
+#include "support/page_kinds.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <set>
 
 using namespace gp;
 using namespace gridtest;
@@ -20,58 +17,27 @@ using namespace gridtest;
 namespace {
 
 struct Row {
-    const char* window;  // and the button pressed
+    const char* window;  // the page printed
     std::vector<std::pair<const char*, const char*>> fields;
     const char* title;
     QString message;  // exactly; empty: the page prints, and no box is shown
 };
 
-// Fills the fields of the named window and presses its button.
-void Press(const Row& r) {
-    const std::string w = r.window;
-    auto fill = [&](Form& f) {
-        for (const auto& [name, text] : r.fields)
-            f.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
-    };
-    if (w == "triangle") {
-        auto& f = Instance<frmTriangle>();
-        fill(f);
-        f.cmdPrintIt->click();
-    } else if (w == "honeycomb" || w == "target" || w == "inscribed") {
-        auto& f = Instance<frmHexagon>();
-        fill(f);
-        (w == "honeycomb" ? f.cmdPrintIt : w == "target" ? f.cmdTarget : f.cmdHexInscribed)->click();
-    } else if (w == "squares" || w == "table") {
-        auto& f = Instance<frmSquares>();
-        fill(f);
-        f.chkMult->setChecked(w == "table");
-        f.cmdPrintIt->click();
-    } else if (w == "centred") {
-        auto& f = Instance<frmSquares2>();
-        fill(f);
-        f.cmdPrintIt->click();
-    } else if (w == "parabola") {
-        auto& f = Instance<frmParabola>();
-        fill(f);
-        f.cmdGraph->click();
-    } else if (w == "halfcube") {
-        auto& f = Instance<frmHalfCube>();
-        fill(f);
-        f.cmdPrintIt->click();
-    }
-}
-
 class HostileInput : public GridPage {
 protected:
+    // Fills the fields of the window that prints the named page and presses
+    // its button.
+    void Press(const Row& r) {
+        support::Fields fields;
+        for (const auto& [name, text] : r.fields) fields[QString::fromLatin1(name)] = QString::fromUtf8(text);
+        ASSERT_TRUE(support::PrintPage(QString::fromLatin1(r.window), fields)) << r.window;
+        used.insert(support::FindPage(QString::fromLatin1(r.window)).activity);
+    }
     void TearDown() override {
-        Instance<frmTriangle>().Unload();
-        Instance<frmHexagon>().Unload();
-        Instance<frmSquares>().Unload();
-        Instance<frmSquares2>().Unload();
-        Instance<frmParabola>().Unload();
-        Instance<frmHalfCube>().Unload();
+        for (const Activity* a : used) a->open().Unload();
         GridPage::TearDown();
     }
+    std::set<const Activity*> used;
 };
 
 const QString q = QStringLiteral("\"");

@@ -56,7 +56,7 @@ QRect twips(int l, int t, int wd, int h) { return {TwipsToPixels(l), TwipsToPixe
 TEST_F(StickWindow, OpensFromTheMenuWithItsDesignValues) {
     frmGrids& menu = Instance<frmGrids>();
     menu.show();
-    menu.cmdStickCurves->click();
+    menu.ActivityButton("cmdStickCurves")->click();
     // Caption, size and background are in the window table.
     ASSERT_TRUE(w().isVisible());
     const struct { QWidget* control; QString text; QRect at; } controls[] = {
@@ -95,7 +95,7 @@ TEST_F(StickWindow, OpensFromTheMenuWithItsDesignValues) {
     w().cmdExit->click();
     EXPECT_FALSE(w().isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    menu.cmdStickCurves->click();
+    menu.ActivityButton("cmdStickCurves")->click();
     EXPECT_EQ(w().txtAngle->text(), "77");
     w().Unload();
     QApplication::processEvents();

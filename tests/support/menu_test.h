@@ -6,7 +6,10 @@
 #include "support/settle.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace support {
 
@@ -25,6 +28,11 @@ protected:
         gp::SetMsgBoxHook(nullptr);
     }
     gp::frmGrids menu;
+    // Opens the activity of that button as a user's click does: the window it shows.
+    gp::Form* open(const std::string& button) {
+        if (QPushButton* b = menu.ActivityButton(button.c_str())) b->click();
+        return dynamic_cast<gp::Form*>(QApplication::activeModalWidget());
+    }
 };
 
 } // namespace support

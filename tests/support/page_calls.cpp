@@ -4,23 +4,12 @@
 // Two builds that draw the same give the same text, so a change that must
 // not alter any page is checked by diffing this program's output before and
 // after it:   page_calls > before.txt ... page_calls > after.txt; diff
+#include "app/activities.h"
 #include "explode/frmExplodeIt.h"
-#include "grids/frmHexagon.h"
-#include "grids/frmParabola.h"
-#include "grids/frmSquares.h"
-#include "grids/frmSquares2.h"
-#include "grids/frmTriangle.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/recording_canvas.h"
-#include "stringart/frmStickCurves.h"
-#include "stringart/frmString2.h"
-#include "templates/frmGreatDodeca.h"
-#include "templates/frmHalfCube.h"
-#include "templates/frmOneSixthCube.h"
-#include "templates/frmRhombiCube.h"
-#include "templates/frmRhombiDodec.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,6 +18,7 @@
 #include <QLineEdit>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <utility>
@@ -50,14 +40,15 @@ struct Case {
 
 struct Window {
     const char* name;
-    std::function<Form&()> open;
-    std::function<void()> unload;
     std::vector<Case> cases;
 };
 
-template <class F>
-Window W(const char* name, std::vector<Case> cases) {
-    return {name, [] () -> Form& { return Instance<F>(); }, [] { Instance<F>().Unload(); }, std::move(cases)};
+// A window listed below with no cases of its own: its design values, with
+// every page it prints.
+std::vector<Case> designCase(const Activity& a) {
+    Case c{"design", {"@activate"}};
+    for (const PageKind& k : a.pages) c.steps.push_back(k.button);
+    return {c};
 }
 
 QString callText(const RecordingCanvas::Call& c) {
@@ -113,60 +104,74 @@ int main(int argc, char** argv) {
         return d;
     });
 
-    const std::vector<Window> windows = {
-        W<frmTriangle>("frmTriangle", {{"design", {"cmdPrintIt"}},
-                                       {"1.5 45 1", {"txtLeng=1.5", "txtAngle=45", "txtThick=1", "cmdPrintIt"}},
-                                       {"0.5 30 3", {"txtLeng=.5", "txtAngle=30", "txtThick=3", "cmdPrintIt"}}}),
-        W<frmSquares>("frmSquares", {{"design", {"cmdPrintIt"}},
-                                     {"table", {"!chkMult", "cmdPrintIt"}},
-                                     {"0.5x1 w3", {"txtWidth=.5", "txtHigh=1", "txtThick=3", "cmdPrintIt"}},
-                                     {"puzzle", {"cmdStart"}}}),
-        W<frmSquares2>("frmSquares2", {{"design", {"cmdPrintIt"}},
-                                       {"0.75x0.5", {"txtWidth=.75", "txtHigh=.5", "txtThick=2", "cmdPrintIt"}},
-                                       {"2x1", {"txtWidth=2", "txtHigh=1", "txtThick=1", "cmdPrintIt"}},
-                                       {"puzzle", {"cmdStart"}}}),
-        W<frmHexagon>("frmHexagon", {{"design", {"cmdPrintIt", "cmdTarget", "cmdHexInscribed"}},
-                                     {"0.5 s.8", {"txtLeng=.5", "txtScale=.8", "txtThick=2", "cmdPrintIt", "cmdTarget", "cmdHexInscribed"}},
-                                     {"1.25 s.6", {"txtLeng=1.25", "txtScale=.6", "txtThick=1", "cmdPrintIt", "cmdTarget", "cmdHexInscribed"}}}),
-        W<frmParabola>("frmParabola", {{"design", {"cmdGraph"}},
-                                       {"a=2", {"txtWid=2", "txtThick=1", "cmdGraph"}},
-                                       {"a=.25", {"txtWid=.25", "txtThick=3", "cmdGraph"}}}),
-        W<frmHalfCube>("frmHalfCube", {{"design", {"@activate", "cmdPrintIt"}},
-                                       {"2", {"txtLeng=2", "@activate", "cmdPrintIt"}},
-                                       {".5", {"txtLeng=.5", "@activate", "cmdPrintIt"}}}),
-        W<frmOneSixthCube>("frmOneSixthCube", {{"design", {"@activate", "cmdPrintIt"}},
-                                               {"2", {"txtLeng=2", "@activate", "cmdPrintIt"}},
-                                               {".5", {"txtLeng=.5", "@activate", "cmdPrintIt"}}}),
-        W<frmRhombiCube>("frmRhombiCube", {{"design", {"@activate", "cmdPrintIt"}},
-                                           {"2", {"txtLeng=2", "@activate", "cmdPrintIt"}},
-                                           {".5", {"txtLeng=.5", "@activate", "cmdPrintIt"}}}),
-        W<frmRhombiDodec>("frmRhombiDodec", {{"design", {"@activate", "cmdPrintIt"}},
-                                             {"2", {"txtLeng=2", "@activate", "cmdPrintIt"}},
-                                             {".5", {"txtLeng=.5", "@activate", "cmdPrintIt"}}}),
-        W<frmGreatDodeca>("frmGreatDodeca", {{"design", {"@activate", "cmdPrintIt"}},
-                                             {"2", {"txtLeng=2", "@activate", "cmdPrintIt"}},
-                                             {".5", {"txtLeng=.5", "@activate", "cmdPrintIt"}}}),
+    // Cases for the activities' windows, by name; a window of the table of
+    // activities that has none here is drawn at its design values.
+    std::vector<Window> windows = {
+        {"frmTriangle", {{"design", {"cmdPrintIt"}},
+         {"1.5 45 1", {"txtLeng=1.5", "txtAngle=45", "txtThick=1", "cmdPrintIt"}},
+         {"0.5 30 3", {"txtLeng=.5", "txtAngle=30", "txtThick=3", "cmdPrintIt"}}}},
+        {"frmSquares", {{"design", {"cmdPrintIt"}},
+         {"table", {"!chkMult", "cmdPrintIt"}},
+         {"0.5x1 w3", {"txtWidth=.5", "txtHigh=1", "txtThick=3", "cmdPrintIt"}},
+         {"puzzle", {"cmdStart"}}}},
+        {"frmSquares2", {{"design", {"cmdPrintIt"}},
+         {"0.75x0.5", {"txtWidth=.75", "txtHigh=.5", "txtThick=2", "cmdPrintIt"}},
+         {"2x1", {"txtWidth=2", "txtHigh=1", "txtThick=1", "cmdPrintIt"}},
+         {"puzzle", {"cmdStart"}}}},
+        {"frmHexagon", {{"design", {"cmdPrintIt", "cmdTarget", "cmdHexInscribed"}},
+         {"0.5 s.8", {"txtLeng=.5", "txtScale=.8", "txtThick=2", "cmdPrintIt", "cmdTarget", "cmdHexInscribed"}},
+         {"1.25 s.6", {"txtLeng=1.25", "txtScale=.6", "txtThick=1", "cmdPrintIt", "cmdTarget", "cmdHexInscribed"}}}},
+        {"frmParabola", {{"design", {"cmdGraph"}},
+         {"a=2", {"txtWid=2", "txtThick=1", "cmdGraph"}},
+         {"a=.25", {"txtWid=.25", "txtThick=3", "cmdGraph"}}}},
+        {"frmHalfCube", {{"design", {"@activate", "cmdPrintIt"}},
+         {"2", {"txtLeng=2", "@activate", "cmdPrintIt"}},
+         {".5", {"txtLeng=.5", "@activate", "cmdPrintIt"}}}},
+        {"frmOneSixthCube", {{"design", {"@activate", "cmdPrintIt"}},
+         {"2", {"txtLeng=2", "@activate", "cmdPrintIt"}},
+         {".5", {"txtLeng=.5", "@activate", "cmdPrintIt"}}}},
+        {"frmRhombiCube", {{"design", {"@activate", "cmdPrintIt"}},
+         {"2", {"txtLeng=2", "@activate", "cmdPrintIt"}},
+         {".5", {"txtLeng=.5", "@activate", "cmdPrintIt"}}}},
+        {"frmRhombiDodec", {{"design", {"@activate", "cmdPrintIt"}},
+         {"2", {"txtLeng=2", "@activate", "cmdPrintIt"}},
+         {".5", {"txtLeng=.5", "@activate", "cmdPrintIt"}}}},
+        {"frmGreatDodeca", {{"design", {"@activate", "cmdPrintIt"}},
+         {"2", {"txtLeng=2", "@activate", "cmdPrintIt"}},
+         {".5", {"txtLeng=.5", "@activate", "cmdPrintIt"}}}},
         // A printed fill takes its colour from the clock, so the stick curves
         // are printed without one.
-        W<frmStickCurves>("frmStickCurves", {{"design", {"!optSame", "cmdDrawIt", "!optNoColor", "cmdPrintIt"}},
-                                             {"double 60 .1", {"txtAngle=60", "txtTics=.1", "!chkDouble", "!optNoColor", "cmdDrawIt", "cmdPrintIt"}},
-                                             {"120 .15 same", {"txtAngle=120", "txtTics=.15", "!optSame", "cmdDrawIt", "!optNoColor", "cmdPrintIt"}}}),
-        W<frmString2>("frmString2", {{"design", {"@activate", "cmdPrintIt", "mnuOcta3", "cmdPrintIt"}},
-                                     {"cube 8 colour", {"@activate", "txtTics=8", "!chkColorIt", "mnuCube", "cmdCycle", "cmdPrintIt"}},
-                                     {"triangle1 20", {"@activate", "txtTics=20", "mnuTriangle1", "Command1", "mnuTetra1", "cmdPrintIt"}}}),
-        W<frmExplodeIt>("frmExplodeIt", {{"design", {"@activate", "mnuRunner", "cmdBegin", "cmdQuit", "@tick", "@tick", "@tick"}},
-                                         {"squares up", {"mnuSquares", "!optUp", "txtSteps=5", "cmdBegin", "cmdQuit", "@tick", "@tick", "@tick"}},
-                                         {"triangles matrix", {"mnuTriangles", "!optMultiplier", "txtSteps=4", "cmdBegin", "cmdQuit", "@tick", "@tick", "@tick"}}}),
+        {"frmStickCurves", {{"design", {"!optSame", "cmdDrawIt", "!optNoColor", "cmdPrintIt"}},
+         {"double 60 .1", {"txtAngle=60", "txtTics=.1", "!chkDouble", "!optNoColor", "cmdDrawIt", "cmdPrintIt"}},
+         {"120 .15 same", {"txtAngle=120", "txtTics=.15", "!optSame", "cmdDrawIt", "!optNoColor", "cmdPrintIt"}}}},
+        {"frmString2", {{"design", {"@activate", "cmdPrintIt", "mnuOcta3", "cmdPrintIt"}},
+         {"cube 8 colour", {"@activate", "txtTics=8", "!chkColorIt", "mnuCube", "cmdCycle", "cmdPrintIt"}},
+         {"triangle1 20", {"@activate", "txtTics=20", "mnuTriangle1", "Command1", "mnuTetra1", "cmdPrintIt"}}}},
+        {"frmExplodeIt", {{"design", {"@activate", "mnuRunner", "cmdBegin", "cmdQuit", "@tick", "@tick", "@tick"}},
+         {"squares up", {"mnuSquares", "!optUp", "txtSteps=5", "cmdBegin", "cmdQuit", "@tick", "@tick", "@tick"}},
+         {"triangles matrix", {"mnuTriangles", "!optMultiplier", "txtSteps=4", "cmdBegin", "cmdQuit", "@tick", "@tick", "@tick"}}}},
     };
 
     int bad = 0;
+    for (const Activity& a : Activities()) {
+        const bool listed = std::any_of(windows.begin(), windows.end(),
+                                        [&](const Window& w) { return QLatin1String(w.name) == QLatin1String(a.window); });
+        if (!listed) windows.push_back({a.window, designCase(a)});
+    }
     for (const Window& win : windows) {
+        const auto row = std::find_if(Activities().begin(), Activities().end(),
+                                      [&](const Activity& a) { return QLatin1String(a.window) == QLatin1String(win.name); });
+        if (row == Activities().end()) {
+            std::fprintf(stderr, "page_calls: no activity opens %s\n", win.name);
+            ++bad;
+            continue;
+        }
         for (const Case& c : win.cases) {
             RecordingCanvas page;
             SetPrinter(&page);
             Randomize(1);
             boxes.clear();
-            Form& w = win.open();
+            Form& w = row->open();
             w.show();
             for (const char* s : c.steps) {
                 if (!step(w, QString::fromLatin1(s))) {
@@ -184,7 +189,7 @@ int main(int argc, char** argv) {
             for (const QString& b : boxes) out << "box " << b << "\n";
             out.flush();
             SetPrinter(nullptr);
-            win.unload();
+            w.Unload();
             QApplication::processEvents();
         }
     }

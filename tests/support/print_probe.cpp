@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -20,11 +21,6 @@ std::map<QString, PageFn>& Pages() {
     return pages;
 }
 
-void Fill(gp::Form& f, const Fields& fields) {
-    for (const auto& [name, value] : fields)
-        if (auto* e = f.findChild<QLineEdit*>(name)) e->setText(value);
-}
-
 void Press(gp::Form& f, const char* button) {
     auto* b = f.findChild<QPushButton*>(QString::fromLatin1(button));
     if (!b) {
@@ -32,6 +28,13 @@ void Press(gp::Form& f, const char* button) {
         std::exit(2);
     }
     b->click();
+}
+
+void Print(const char* page, const Fields& fields) {
+    if (!support::PrintPage(QString::fromLatin1(page), fields)) {
+        std::fprintf(stderr, "cannot print %s\n", page);
+        std::exit(2);
+    }
 }
 
 } // namespace probe
@@ -63,12 +66,14 @@ int main(int argc, char** argv) {
         if (eq > 0) runs.back().second[arg.left(eq)] = arg.mid(eq + 1);
     }
     for (const auto& [page, fields] : runs) {
-        const auto it = probe::Pages().find(page);
-        if (it == probe::Pages().end()) {
+        if (const auto it = probe::Pages().find(page); it != probe::Pages().end()) {
+            it->second(fields);
+        } else if (support::FindPage(page).kind) {
+            probe::Print(qPrintable(page), fields);
+        } else {
             std::fprintf(stderr, "unknown page %s\n", qPrintable(page));
             return 2;
         }
-        it->second(fields);
     }
     std::fflush(stdout);
     return boxes == 0 ? 0 : 1;

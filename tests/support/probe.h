@@ -1,18 +1,18 @@
 #pragma once
-// Pages that print_probe can print: each registers a name and a function
-// that fills its window's fields from the given values and presses the
-// window's print button, exactly as a user would.
+// Pages that print_probe can print. Every page the table of activities
+// names prints as a user would print it (support/page_kinds.h); a page
+// registered here under a name of its own, or under a table page's name
+// to drive its window further, runs its function instead.
 #include "platform/form.h"
+#include "support/page_kinds.h"
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <QString>
 #include <functional>
 #include <map>
 
 namespace probe {
 
-using Fields = std::map<QString, QString>;
+using Fields = support::Fields;
 using PageFn = std::function<void(const Fields&)>;
 
 std::map<QString, PageFn>& Pages();
@@ -21,9 +21,10 @@ struct Register {
     Register(const char* name, PageFn fn) { Pages()[QString::fromLatin1(name)] = std::move(fn); }
 };
 
-// Types each value into the window's text field of that name.
-void Fill(gp::Form& f, const Fields& fields);
+using support::Fill;
 // Clicks the window's button of that name.
 void Press(gp::Form& f, const char* button);
+// Prints a page of the table of activities by its name.
+void Print(const char* page, const Fields& fields = {});
 
 } // namespace probe

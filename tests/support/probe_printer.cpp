@@ -1,11 +1,9 @@
 // Pages that exercise the printer itself rather than one window.
 #include "probe.h"
 
-#include "grids/frmTriangle.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
-#include "templates/frmRhombiCube.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -15,14 +13,11 @@
 
 namespace {
 
-void printTriangles() {
-    auto& w = gp::Instance<gp::frmTriangle>();
-    probe::Press(w, "cmdPrintIt");
-}
+void printTriangles() { probe::Print("triangle"); }
 
 // The rhombi-cube, then a triangle grid, as a user pressing both would.
 probe::Register rhombiThenTriangle("rhombicube-then-triangle", [](const probe::Fields&) {
-    probe::Press(gp::Instance<gp::frmRhombiCube>(), "cmdPrintIt");
+    probe::Print("rhombicube");
     printTriangles();
 });
 

@@ -1,18 +1,11 @@
 #include "probe.h"
 
-#include "grids/frmTriangle.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
 
 #include <cstdio>
 
 namespace {
-probe::Register triangle("triangle", [](const probe::Fields& f) {
-    auto& w = gp::Instance<gp::frmTriangle>();
-    probe::Fill(w, f);
-    probe::Press(w, "cmdPrintIt");
-});
-
 // Reads the printable area in both orientations, drawing nothing.
 probe::Register area("area", [](const probe::Fields&) {
     gp::RunHandler([] {
