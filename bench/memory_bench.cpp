@@ -4,20 +4,10 @@
 #include "bench_support.h"
 
 #include "app/frmGrids.h"
-#include "explode/frmExplodeIt.h"
-#include "grids/frmHexagon.h"
-#include "grids/frmParabola.h"
-#include "grids/frmSquares.h"
-#include "grids/frmSquares2.h"
-#include "grids/frmTriangle.h"
+#include "app/activities.h"
+#include "grids/TriangleGrid.h"
+#include "platform/form.h"
 #include "platform/printer.h"
-#include "stringart/frmStickCurves.h"
-#include "stringart/frmString2.h"
-#include "templates/frmGreatDodeca.h"
-#include "templates/frmHalfCube.h"
-#include "templates/frmOneSixthCube.h"
-#include "templates/frmRhombiCube.h"
-#include "templates/frmRhombiDodec.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -39,9 +29,7 @@ int EmptyProgram() {
     return 0;
 }
 
-template <class F>
-double Open() {
-    F& f = gp::Instance<F>();
+double Open(gp::Form& f) {
     f.ShowModal();
     settle();
     // What a backing image of the whole client area takes, held or not.
@@ -54,20 +42,8 @@ double Open() {
 int EveryWindow() {
     bench::AnswerBoxes();
     double images = 0;
-    images += Open<gp::frmGrids>();
-    images += Open<gp::frmSquares>();
-    images += Open<gp::frmSquares2>();
-    images += Open<gp::frmTriangle>();
-    images += Open<gp::frmHexagon>();
-    images += Open<gp::frmParabola>();
-    images += Open<gp::frmHalfCube>();
-    images += Open<gp::frmOneSixthCube>();
-    images += Open<gp::frmRhombiCube>();
-    images += Open<gp::frmRhombiDodec>();
-    images += Open<gp::frmGreatDodeca>();
-    images += Open<gp::frmStickCurves>();
-    images += Open<gp::frmString2>();
-    images += Open<gp::frmExplodeIt>();
+    images += Open(gp::Instance<gp::frmGrids>());
+    for (const gp::Activity& a : gp::Activities()) images += Open(a.open());
     std::printf("peak_MB=%f\nimages_MB=%f\n", bench::PeakMegabytes(), images / (1024 * 1024));
     return 0;
 }

@@ -6,6 +6,7 @@
 //
 // Each figure comes from a fresh child process of this program, so one
 // measurement cannot inherit another's heap.
+#include "app/activities.h"
 #include "app/frmGrids.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
@@ -39,10 +40,6 @@ void pump(int ms) {
     }
 }
 
-const char* const kButtons[] = {"cmdSquares",      "cmdTriangle",    "cmdHexagon",     "cmdParabola", "cmdRhomb",
-                                "cmdHalfCube",     "cmdDodecaRombus", "cmdGreatDodeca", "cmdSquares2", "cmdStickCurves",
-                                "cmdString2",      "cmdAnimate",     "Command1"};
-
 QWidget* openWindow(QWidget& menu) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != &menu && w->isVisible() && dynamic_cast<gp::Form*>(w)) return w;
@@ -64,8 +61,8 @@ int child(const QString& mode, int rounds) {
     menu.show();
     pump(300);
     for (int r = 0; r < rounds; ++r) {
-        for (const char* b : kButtons) {
-            menu.findChild<QPushButton*>(QLatin1String(b))->click();
+        for (const gp::Activity& a : gp::Activities()) {
+            menu.ActivityButton(a.button)->click();
             pump(40);
             if (QWidget* w = openWindow(menu)) {
                 if (mode == QLatin1String("once")) w->hide();  // Exit: the window stays loaded
