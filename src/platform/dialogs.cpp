@@ -11,9 +11,9 @@ SaveFileBoxHook saveHook;
 DialogBoxes system;
 } // namespace
 
-void SetMsgBoxHook(MsgBoxHook hook) { msgHook = std::move(hook); }
-void SetInputBoxHook(InputBoxHook hook) { inputHook = std::move(hook); }
-void SetSaveFileBoxHook(SaveFileBoxHook hook) { saveHook = std::move(hook); }
+void SetMsgBoxHook(const MsgBoxHook& hook) { msgHook = hook; }
+void SetInputBoxHook(const InputBoxHook& hook) { inputHook = hook; }
+void SetSaveFileBoxHook(const SaveFileBoxHook& hook) { saveHook = hook; }
 void InstallDialogBoxes(DialogBoxes boxes) { system = std::move(boxes); }
 
 int MsgBox(const QString& prompt, int buttons, const QString& title) {

@@ -29,9 +29,9 @@ using MsgBoxHook = std::function<int(const QString& prompt, int buttons, const Q
 using InputBoxHook = std::function<QString(const QString& prompt, const QString& title, const QString& defaultText,
                                            int xpos, int ypos)>;
 using SaveFileBoxHook = std::function<QString(const QString& title, const QString& suggested)>;
-void SetMsgBoxHook(MsgBoxHook hook);
-void SetSaveFileBoxHook(SaveFileBoxHook hook);
-void SetInputBoxHook(InputBoxHook hook);
+void SetMsgBoxHook(const MsgBoxHook& hook);
+void SetSaveFileBoxHook(const SaveFileBoxHook& hook);
+void SetInputBoxHook(const InputBoxHook& hook);
 
 // The boxes as the program shows them; the windows install them. Without
 // them a box is answered as if it was closed at once.

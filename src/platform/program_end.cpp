@@ -22,7 +22,7 @@ void EndProgram() {
     QCoreApplication::exit(0);
 }
 
-void SetEndProgramHook(std::function<void()> hook) { endHook = std::move(hook); }
+void SetEndProgramHook(const std::function<void()>& hook) { endHook = hook; }
 void ResetProgramEnding() { ending = false; }
 
 } // namespace gp

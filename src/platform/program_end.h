@@ -8,7 +8,7 @@ bool ProgramEnding();
 // Ends the program at once: every window closes and no handler runs.
 void EndProgram();
 // Tests replace what EndProgram does after it marks the end.
-void SetEndProgramHook(std::function<void()> hook);
+void SetEndProgramHook(const std::function<void()>& hook);
 void ResetProgramEnding();
 
 } // namespace gp

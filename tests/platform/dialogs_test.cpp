@@ -23,7 +23,7 @@ using namespace gp;
 namespace {
 
 // Acts on the next modal box once it is up.
-void whenModal(std::function<void(QWidget*)> act) {
+void whenModal(const std::function<void(QWidget*)>& act) {
     QTimer::singleShot(0, [act] {
         QWidget* w = QApplication::activeModalWidget();
         ASSERT_NE(w, nullptr);

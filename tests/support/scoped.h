@@ -29,7 +29,7 @@ public:
     };
     using Answer = std::function<int(const Box&)>;
 
-    explicit ScopedMsgBoxes(Answer answer = [](const Box&) { return int(gp::kOk); }) : answer_(std::move(answer)) {
+    explicit ScopedMsgBoxes(const Answer& answer = [](const Box&) { return int(gp::kOk); }) : answer_(answer) {
         gp::SetMsgBoxHook([this](const QString& p, int b, const QString& t) {
             boxes.push_back({p, b, t});
             return answer_(boxes.back());
@@ -48,7 +48,7 @@ private:
 // Input boxes answered by `answer` while it lives.
 class ScopedInputBoxes {
 public:
-    explicit ScopedInputBoxes(gp::InputBoxHook answer) { gp::SetInputBoxHook(std::move(answer)); }
+    explicit ScopedInputBoxes(const gp::InputBoxHook& answer) { gp::SetInputBoxHook(answer); }
     ~ScopedInputBoxes() { gp::SetInputBoxHook(nullptr); }
     ScopedInputBoxes(const ScopedInputBoxes&) = delete;
     ScopedInputBoxes& operator=(const ScopedInputBoxes&) = delete;
