@@ -9,6 +9,7 @@
 #include "platform/twips.h"
 #include "stringart/StickCurves.h"
 #include "stringart/frmStickCurves.h"
+#include "platform/event_boundary.h"
 
 #include <QPainter>
 #include <QPushButton>

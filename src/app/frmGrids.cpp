@@ -3,6 +3,9 @@
 #include "app/version.h"
 #include "app/activities.h"
 #include "platform/dialogs.h"
+#include "platform/program_end.h"
+#include "platform/looks.h"
+#include "platform/event_boundary.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

@@ -3,6 +3,8 @@
 #include "ExplodeFrames.h"
 #include "platform/dialogs.h"
 #include "platform/lengths.h"
+#include "platform/runtime_error.h"
+#include "platform/looks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -387,6 +389,7 @@ void frmExplodeIt::cmdQuit_Click() {
 void frmExplodeIt::cmdExit_Click() { Hide(); }
 void frmExplodeIt::mnuExit_Click() { cmdExit_Click(); }
 
+// The close box leaves this window as its Exit does, then lets it unload.
 bool frmExplodeIt::Form_QueryUnload() {
     cmdExit_Click();
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/form.h"
+#include "platform/timer_control.h"
 
 #include <array>
 

@@ -2,6 +2,7 @@
 
 #include "PuzzleSheet.h"
 #include "platform/printer.h"
+#include "platform/looks.h"
 
 #include <QLabel>
 #include <QLineEdit>

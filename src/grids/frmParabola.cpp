@@ -1,6 +1,7 @@
 #include "frmParabola.h"
 
 #include "platform/printer.h"
+#include "platform/looks.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 #include "frmSquares.h"
 
 #include "platform/printer.h"
+#include "platform/looks.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

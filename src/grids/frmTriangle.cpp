@@ -1,6 +1,7 @@
 #include "frmTriangle.h"
 
 #include "platform/printer.h"
+#include "platform/looks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,7 @@ void frmTriangle::cmdPrintIt_Click() {
 
 void frmTriangle::cmdExit_Click() { Hide(); }
 
+// The close box leaves this window as its Exit does, then lets it unload.
 bool frmTriangle::Form_QueryUnload() {
     cmdExit_Click();
     return false;

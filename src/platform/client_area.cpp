@@ -1,7 +1,6 @@
 #include "client_area.h"
 
 #include "event_boundary.h"
-#include "form.h"
 #include "input_codes.h"
 #include "twips.h"
 
@@ -11,8 +10,8 @@
 
 namespace gp {
 
-ClientArea::ClientArea(Form* form, int widthTwips, int heightTwips, Color background)
-    : QWidget(form), form_(form), canvas_(this, widthTwips, heightTwips, background) {
+ClientArea::ClientArea(QWidget* window, int widthTwips, int heightTwips, Color background)
+    : QWidget(window), canvas_(this, widthTwips, heightTwips, background) {
     setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -25,17 +24,19 @@ void ClientArea::paintEvent(QPaintEvent* e) {
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* e) {
+    if (!mouseDown) return;
     const double t = TwipsPerPixel();
     const Single x = CSng(e->position().x() * t), y = CSng(e->position().y() * t);
     const int b = VbButton(e->button()), s = VbShift(e->modifiers());
-    RunHandler([&] { form_->Form_MouseDown(b, s, x, y); });
+    RunHandler([&] { mouseDown(b, s, x, y); });
 }
 
 void ClientArea::mouseMoveEvent(QMouseEvent* e) {
+    if (!mouseMove) return;
     const double t = TwipsPerPixel();
     const Single x = CSng(e->position().x() * t), y = CSng(e->position().y() * t);
     const int b = VbButton(Qt::MouseButton(int(e->buttons()) & 7)), s = VbShift(e->modifiers());
-    RunHandler([&] { form_->Form_MouseMove(b, s, x, y); });
+    RunHandler([&] { mouseMove(b, s, x, y); });
 }
 
 } // namespace gp

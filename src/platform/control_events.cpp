@@ -1,7 +1,6 @@
-// A control's events reach the handlers its window gives for them, each
-// through the handler boundary.
-#include "form.h"
+#include "control_events.h"
 
+#include "event_boundary.h"
 #include "input_codes.h"
 #include "twips.h"
 
@@ -13,20 +12,20 @@
 
 namespace gp {
 
-void Form::OnClick(QAbstractButton* b, std::function<void()> handler) {
-    QObject::connect(b, &QAbstractButton::clicked, this, [handler] {
+void ControlEvents::OnClick(QAbstractButton* b, const std::function<void()>& handler) {
+    QObject::connect(b, &QAbstractButton::clicked, owner_, [handler] {
         RunHandler(handler);
     });
 }
 
-void Form::OnClick(QAction* a, std::function<void()> handler) {
-    QObject::connect(a, &QAction::triggered, this, [handler] {
+void ControlEvents::OnClick(QAction* a, const std::function<void()>& handler) {
+    QObject::connect(a, &QAction::triggered, owner_, [handler] {
         RunHandler(handler);
     });
 }
 
-void Form::OnChange(QLineEdit* e, std::function<void()> handler) {
-    QObject::connect(e, &QLineEdit::textChanged, this, [handler] {
+void ControlEvents::OnChange(QLineEdit* e, const std::function<void()>& handler) {
+    QObject::connect(e, &QLineEdit::textChanged, owner_, [handler] {
         RunHandler(handler);
     });
 }
@@ -34,9 +33,9 @@ void Form::OnChange(QLineEdit* e, std::function<void()> handler) {
 namespace {
 
 // Turns a control's raw events into the handlers a window gives for it.
-class ControlEvents : public QObject {
+class EventFilter : public QObject {
 public:
-    ControlEvents(QWidget* w) : QObject(w) {
+    EventFilter(QWidget* w) : QObject(w) {
         setObjectName(kName);
         w->installEventFilter(this);
     }
@@ -84,20 +83,20 @@ private:
     bool pressed_ = false;
 };
 
-ControlEvents* eventsOf(QWidget* w) {
-    if (QObject* ev = w->findChild<QObject*>(QLatin1String(ControlEvents::kName), Qt::FindDirectChildrenOnly))
-        return static_cast<ControlEvents*>(ev);
-    return new ControlEvents(w);
+EventFilter* eventsOf(QWidget* w) {
+    if (QObject* ev = w->findChild<QObject*>(QLatin1String(EventFilter::kName), Qt::FindDirectChildrenOnly))
+        return static_cast<EventFilter*>(ev);
+    return new EventFilter(w);
 }
 
 } // namespace
 
-void Form::OnLostFocus(QWidget* w, std::function<void()> handler) { eventsOf(w)->lostFocus = std::move(handler); }
+void ControlEvents::OnLostFocus(QWidget* w, const std::function<void()>& handler) { eventsOf(w)->lostFocus = handler; }
 
-void Form::OnMouseDown(QWidget* w, std::function<void(int, int, Single, Single)> handler) {
-    eventsOf(w)->mouseDown = std::move(handler);
+void ControlEvents::OnMouseDown(QWidget* w, const std::function<void(int, int, Single, Single)>& handler) {
+    eventsOf(w)->mouseDown = handler;
 }
 
-void Form::OnControlClick(QWidget* w, std::function<void()> handler) { eventsOf(w)->click = std::move(handler); }
+void ControlEvents::OnControlClick(QWidget* w, const std::function<void()>& handler) { eventsOf(w)->click = handler; }
 
 } // namespace gp

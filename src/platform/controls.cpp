@@ -1,5 +1,7 @@
 // The controls a window places on its client area, in twips.
-#include "form.h"
+#include "controls.h"
+
+#include "looks.h"
 
 #include "accessibility.h"
 #include "twips.h"
@@ -69,9 +71,14 @@ protected:
     }
 };
 
+void place(QWidget* w, int l, int t, int wd, int h) {
+    w->setGeometry(TwipsToPixels(l), TwipsToPixels(t), TwipsToPixels(wd), TwipsToPixels(h));
+    w->show();
+}
+
 } // namespace
 
-QPushButton* Form::AddButton(const QString& name, const QString& caption, int l, int t, int w, int h) {
+QPushButton* Controls::AddButton(const QString& name, const QString& caption, int l, int t, int w, int h) {
     auto* b = new Button(caption, client_);
     b->setObjectName(name);
     b->setAutoDefault(false);
@@ -79,7 +86,7 @@ QPushButton* Form::AddButton(const QString& name, const QString& caption, int l,
     return b;
 }
 
-QLabel* Form::AddLabel(const QString& name, const QString& caption, int l, int t, int w, int h) {
+QLabel* Controls::AddLabel(const QString& name, const QString& caption, int l, int t, int w, int h) {
     auto* lb = new QLabel(caption, client_);
     lb->setObjectName(name);
     lb->setWordWrap(true);
@@ -93,14 +100,14 @@ QLabel* Form::AddLabel(const QString& name, const QString& caption, int l, int t
     return lb;
 }
 
-QLineEdit* Form::AddTextBox(const QString& name, const QString& text, int l, int t, int w, int h) {
+QLineEdit* Controls::AddTextBox(const QString& name, const QString& text, int l, int t, int w, int h) {
     auto* e = new QLineEdit(text, client_);
     e->setObjectName(name);
     place(e, l, t, w, h);
     return e;
 }
 
-QCheckBox* Form::AddCheckBox(const QString& name, const QString& caption, int l, int t, int w, int h) {
+QCheckBox* Controls::AddCheckBox(const QString& name, const QString& caption, int l, int t, int w, int h) {
     auto* c = new MarkedButton<QCheckBox>(caption, client_);
     c->setObjectName(name);
     c->setAutoFillBackground(true);
@@ -108,7 +115,7 @@ QCheckBox* Form::AddCheckBox(const QString& name, const QString& caption, int l,
     return c;
 }
 
-QGroupBox* Form::AddFrame(const QString& name, const QString& caption, int l, int t, int w, int h) {
+QGroupBox* Controls::AddFrame(const QString& name, const QString& caption, int l, int t, int w, int h) {
     auto* g = new QGroupBox(caption, client_);
     g->setObjectName(name);
     g->setAutoFillBackground(true);
@@ -116,7 +123,7 @@ QGroupBox* Form::AddFrame(const QString& name, const QString& caption, int l, in
     return g;
 }
 
-QRadioButton* Form::AddOption(QGroupBox* frame, const QString& name, const QString& caption, int l, int t, int w, int h) {
+QRadioButton* Controls::AddOption(QGroupBox* frame, const QString& name, const QString& caption, int l, int t, int w, int h) {
     auto* r = new MarkedButton<QRadioButton>(caption, frame);
     r->setObjectName(name);
     r->setAutoFillBackground(true);
@@ -124,15 +131,15 @@ QRadioButton* Form::AddOption(QGroupBox* frame, const QString& name, const QStri
     return r;
 }
 
-QMenuBar* Form::menuBar() {
+QMenuBar* Controls::menuBar() {
     if (!menuBar_) {
-        menuBar_ = new QMenuBar(this);
-        static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
+        menuBar_ = new QMenuBar(layout_->parentWidget());
+        layout_->setMenuBar(menuBar_);
     }
     return menuBar_;
 }
 
-QMenu* Form::AddMenu(const QString& name, const QString& caption) {
+QMenu* Controls::AddMenu(const QString& name, const QString& caption) {
     QMenu* m = menuBar()->addMenu(caption);
     m->setObjectName(name);
     m->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
@@ -140,19 +147,19 @@ QMenu* Form::AddMenu(const QString& name, const QString& caption) {
     return m;
 }
 
-QAction* Form::AddMenuCommand(const QString& name, const QString& caption) {
+QAction* Controls::AddMenuCommand(const QString& name, const QString& caption) {
     QAction* a = menuBar()->addAction(caption);
     a->setObjectName(name);
     return a;
 }
 
-QAction* Form::AddMenuItem(QMenu* menu, const QString& name, const QString& caption) {
+QAction* Controls::AddMenuItem(QMenu* menu, const QString& name, const QString& caption) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     return a;
 }
 
-QWidget* Form::AddShape(const QString& name, int l, int t, int w, int h, Color fill) {
+QWidget* Controls::AddShape(const QString& name, int l, int t, int w, int h, Color fill) {
     auto* s = new QFrame(client_);
     s->setObjectName(name);
     s->setFrameShape(QFrame::Box);
@@ -163,7 +170,7 @@ QWidget* Form::AddShape(const QString& name, int l, int t, int w, int h, Color f
     return s;
 }
 
-QWidget* Form::AddLineControl(const QString& name, int x1, int y1, int x2, int y2, Color color) {
+QWidget* Controls::AddLineControl(const QString& name, int x1, int y1, int x2, int y2, Color color) {
     auto* line = new QFrame(client_);
     line->setObjectName(name);
     SetBackground(line, color);
@@ -176,5 +183,17 @@ QWidget* Form::AddLineControl(const QString& name, int x1, int y1, int x2, int y
     MarkDecoration(line);
     return line;
 }
+
+void Controls::TabOrder(std::initializer_list<QWidget*> widgets) {
+    QWidget* prev = nullptr;
+    for (QWidget* w : widgets) {
+        if (prev) QWidget::setTabOrder(prev, w);
+        prev = w;
+    }
+}
+
+void Controls::NameField(QLabel* label, QWidget* field) { label->setBuddy(field); }
+
+void Controls::NameControl(QWidget* control, const QString& name) { control->setAccessibleName(name); }
 
 } // namespace gp

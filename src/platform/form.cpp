@@ -2,15 +2,15 @@
 
 #include "accessibility.h"
 #include "dialog_boxes.h"
+#include "event_boundary.h"
 #include "input_codes.h"
-#include "twips.h"
+#include "looks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPixmapCache>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -36,19 +36,24 @@ void boundCaches() {
 }
 } // namespace
 
-Form::Form(const QString& caption, int w, int h, Color background) : QWidget(nullptr) {
+Form::Form(const QString& caption, int w, int h, Color background)
+    : Form(caption, new ClientArea(nullptr, w, h, background), background) {}
+
+Form::Form(const QString& caption, ClientArea* client, Color background)
+    : QWidget(nullptr), Controls(client, new QVBoxLayout(this)), ControlEvents(this), client_(client) {
     boundCaches();
     InstallSystemDialogBoxes();
     InstallAccessibility();
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    client_ = new ClientArea(this, w, h, background);
     layout->addWidget(client_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SetBackground(client_, background);
+    client_->mouseDown = [this](int b, int s, Single x, Single y) { Form_MouseDown(b, s, x, y); };
+    client_->mouseMove = [this](int b, int s, Single x, Single y) { Form_MouseMove(b, s, x, y); };
     // The window itself is no Tab stop and a click on its client area or a
     // label leaves the keyboard where it was: it gets keys only when none of
     // its controls has the focus.
@@ -117,26 +122,9 @@ void Form::keyPressEvent(QKeyEvent* e) {
     RunHandler([&] { Form_KeyDown(code, shift); });
 }
 
-void Form::place(QWidget* w, int l, int t, int wd, int h) {
-    w->setGeometry(TwipsToPixels(l), TwipsToPixels(t), TwipsToPixels(wd), TwipsToPixels(h));
-    w->show();
-}
-
-void Form::NameField(QLabel* label, QWidget* field) { label->setBuddy(field); }
-
-void Form::NameControl(QWidget* control, const QString& name) { control->setAccessibleName(name); }
-
-void Form::SetDrawingArea(const QString& name, std::function<QString()> describe) {
+void Form::SetDrawingArea(const QString& name, const std::function<QString()>& describe) {
     client_->setAccessibleName(name);
-    client_->describe = std::move(describe);
-}
-
-void Form::TabOrder(std::initializer_list<QWidget*> widgets) {
-    QWidget* prev = nullptr;
-    for (QWidget* w : widgets) {
-        if (prev) QWidget::setTabOrder(prev, w);
-        prev = w;
-    }
+    client_->describe = describe;
 }
 
 } // namespace gp

@@ -8,7 +8,7 @@
 
 namespace gp {
 
-TimerControl::TimerControl(QWidget* owner, std::function<void()> tick) : timer_(new QTimer(owner)) {
+TimerControl::TimerControl(QWidget* owner, const std::function<void()>& tick) : timer_(new QTimer(owner)) {
     QObject::connect(timer_, &QTimer::timeout, owner, [tick] {
         RunHandler(tick);
     });

@@ -11,7 +11,7 @@ namespace gp {
 // boundary.
 class TimerControl {
 public:
-    TimerControl(QWidget* owner, std::function<void()> tick);
+    TimerControl(QWidget* owner, const std::function<void()>& tick);
     ~TimerControl();
     void SetInterval(int ms);  // 0 to 65535
     int Interval() const { return interval_; }

@@ -1,6 +1,7 @@
 #include "frmStickCurves.h"
 
 #include "platform/printer.h"
+#include "platform/looks.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

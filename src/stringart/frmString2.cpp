@@ -5,6 +5,8 @@
 #include "platform/lengths.h"
 #include "platform/printer.h"
 #include "platform/random.h"
+#include "platform/runtime_error.h"
+#include "platform/looks.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "platform/looks.h"
 
 #include <QAction>
 #include <QLabel>

@@ -40,6 +40,7 @@ frmHalfCube::frmHalfCube() : TemplateForm(kDesign) {
     lblInfo = instructionLabel_;
 }
 
+// The close box leaves this window as its Exit does, then lets it unload.
 bool frmHalfCube::Form_QueryUnload() {
     cmdExit_Click();
     return false;

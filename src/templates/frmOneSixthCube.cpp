@@ -44,6 +44,7 @@ frmOneSixthCube::frmOneSixthCube() : TemplateForm(kDesign) {
     lblInstruct = instructionLabel_;
 }
 
+// The close box leaves this window as its Exit does, then lets it unload.
 bool frmOneSixthCube::Form_QueryUnload() {
     cmdExit_Click();
     return false;

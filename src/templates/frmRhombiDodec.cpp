@@ -37,6 +37,7 @@ frmRhombiDodec::frmRhombiDodec() : TemplateForm(kDesign) {
     lblInfo2->setVisible(false);
 }
 
+// The close box leaves this window as its Exit does, then lets it unload.
 bool frmRhombiDodec::Form_QueryUnload() {
     cmdExit_Click();
     return false;

@@ -5,6 +5,7 @@
 #include "platform/printer.h"
 #include "platform/recording_canvas.h"
 #include "support/settle.h"
+#include "platform/program_end.h"
 
 #include <QApplication>
 #include <QAction>

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 #include "platform/recording_canvas.h"
+#include "platform/runtime_error.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,4 +1,7 @@
 #include "platform/form.h"
+#include "platform/timer_control.h"
+#include "platform/runtime_error.h"
+#include "platform/looks.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "platform/recording_canvas.h"
 #include "platform/runtime_error.h"
 #include "stringart/StickCurves.h"
+#include "platform/event_boundary.h"
 
 #include <QImage>
 #include <QPainter>

@@ -5,6 +5,7 @@
 #include "platform/recording_canvas.h"
 #include "stringart/String2File.h"
 #include "stringart/frmString2.h"
+#include "platform/runtime_error.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,6 +6,8 @@
 #include "platform/random.h"
 #include "platform/recording_canvas.h"
 #include "stringart/frmString2.h"
+#include "platform/runtime_error.h"
+#include "platform/event_boundary.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -8,6 +8,7 @@
 #include "platform/recording_canvas.h"
 #include "stringart/frmStickCurves.h"
 #include "stringart/frmString2.h"
+#include "platform/event_boundary.h"
 
 #include <QLineEdit>
 #include <QPushButton>

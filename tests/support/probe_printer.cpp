@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
+#include "platform/event_boundary.h"
 
 #include <QApplication>
 #include <QProcess>

@@ -2,6 +2,7 @@
 
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
+#include "platform/event_boundary.h"
 
 #include <cstdio>
 

@@ -8,6 +8,8 @@
 #include "templates/frmOneSixthCube.h"
 #include "templates/frmRhombiCube.h"
 #include "templates/frmRhombiDodec.h"
+#include "platform/runtime_error.h"
+#include "platform/event_boundary.h"
 
 #include <QAction>
 #include <QApplication>
