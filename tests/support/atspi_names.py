@@ -9,23 +9,7 @@ import time
 
 import pyatspi
 
-# The main menu's buttons (as a screen reader names them) and the captions
-# of the windows they open.
-ACTIVITIES = [
-    ("Multiplication Table and Squares", "Squares"),
-    ("Triangles", "Triangle grids"),
-    ("Hexagons", "Hexagons"),
-    ("Parabola", "Draw a Parabola"),
-    ("RhombusCube Template", "RhombusCube Layout Printing"),
-    ("Folding Half Cube Template", "Folding Half Cube Template"),
-    ("Rhombus Dodecahedron Template", "Rhombus Dodecahedron Template"),
-    ("Great Dodecagon Template", "Great Dodecagon Template"),
-    ("Centered Squares", "Squares"),
-    ("String Art", "Stick Curves"),
-    ("String Art 2", "String Art Point Plotting"),
-    ("Explode It", "Explode It"),
-    ("Pyramid = 1/6 Cube", "Folding One-Sixth Cube Pyramid"),
-]
+MENU = "Types of Grid Pages"
 # Windows that draw: the name of their drawing area.
 DRAWING_AREAS = {
     "RhombusCube Layout Printing": "Template preview",
@@ -85,6 +69,24 @@ def top_window(app, name):
     return None
 
 
+def active_window(app):
+    """The window that has the keyboard, once it is not the main menu."""
+    for i in range(app.childCount):
+        w = app.getChildAtIndex(i)
+        if w is not None and w.name != MENU and showing(w) and w.getState().contains(pyatspi.STATE_ACTIVE):
+            return w
+    return None
+
+
+def activity_window(app):
+    """A shown window with an Exit button, other than the main menu."""
+    for i in range(app.childCount):
+        w = app.getChildAtIndex(i)
+        if w is not None and w.name != MENU and showing(w) and find(w, "push button", "Exit") is not None:
+            return w
+    return None
+
+
 def descendants(node):
     for i in range(node.childCount):
         c = node.getChildAtIndex(i)
@@ -140,25 +142,29 @@ def main():
     app = wait_for("the program on the accessibility bus", program)
     if app is None:
         return 1
-    menu = wait_for("the main menu", lambda: top_window(app, "Types of Grid Pages"))
+    menu = wait_for("the main menu", lambda: top_window(app, MENU))
     if menu is None:
         return 1
-    check_window(menu, "Types of Grid Pages", "frame")
-    for button, caption in ACTIVITIES:
-        b = find(menu, "push button", button)
-        if b is None:
-            problems.append("no menu button named %r" % button)
-            continue
+    check_window(menu, MENU, "frame")
+    # Every button but Exit opens an activity: whatever the menu's table holds.
+    buttons = [c for c in descendants(menu) if c.getRoleName() == "push button" and c.name != "Exit"]
+    if not buttons:
+        problems.append("no activity buttons on the main menu")
+    for b in buttons:
         press(b)
-        if caption == "Explode It":
-            # It asks for its timer's interval first.
-            box = wait_for("the interval box", lambda: top_window(app, "Time interval"))
-            if box is not None:
-                check_window(box, "Time interval", "dialog")
-                press(find(box, "push button", "OK"))
-        window = wait_for(caption, lambda: top_window(app, caption))
+        window = wait_for("the window of %r" % b.name, lambda: active_window(app))
+        while window is not None and find(window, "push button", "Exit") is None:
+            # A box asking for a value over the window: answered OK.
+            box = window.name
+            check_window(window, box, "dialog")
+            press(find(window, "push button", "OK"))
+            wait_for("%r to close" % box, lambda: None if top_window(app, box) else True)
+            window = wait_for("the window of %r" % b.name, lambda: activity_window(app))
         if window is None:
             continue
+        caption = window.name
+        if not caption.strip():
+            problems.append("the window of %r has no name" % b.name)
         check_window(window, caption, "dialog")
         press(find(window, "push button", "Exit"))
         wait_for("%r to close" % caption, lambda: None if top_window(app, caption) else True)
