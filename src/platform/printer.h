@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class QObject;
 class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
@@ -84,6 +85,8 @@ private:
     std::vector<std::uint32_t> outlineSizes_;
     bool inCell_ = false;
     std::vector<Op> cell_;
+    // Owns the deferred drop of an unused set-up, which must not outlive us.
+    std::unique_ptr<QObject> lifetime_;
 };
 
 // The Printer every window prints on. Tests put a recording canvas in its
