@@ -58,12 +58,11 @@ QPainter& WindowCanvas::painter() {
 }
 
 void WindowCanvas::endPainting() const {
-    if (!cell_.empty()) {
-        // A cell left open (a handler stopped inside it) still shows its lines.
-        auto* self = const_cast<WindowCanvas*>(this);
-        self->inCell_ = false;
-        self->flushCell();
-    }
+    // A cell left open (a handler stopped inside it) still shows its lines,
+    // and the next picture does not start inside it.
+    auto* self = const_cast<WindowCanvas*>(this);
+    self->inCell_ = false;
+    if (!cell_.empty()) self->flushCell();
     if (!painter_) return;
     painter_.reset();
     penSet_ = false;
@@ -143,6 +142,9 @@ void WindowCanvas::DoCls() {
 
 void WindowCanvas::BeginCell() {
     flushCell();
+    // The open painter puts the canvas on the list the handler's end goes
+    // through, which closes the cell should the handler stop inside it.
+    painter();
     inCell_ = true;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/form.h"
 #include "platform/runtime_error.h"
 #include "stringart/StickCurves.h"
+#include "support/scoped.h"
 
 #include <QImage>
 #include <QScreen>
@@ -159,6 +160,24 @@ TEST(WindowCanvasCells, ACellLeftOpenStillShowsItsLinesInOrder) {
     EXPECT_GT(pixelsOf(open.c.image(), kFill), 2 * 100);
     EXPECT_EQ(farDifferences(lines.c.image(), open.c.image(), QRect(0, 0, 400, 300)), 0);
     EXPECT_EQ(open.c.image().pixel(2000 / 15, 1000 / 15), qRgb(0, 0, 0)) << "the dot over the cell";
+}
+
+TEST(WindowCanvasCells, ACellAStoppedHandlerOpenedHoldsNothingOfTheNextOne) {
+    // The handler stops between opening a cell and drawing into it; the
+    // next handler's lines are plain lines, drawn as they come.
+    support::ScopedMsgBoxes boxes;
+    Screen lines, after;
+    RunHandler([&] {
+        after.c.BeginCell();
+        throw RuntimeError::Overflow();
+    });
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    for (Screen* s : {&lines, &after})
+        RunHandler([&] {
+            for (int i = 0; i < 10; ++i) s->c.Line(kStartGiven | kColorGiven, 1000, 1000 + i, 3000, 1000 + i, kFill);
+        });
+    EXPECT_EQ(after.c.CellsAsAreas(), 0);
+    EXPECT_EQ(differingPixels(lines.c.image(), after.c.image()), 0);
 }
 
 TEST(WindowCanvasCells, ClsDropsACellBeingHeld) {
