@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -76,8 +77,11 @@ std::vector<QString> PrintQueue::jobFiles(const QString& queue) const {
     std::vector<QString> files;
     if (queue.isEmpty()) return files;
     const QDir d(dir_ + QStringLiteral("/out-") + queue);
-    for (const QString& f : d.entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name))
-        files.push_back(d.filePath(f));
+    QStringList names = d.entryList({QStringLiteral("job-*.pdf")}, QDir::Files);
+    // In the order the jobs came: job-9 before job-10.
+    auto number = [](const QString& name) { return name.mid(4, name.size() - 8).toInt(); };
+    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) { return number(a) < number(b); });
+    for (const QString& f : names) files.push_back(d.filePath(f));
     return files;
 }
 
@@ -229,6 +233,7 @@ Job ReadJob(const QString& pdfPath) {
             const qsizetype s = all.indexOf("stream\n", at);
             const qsizetype e = all.indexOf("endstream", s);
             if (s < 0 || e < 0) break;
+            j.content += all.mid(s + 7, e - s - 7);
             const auto segs = readSegments(all.mid(s + 7, e - s - 7), j.paperPoints.height());
             j.segments.insert(j.segments.end(), segs.begin(), segs.end());
             at = e;
