@@ -2,13 +2,13 @@
 // when it is the first page of a fresh program. The printer object lives
 // for the whole run, and nothing a page leaves on it may reach the next,
 // but for the line width and font the pages share.
+#include "support/every_pair.h"
 #include "support/print_queue.h"
 
 #include <QMap>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -46,23 +46,6 @@ int KindNamed(const char* name) {
     for (size_t i = 0; i < Kinds().size(); ++i)
         if (QByteArray(Kinds()[i].name) == name) return int(i);
     throw std::invalid_argument(name);
-}
-
-// A walk through n kinds in which every kind follows every kind (itself
-// too) exactly once: Hierholzer's walk of the complete directed graph.
-std::vector<int> EveryPairOnce(int n) {
-    std::vector<int> next(n, 0), stack{0}, walk;
-    while (!stack.empty()) {
-        const int v = stack.back();
-        if (next[v] < n) {
-            stack.push_back(next[v]++);
-        } else {
-            walk.push_back(v);
-            stack.pop_back();
-        }
-    }
-    std::reverse(walk.begin(), walk.end());
-    return walk;
 }
 
 // The colours of the stick-curve fill are drawn from the time of day: it
@@ -152,7 +135,7 @@ TEST(PageSequence, EveryPageAfterEveryOtherIsThePageItIsWhenPrintedFirst) {
     for (int k = 0; k < n; ++k) order.push_back(k);
     for (const char* k : {"filled stick curves", "rhombi-cube", "String Art 2"}) order.push_back(KindNamed(k));
     for (int k = 0; k < n; ++k) order.push_back(k);
-    const std::vector<int> pairs = EveryPairOnce(n);
+    const std::vector<int> pairs = support::EveryPairOnce(n);
     ASSERT_EQ(pairs.size(), size_t(n * n + 1));
     order.insert(order.end(), pairs.begin(), pairs.end());
     ExpectEachAsPrintedFirst(order);

@@ -23,6 +23,11 @@ private:
 // hooks, the random numbers from their start.
 void ResetPagesState();
 
+// Unloads every window, as its close box does, and closes any box left
+// open, so the next use opens each window from its design values. No
+// program end hook is left, nor an end under way.
+void UnloadAllWindows();
+
 // That, and no window loaded, no stand-in printer or screen, the system
 // printer with nothing held and its settings at their start, no program
 // end under way, and the print system the test process started with.

@@ -35,12 +35,8 @@ void restore(const char* name, bool set, const QByteArray& value) {
 
 } // namespace
 
-void ResetWindowsState() {
-    startingPrintSystem();  // read before the first test can change it
-    ResetPagesState();
-    // Boxes a test left open, then every window: unloaded, as its close
-    // box does, so the next test opens each from its design values. The
-    // main menu's unloading ends the program, which must not happen here.
+void UnloadAllWindows() {
+    // The main menu's unloading ends the program, which must not happen here.
     gp::SetEndProgramHook([] {});
     for (int round = 0; round < 3; ++round) {
         std::vector<QPointer<QWidget>> tops;
@@ -61,6 +57,12 @@ void ResetWindowsState() {
     }
     gp::SetEndProgramHook(nullptr);
     gp::ResetProgramEnding();
+}
+
+void ResetWindowsState() {
+    startingPrintSystem();  // read before the first test can change it
+    ResetPagesState();
+    UnloadAllWindows();
     gp::WindowCanvas::EndAllPainting();
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 
