@@ -11,11 +11,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 namespace e2e {
 
@@ -113,8 +115,19 @@ ProbeRun PrintQueue::Run(const QString& queue, const QStringList& probeArgs) {
                     QStringLiteral("LPDEST=") + queue};
     ProbeRun r = runProbe(env, probeArgs);
     waitIdle(queue);
+    std::vector<QString> fresh;
     for (const QString& f : jobFiles(queue))
-        if (!seen.count(f)) r.jobs.push_back(ReadJob(f));
+        if (!seen.count(f)) fresh.push_back(f);
+    // A long run's jobs are read a few at a time, each by programs of its own.
+    r.jobs.resize(fresh.size());
+    std::atomic<size_t> next{0};
+    auto reader = [&] {
+        for (size_t i; (i = next++) < fresh.size();) r.jobs[i] = ReadJob(fresh[i]);
+    };
+    std::vector<std::thread> readers;
+    for (size_t t = 1; t < std::min<size_t>(4, fresh.size()); ++t) readers.emplace_back(reader);
+    reader();
+    for (std::thread& t : readers) t.join();
     return r;
 }
 
