@@ -25,12 +25,13 @@ build_packages=(
     qt6-base-dev libcups2-dev
 )
 # Tests: GoogleTest and Google Benchmark, a private CUPS scheduler, page
-# rendering and checking, and the desktop entry and package checks.
+# rendering and checking, and the desktop entry and package checks (cpack
+# runs file and dpkg-shlibdeps to find the package's dependencies).
 test_packages=(
     libgtest-dev libbenchmark-dev
     cups cups-client cups-daemon
     poppler-utils qpdf
-    desktop-file-utils dpkg-dev
+    desktop-file-utils dpkg-dev file
 )
 
 packages=("${run_packages[@]}" "${build_packages[@]}")
