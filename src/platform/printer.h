@@ -18,7 +18,8 @@ class QPrinter;
 namespace gp {
 
 // The system's default printer as a Canvas. One object serves the whole
-// run, so what a page sets (width, font, orientation) stays for the next.
+// run, so what a page sets (width, font, orientation) stays for the next;
+// nothing else does: each page is painted on a Qt printer of its own.
 // The printer is set up once per page, at the first reading of the scale
 // sizes or the first drawing call; the page is held until EndDoc sends it,
 // so a page cut short by an error sends nothing. With no printer set up the
