@@ -15,6 +15,7 @@ unsigned ticks = 0;
 namespace {
 QElapsedTimer started;  // of the innermost handler
 int shownAt = 0;        // the depth that set the cursor
+int waits = 0;          // BusyWait scopes alive
 } // namespace
 
 void check() {
@@ -39,7 +40,9 @@ void watchEventLoop() {
     QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
     if (!d || d == watched) return;
     watched = d;
-    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] { hideBusy(); });
+    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] {
+        if (waits == 0) hideBusy();
+    });
     QObject::connect(d, &QAbstractEventDispatcher::awake, d, [] {
         if (depth > 0) started.start();
     });
@@ -63,6 +66,14 @@ BusyScope::~BusyScope() {
 }
 
 int BusyScope::Depth() { return depth; }
+
+BusyWait::BusyWait() {
+    watchEventLoop();
+    ++waits;
+    ShowBusy();
+}
+
+BusyWait::~BusyWait() { --waits; }
 
 void ShowBusy() {
     if (depth == 0 || shown || !qGuiApp) return;

@@ -37,4 +37,15 @@ inline void NoteWork() {
 // at once.
 void ShowBusy();
 
+// While it lives, a handler that runs the event loop to wait for another
+// program (not for the user) shows the busy cursor, also while the loop
+// waits for events.
+class BusyWait {
+public:
+    BusyWait();
+    ~BusyWait();
+    BusyWait(const BusyWait&) = delete;
+    BusyWait& operator=(const BusyWait&) = delete;
+};
+
 } // namespace gp

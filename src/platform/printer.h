@@ -11,8 +11,6 @@
 #include <vector>
 
 class QPainter;
-class QPagedPaintDevice;
-class QPrinter;
 
 namespace gp {
 
@@ -62,6 +60,7 @@ private:
         Target target = Target::Printer;
         QString printerName;
         QPageSize pageSize;
+        QMarginsF margins{18, 18, 18, 18};  // points; most printers keep a quarter inch
         int resolution = 600;
     };
 
@@ -70,11 +69,10 @@ private:
     void startPage();
     void flushCell();
     void paintPage(QPainter& painter, double k, QRectF clipTwips);
+    QByteArray renderPage();  // the page as a PDF document
     void sendToPrinter();
-    void sendToPdf(const QString& path);
     void clearPage();
 
-    std::unique_ptr<QPrinter> printer_;
     std::optional<Setup> setup_;
     bool started_ = false;
     QPageLayout pageLayout_;
