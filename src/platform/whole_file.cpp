@@ -89,11 +89,19 @@ QString ReplaceFileWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     // Never written in place: a file cut short would be all that is left.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
+    // Unbuffered: a write that fails must fail here, where the save file
+    // sees it; failing in the flush at commit, it would still store the
+    // shortened file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+    // A write cut short says nothing; the next one says why.
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + at, bytes.size() - at);
+        if (n <= 0 || file.error() != QFileDevice::NoError) {
+            const QString why = file.errorString();
+            file.cancelWriting();
+            return why;
+        }
+        at += n;
     }
     if (!file.commit()) return file.errorString();
     return {};

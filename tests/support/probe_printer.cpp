@@ -136,12 +136,16 @@ probe::Register pdfOffer("pdf-offer", [](const probe::Fields& f) {
     printTriangles();
 });
 
-// Every page into the folder=... as PDF files; pages=N triangle pages.
+// Every page into the folder=... as PDF files: pages=N triangle pages, or
+// the page=NAME of another probe page with the same fields.
 probe::Register pdfFolder("pdf-folder", [](const probe::Fields& f) {
     gp::SetPdfFolder(f.at("folder"));
     const int pages = f.count("pages") ? f.at("pages").toInt() : 1;
     limitFileSize(f);
-    for (int i = 0; i < pages; ++i) printTriangles();
+    for (int i = 0; i < pages; ++i) {
+        if (f.count("page")) probe::Pages().at(f.at("page"))(f);
+        else printTriangles();
+    }
 });
 
 // A print while the print service does not answer (the test stops it, or
