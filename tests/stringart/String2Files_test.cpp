@@ -5,6 +5,7 @@
 #include "platform/recording_canvas.h"
 #include "stringart/String2File.h"
 #include "stringart/frmString2.h"
+#include "support/scoped.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +19,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <fcntl.h>
 #include <grp.h>
 #include <mutex>
+#include <optional>
+#include <csignal>
+#include <sys/wait.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
@@ -392,6 +398,108 @@ TEST_F(String2Files, SaveHonoursPermissionsAndWritesInPlaceInALockedFolder) {
               QStringList({"writable"}));
     EXPECT_EQ(QDir(open).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"readonly"}));
+}
+
+// In a folder that takes no new file the drawing is written over the old
+// one in place: the old drawing stays whole until the new one has room,
+// and a new drawing of any length replaces it exactly.
+TEST_F(String2Files, SaveInPlaceKeepsTheOldDrawingUntilTheNewOneHasRoom) {
+    const QByteArray drawing = fileOf(6, Triangle1Points());
+    std::vector<ArtPoint> many;
+    for (int i = 0; i < 200; ++i) many.push_back({-32768 + 300 * i, 32767 - 7 * i});
+    const QByteArray longer = fileOf(201, many);
+    QDir(dir.path()).mkdir("locked");
+    const QString locked = file("locked"), name = locked + "/Shape1";
+    struct Case {
+        const char* what;
+        QByteArray old;
+        long long limit;  // the most bytes a file may grow to; 0: no limit
+        bool saves;
+    } cases[] = {
+        {"a disk too full for the new drawing beside the old", kOldDrawing, kOldDrawing.size() + drawing.size() - 1,
+         false},
+        {"a disk with just room for both", kOldDrawing, kOldDrawing.size() + drawing.size(), true},
+        {"an old drawing longer than the new", longer, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        chmod(QFile::encodeName(locked).constData(), 0777);
+        writeFile(name, c.old);
+        chmod(QFile::encodeName(name).constData(), 0666);
+        chmod(QFile::encodeName(locked).constData(), 0555);
+        const ino_t inode = statOf(name).st_ino;
+        {
+            AsNobody other;
+            if (!other.ok()) GTEST_SKIP() << "cannot act as the user nobody here";
+            std::optional<support::ScopedFileSizeLimit> full;
+            if (c.limit) full.emplace(c.limit);
+            save(name, c.what);
+        }
+        EXPECT_TRUE(c.saves ? saved() : refused()) << (boxes.empty() ? "" : boxes[0].prompt.toStdString());
+        EXPECT_EQ(bytesOf(name), c.saves ? drawing : c.old);
+        EXPECT_EQ(statOf(name).st_ino, inode);
+        EXPECT_EQ(QDir(locked).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"Shape1"}));
+    }
+}
+
+// A pipe swapped in for the file again and again while saves run in place:
+// no save waits on it, and the file always holds one whole drawing.
+TEST_F(String2Files, SaveInPlaceRefusesAPipeSwappedInWithoutWaiting) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs a second user: one swaps names in a folder the saver may not write";
+    const QByteArray drawing = fileOf(6, Triangle1Points());
+    QDir(dir.path()).mkdir("locked");
+    const QString locked = file("locked"), name = locked + "/Shape1", other = locked + "/other";
+    chmod(QFile::encodeName(locked).constData(), 0755);
+    writeFile(name, kOldDrawing);
+    chmod(QFile::encodeName(name).constData(), 0666);
+    ASSERT_EQ(mkfifo(QFile::encodeName(other).constData(), 0666), 0);
+    const QByteArray a = QFile::encodeName(name), b = QFile::encodeName(other);
+    const pid_t swapper = fork();
+    ASSERT_GE(swapper, 0);
+    if (swapper == 0) {
+        // Ends with the test program, however that ends.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        for (;;) renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE);
+    }
+    // What the one of the two names that is the file holds.
+    auto fileContent = [&] {
+        for (;;)
+            for (const QByteArray& n : {a, b}) {
+                // Without waiting on the pipe, as the save itself.
+                const int fd = open(n.constData(), O_RDONLY | O_NONBLOCK);
+                QFile f;
+                struct stat st {};
+                if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                    f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+                    return f.readAll();
+                if (fd >= 0) close(fd);
+            }
+    };
+    int saves = 0, refusals = 0, broken = 0;
+    {
+        AsNobody user;
+        if (!user.ok()) {
+            kill(swapper, SIGKILL);
+            waitpid(swapper, nullptr, 0);
+            GTEST_SKIP() << "cannot act as the user nobody here";
+        }
+        for (int i = 0; i < 300; ++i) {
+            save(name, "a name swapped for a pipe");
+            saves += saved();
+            refusals += refused();
+            const QByteArray now = fileContent();
+            broken += now != kOldDrawing && now != drawing;
+        }
+    }
+    kill(swapper, SIGKILL);
+    waitpid(swapper, nullptr, 0);
+    std::printf("%d saves, %d refusals\n", saves, refusals);
+    EXPECT_EQ(saves + refusals, 300);
+    EXPECT_EQ(broken, 0);
+    EXPECT_GT(refusals, 0) << "the pipe was met";
+    const bool fileFirst = S_ISREG(lstatOf(name).st_mode);
+    EXPECT_TRUE(S_ISFIFO(lstatOf(fileFirst ? other : name).st_mode));
+    EXPECT_EQ(bytesOf(fileFirst ? name : other), saves ? drawing : kOldDrawing);
 }
 
 // Two windows saving different drawings under one name at the same moment,
