@@ -67,16 +67,30 @@ QByteArray printerUri(const QString& queue) {
 // A length in hundredths of a millimetre, in points.
 double points(int hundredthsMm) { return hundredthsMm * 72.0 / 2540.0; }
 
+// Runs ask(connection, reply) off the window's thread; a service that
+// takes no connection is not running.
+template <class Reply, class Ask>
+Reply askService(Ask ask) {
+    Reply reply;
+    RunOffWindowThread([&] {
+        const Connection c;
+        if (c.get()) ask(c, reply);
+        else reply.answer = ServiceAnswer::NotRunning;
+    });
+    return reply;
+}
+
+// A request about one queue.
+ipp_t* queueRequest(ipp_op_t op, const QByteArray& uri) {
+    ipp_t* request = ippNewRequest(op);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    return request;
+}
+
 } // namespace
 
 QueueState AskDefaultQueue() {
-    QueueState q;
-    RunOffWindowThread([&] {
-        Connection c;
-        if (!c.get()) {
-            q.answer = ServiceAnswer::NotRunning;
-            return;
-        }
+    return askService<QueueState>([](const Connection& c, QueueState& q) {
         cups_dest_t* d = cupsGetNamedDest(c.get(), nullptr, nullptr);
         if (!d) {
             if (httpError(c.get()) == ETIMEDOUT) {
@@ -100,27 +114,19 @@ QueueState AskDefaultQueue() {
         q.rejecting = accepting && std::strcmp(accepting, "false") == 0;
         cupsFreeDests(1, d);
     });
-    return q;
 }
 
 QueuePaper AskQueuePaper(const QString& queue) {
-    QueuePaper out;
     const QByteArray uri = printerUri(queue);
     QString media;
     int width = 0, height = 0;
-    RunOffWindowThread([&] {
-        Connection c;
-        if (!c.get()) {
-            out.answer = ServiceAnswer::NotRunning;
-            return;
-        }
-        ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    QueuePaper out = askService<QueuePaper>([&](const Connection& c, QueuePaper& reply) {
+        ipp_t* request = queueRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, uri);
         static const char* const wanted[] = {"media-default", "media-col-default", "printer-resolution-supported"};
         ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
         ipp_t* response = cupsDoRequest(c.get(), request, "/");
         if (!response || !ok(cupsLastError())) {
-            static_cast<ServiceReply&>(out) = c.fault();
+            static_cast<ServiceReply&>(reply) = c.fault();
             ippDelete(response);
             return;
         }
@@ -142,8 +148,8 @@ QueuePaper AskQueuePaper(const QString& queue) {
                     ++found;
                 }
             if (found == 4) {
-                out.margins = QMarginsF(points(m[0]), points(m[1]), points(m[2]), points(m[3]));
-                out.hasMargins = true;
+                reply.margins = QMarginsF(points(m[0]), points(m[1]), points(m[2]), points(m[3]));
+                reply.hasMargins = true;
             }
         }
         if (ipp_attribute_t* a = ippFindAttribute(response, "printer-resolution-supported", IPP_TAG_RESOLUTION))
@@ -151,7 +157,7 @@ QueuePaper AskQueuePaper(const QString& queue) {
                 int y = 0;
                 ipp_res_t units = IPP_RES_PER_INCH;
                 const int x = ippGetResolution(a, i, &y, &units);
-                out.resolution = std::max(out.resolution, units == IPP_RES_PER_INCH ? x : qRound(x * 2.54));
+                reply.resolution = std::max(reply.resolution, units == IPP_RES_PER_INCH ? x : qRound(x * 2.54));
             }
         ippDelete(response);
     });
@@ -170,22 +176,15 @@ QueuePaper AskQueuePaper(const QString& queue) {
 }
 
 ServiceReply SendPdfJob(const QString& queue, const QString& title, const QByteArray& pdf, const QPageLayout& layout) {
-    ServiceReply out;
     const QByteArray uri = printerUri(queue);
     const QByteArray jobName = CleanTitle(title).toUtf8();
     const QByteArray media = layout.pageSize().key().toUtf8();
     // The page itself is laid out across: the paper is not to be turned again.
     const bool across = layout.orientation() == QPageLayout::Landscape;
-    RunOffWindowThread([&] {
-        Connection c;
-        if (!c.get()) {
-            out.answer = ServiceAnswer::NotRunning;
-            return;
-        }
+    return askService<ServiceReply>([&](const Connection& c, ServiceReply& out) {
         // One request with the document in it: a job that cannot be sent
         // whole is no job at all.
-        ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+        ipp_t* request = queueRequest(IPP_OP_PRINT_JOB, uri);
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, jobName.constData());
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
@@ -206,7 +205,6 @@ ServiceReply SendPdfJob(const QString& queue, const QString& title, const QByteA
         ippDelete(response);
         ippDelete(request);
     });
-    return out;
 }
 
 } // namespace gp

@@ -1,6 +1,7 @@
 // The PDF files the program writes instead of printing (the --pdf folder
 // and the offer when there is no printer), against full disks, names that
 // are no files, names taken meanwhile and typed text of any length.
+#include "support/files.h"
 #include "support/print_queue.h"
 #include "support/scoped.h"
 
@@ -17,35 +18,22 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+using support::BytesOf;
+using support::LstatOf;
+using support::WriteFile;
+
 namespace {
 
 const QString kTriangleTitle = QStringLiteral("Triangle grid, 1 in, 60 degrees");
 const QByteArray kOldPage = "%PDF-1.4 an older page, to stay as it is\n%%EOF\n";
 
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
 QStringList everything(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-struct stat lstatOf(const QString& path) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) st.st_mode = 0;
-    return st;
-}
-
 // A whole one-page PDF file, as a reader sees it.
 bool wholePdf(const QString& path) {
-    const QByteArray b = bytesOf(path);
+    const QByteArray b = BytesOf(path);
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {path});
     info.waitForFinished(30000);
@@ -70,8 +58,8 @@ TEST(PdfFiles, TheOfferAsksBeforeReplacingAndRefusesWhatIsNoFile) {
     QTemporaryDir dir;
     const QString sheet = dir.filePath("sheet.pdf"), readOnly = dir.filePath("read-only.pdf"),
                   fifo = dir.filePath("fifo.pdf"), folder = dir.filePath("folder");
-    writeFile(sheet, kOldPage);
-    writeFile(readOnly, kOldPage);
+    WriteFile(sheet, kOldPage);
+    WriteFile(readOnly, kOldPage);
     ASSERT_EQ(chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
@@ -110,12 +98,12 @@ TEST(PdfFiles, TheOfferAsksBeforeReplacingAndRefusesWhatIsNoFile) {
         ASSERT_EQ(boxes.size(), 2) << r.output.toStdString();
         EXPECT_TRUE(boxes[0].endsWith(".pdf (pdf)")) << boxes[0].toStdString();
         EXPECT_EQ(boxes[1], c.path + " (pdf)");
-        EXPECT_EQ(bytesOf(sheet), kOldPage);
-        EXPECT_EQ(bytesOf(readOnly), kOldPage);
-        EXPECT_EQ(lstatOf(readOnly).st_mode & 07777, 0444u);
-        EXPECT_TRUE(S_ISFIFO(lstatOf(fifo).st_mode));
-        EXPECT_TRUE(S_ISCHR(lstatOf("/dev/null").st_mode));
-        EXPECT_EQ(lstatOf("/dev/null").st_rdev, makedev(1, 3));
+        EXPECT_EQ(BytesOf(sheet), kOldPage);
+        EXPECT_EQ(BytesOf(readOnly), kOldPage);
+        EXPECT_EQ(LstatOf(readOnly).st_mode & 07777, 0444u);
+        EXPECT_TRUE(S_ISFIFO(LstatOf(fifo).st_mode));
+        EXPECT_TRUE(S_ISCHR(LstatOf("/dev/null").st_mode));
+        EXPECT_EQ(LstatOf("/dev/null").st_rdev, makedev(1, 3));
         EXPECT_FALSE(QFileInfo::exists("/dev/null.pdf"));
         EXPECT_EQ(everything(dir.path()), before);
         EXPECT_TRUE(QDir(folder).isEmpty());
@@ -145,8 +133,8 @@ TEST(PdfFiles, AFullDiskIsAMessageAndLeavesEveryFileAsItWas) {
             limit << "fsize=1000";  // the page takes about 2.7 KB
         }
         const QString numbered = dir.filePath(kTriangleTitle + " 1.pdf"), sheet = dir.filePath("sheet.pdf");
-        writeFile(numbered, kOldPage);
-        writeFile(sheet, kOldPage);
+        WriteFile(numbered, kOldPage);
+        WriteFile(sheet, kOldPage);
         if (disk) {
             ASSERT_TRUE(disk->fill(dir.filePath("filler"), 4096));
         }
@@ -165,8 +153,8 @@ TEST(PdfFiles, AFullDiskIsAMessageAndLeavesEveryFileAsItWas) {
                                            "). Nothing there was changed.");
 
         EXPECT_EQ(everything(dir.path()), before) << "no part of a page left anywhere";
-        EXPECT_EQ(bytesOf(numbered), kOldPage);
-        EXPECT_EQ(bytesOf(sheet), kOldPage);
+        EXPECT_EQ(BytesOf(numbered), kOldPage);
+        EXPECT_EQ(BytesOf(sheet), kOldPage);
     }
 }
 
@@ -186,7 +174,7 @@ TEST(PdfFiles, ProgramsSharingAFolderLoseNoPage) {
     EXPECT_EQ(everything(dir.path()), expected) << "600 pages and nothing else";
     const qint64 size = QFileInfo(dir.filePath(expected[0])).size();
     for (const QString& name : expected) {
-        const QByteArray b = bytesOf(dir.filePath(name));
+        const QByteArray b = BytesOf(dir.filePath(name));
         ASSERT_TRUE(b.startsWith("%PDF-") && b.endsWith("%%EOF\n")) << name.toStdString();
         ASSERT_EQ(b.size(), size) << name.toStdString();
     }
@@ -197,13 +185,13 @@ TEST(PdfFiles, ProgramsSharingAFolderLoseNoPage) {
 TEST(PdfFiles, ANameThatIsTakenIsPassedOverUntouched) {
     QTemporaryDir dir;
     const QString first = dir.filePath(kTriangleTitle + " 1.pdf"), second = dir.filePath(kTriangleTitle + " 2.pdf");
-    writeFile(first, kOldPage);
+    WriteFile(first, kOldPage);
     ASSERT_TRUE(QFile::link(dir.filePath("nowhere"), second));
     const e2e::ProbeRun r = e2e::PrintQueue::Shared().Run("letter", {"pdf-folder", "folder=" + dir.path()});
     EXPECT_TRUE(r.messages().isEmpty()) << r.output.toStdString();
     EXPECT_TRUE(wholePdf(dir.filePath(kTriangleTitle + " 3.pdf")));
-    EXPECT_EQ(bytesOf(first), kOldPage);
-    EXPECT_TRUE(S_ISLNK(lstatOf(second).st_mode));
+    EXPECT_EQ(BytesOf(first), kOldPage);
+    EXPECT_TRUE(S_ISLNK(LstatOf(second).st_mode));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("nowhere")));
     EXPECT_EQ(everything(dir.path()).size(), 3);
 }
