@@ -2,9 +2,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
+
+#include <chrono>
+#include <optional>
 
 namespace gp {
 
@@ -13,12 +15,21 @@ int depth = 0;
 bool shown = false;
 unsigned ticks = 0;
 namespace {
-QElapsedTimer started;  // of the innermost handler
-int shownAt = 0;        // the depth that set the cursor
+std::function<std::int64_t()> clockHook;  // empty: the steady clock
+std::optional<std::int64_t> started;  // when the innermost handler's work began
+int shownAt = 0;                      // the depth that set the cursor
+
+std::int64_t now() {
+    if (clockHook) return clockHook();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+void start() { started = now(); }
+int waits = 0;                        // BusyWait scopes alive
 } // namespace
 
 void check() {
-    if (started.isValid() && started.elapsed() >= BusyScope::kDelayMs) ShowBusy();
+    if (started && now() - *started >= BusyScope::kDelayMs) ShowBusy();
 }
 } // namespace busy_detail
 
@@ -39,9 +50,11 @@ void watchEventLoop() {
     QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
     if (!d || d == watched) return;
     watched = d;
-    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] { hideBusy(); });
+    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] {
+        if (waits == 0) hideBusy();
+    });
     QObject::connect(d, &QAbstractEventDispatcher::awake, d, [] {
-        if (depth > 0) started.start();
+        if (depth > 0) start();
     });
 }
 } // namespace
@@ -50,7 +63,7 @@ BusyScope::BusyScope() {
     watchEventLoop();
     ++depth;
     ticks = 0;
-    started.start();
+    start();
 }
 
 BusyScope::~BusyScope() {
@@ -58,17 +71,30 @@ BusyScope::~BusyScope() {
     --depth;
     // Time spent in a nested handler (a box the user answered) is not the
     // outer handler's work.
-    if (depth > 0) started.start();
-    else started.invalidate();
+    if (depth > 0) start();
+    else started.reset();
 }
 
 int BusyScope::Depth() { return depth; }
+
+BusyWait::BusyWait() {
+    watchEventLoop();
+    ++waits;
+    ShowBusy();
+}
+
+BusyWait::~BusyWait() { --waits; }
 
 void ShowBusy() {
     if (depth == 0 || shown || !qGuiApp) return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     shown = true;
     shownAt = depth;
+}
+
+void SetBusyClock(std::function<std::int64_t()> now) {
+    clockHook = std::move(now);
+    if (started) start();
 }
 
 } // namespace gp

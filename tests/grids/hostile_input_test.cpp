@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <set>
 
 using namespace gp;
 using namespace gridtest;
@@ -23,22 +22,20 @@ struct Row {
     QString message;  // exactly; empty: the page prints, and no box is shown
 };
 
-class HostileInput : public GridPage {
-protected:
-    // Fills the fields of the window that prints the named page and presses
-    // its button.
-    void Press(const Row& r) {
-        support::Fields fields;
-        for (const auto& [name, text] : r.fields) fields[QString::fromLatin1(name)] = QString::fromUtf8(text);
-        ASSERT_TRUE(support::PrintPage(QString::fromLatin1(r.window), fields)) << r.window;
-        used.insert(support::FindPage(QString::fromLatin1(r.window)).activity);
+// Fills the fields of the window that prints the named page and presses
+// its button.
+void Press(const Row& r) {
+    support::Fields fields;
+    const support::PageOf page = support::FindPage(QString::fromLatin1(r.window));
+    ASSERT_NE(page.activity, nullptr) << r.window;
+    for (const auto& [name, text] : r.fields) {
+        ASSERT_NE(page.activity->open().findChild<QLineEdit*>(QString::fromLatin1(name)), nullptr) << name;
+        fields[QString::fromLatin1(name)] = QString::fromUtf8(text);
     }
-    void TearDown() override {
-        for (const Activity* a : used) a->open().Unload();
-        GridPage::TearDown();
-    }
-    std::set<const Activity*> used;
-};
+    ASSERT_TRUE(support::PrintPage(QString::fromLatin1(r.window), fields)) << r.window;
+}
+
+using HostileInput = GridPage;
 
 const QString q = QStringLiteral("\"");
 

@@ -23,8 +23,6 @@ bool PrintPage(const QString& name, const Fields& fields) {
     const PageOf page = FindPage(name);
     if (!page.kind) return false;
     gp::Form& w = page.activity->open();
-    for (const auto& field : fields)
-        if (!w.findChild<QLineEdit*>(field.first)) return false;
     Fill(w, fields);
     for (const gp::PageKind& k : page.activity->pages)
         if (k.checkBox)

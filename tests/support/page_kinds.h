@@ -21,8 +21,8 @@ PageOf FindPage(const QString& name);
 // Types each value into the window's text field of that name.
 void Fill(gp::Form& f, const Fields& fields);
 
-// Prints the named page through its window; false when no window prints
-// one of that name or the window lacks a field or the button.
+// Prints the named page through its window, typing the fields it has; false
+// when no window prints one of that name or the window lacks the button.
 bool PrintPage(const QString& name, const Fields& fields);
 
 } // namespace support

@@ -30,6 +30,16 @@ void Press(gp::Form& f, const char* button) {
     b->click();
 }
 
+bool Run(const QString& page, const Fields& fields) {
+    if (const auto it = Pages().find(page); it != Pages().end()) {
+        it->second(fields);
+        return true;
+    }
+    if (!support::FindPage(page).kind) return false;
+    Print(qPrintable(page), fields);
+    return true;
+}
+
 void Print(const char* page, const Fields& fields) {
     if (!support::PrintPage(QString::fromLatin1(page), fields)) {
         std::fprintf(stderr, "cannot print %s\n", page);
@@ -66,11 +76,7 @@ int main(int argc, char** argv) {
         if (eq > 0) runs.back().second[arg.left(eq)] = arg.mid(eq + 1);
     }
     for (const auto& [page, fields] : runs) {
-        if (const auto it = probe::Pages().find(page); it != probe::Pages().end()) {
-            it->second(fields);
-        } else if (support::FindPage(page).kind) {
-            probe::Print(qPrintable(page), fields);
-        } else {
+        if (!probe::Run(page, fields)) {
             std::fprintf(stderr, "unknown page %s\n", qPrintable(page));
             return 2;
         }

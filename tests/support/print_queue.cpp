@@ -9,12 +9,16 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 namespace e2e {
 
@@ -76,8 +80,11 @@ std::vector<QString> PrintQueue::jobFiles(const QString& queue) const {
     std::vector<QString> files;
     if (queue.isEmpty()) return files;
     const QDir d(dir_ + QStringLiteral("/out-") + queue);
-    for (const QString& f : d.entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name))
-        files.push_back(d.filePath(f));
+    QStringList names = d.entryList({QStringLiteral("job-*.pdf")}, QDir::Files);
+    // In the order the jobs came: job-9 before job-10.
+    auto number = [](const QString& name) { return name.mid(4, name.size() - 8).toInt(); };
+    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) { return number(a) < number(b); });
+    for (const QString& f : names) files.push_back(d.filePath(f));
     return files;
 }
 
@@ -93,24 +100,89 @@ void PrintQueue::waitIdle(const QString& queue) const {
     throw std::runtime_error("print queue did not finish its jobs");
 }
 
+const QStringList kProbeEnv{QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("HOME=/nonexistent-gridpages-home")};
+
 ProbeRun PrintQueue::runProbe(const QStringList& env, const QStringList& args) {
     ProbeRun r;
-    QStringList e = env;
-    e << QStringLiteral("QT_QPA_PLATFORM=offscreen") << QStringLiteral("HOME=/nonexistent-gridpages-home");
-    r.output = run(QStringLiteral(PRINT_PROBE), args, e, &r.exitCode);
+    r.output = run(QStringLiteral(PRINT_PROBE), args, env + kProbeEnv, &r.exitCode);
+    return r;
+}
+
+QStringList PrintQueue::probeEnv(const QString& queue) const {
+    // PRINTER names this process's default printer; "" leaves none at all.
+    return {QStringLiteral("CUPS_SERVER=") + socket(), QStringLiteral("PRINTER=") + queue,
+            QStringLiteral("LPDEST=") + queue};
+}
+
+qint64 PrintQueue::pid() const {
+    QFile f(dir_ + QStringLiteral("/cupsd.pid"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toLongLong() : -1;
+}
+
+std::vector<ProbeRun> PrintQueue::RunAtOnce(const QString& queue, const std::vector<QStringList>& probeArgs) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& kv : probeEnv(queue) + kProbeEnv)
+        env.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (const QStringList& args : probeArgs) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QStringLiteral(PRINT_PROBE), args);
+        if (!p->waitForStarted(10000)) throw std::runtime_error("cannot start print_probe");
+        running.push_back(std::move(p));
+    }
+    std::vector<ProbeRun> runs;
+    for (auto& p : running) {
+        p->waitForFinished(300000);
+        ProbeRun r;
+        r.exitCode = p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1;
+        r.output = QString::fromLocal8Bit(p->readAll());
+        runs.push_back(std::move(r));
+    }
+    waitIdle(queue);
+    return runs;
+}
+
+ProbeRun PrintQueue::RunStalled(const QString& queue, const QStringList& probeArgs, bool stallFirst) {
+    const std::vector<QString> before = jobFiles(queue);
+    const std::set<QString> seen(before.begin(), before.end());
+    const pid_t scheduler = pid_t(pid());
+    if (scheduler <= 0 || (stallFirst && ::kill(scheduler, SIGSTOP) != 0))
+        throw std::runtime_error("cannot stop the print scheduler");
+    struct GoOn {
+        pid_t p;
+        ~GoOn() { ::kill(p, SIGCONT); }
+    };
+    ProbeRun r;
+    {
+        const GoOn goOn{scheduler};
+        r = runProbe(probeEnv(queue), probeArgs);
+    }
+    waitIdle(queue);
+    for (const QString& f : jobFiles(queue))
+        if (!seen.count(f)) r.jobs.push_back(ReadJob(f));
     return r;
 }
 
 ProbeRun PrintQueue::Run(const QString& queue, const QStringList& probeArgs) {
     const std::vector<QString> before = jobFiles(queue);
     const std::set<QString> seen(before.begin(), before.end());
-    // PRINTER names this process's default printer; "" leaves none at all.
-    QStringList env{QStringLiteral("CUPS_SERVER=") + socket(), QStringLiteral("PRINTER=") + queue,
-                    QStringLiteral("LPDEST=") + queue};
-    ProbeRun r = runProbe(env, probeArgs);
+    ProbeRun r = runProbe(probeEnv(queue), probeArgs);
     waitIdle(queue);
+    std::vector<QString> fresh;
     for (const QString& f : jobFiles(queue))
-        if (!seen.count(f)) r.jobs.push_back(ReadJob(f));
+        if (!seen.count(f)) fresh.push_back(f);
+    // A long run's jobs are read a few at a time, each by programs of its own.
+    r.jobs.resize(fresh.size());
+    std::atomic<size_t> next{0};
+    auto reader = [&] {
+        for (size_t i; (i = next++) < fresh.size();) r.jobs[i] = ReadJob(fresh[i]);
+    };
+    std::vector<std::thread> readers;
+    for (size_t t = 1; t < std::min<size_t>(4, fresh.size()); ++t) readers.emplace_back(reader);
+    reader();
+    for (std::thread& t : readers) t.join();
     return r;
 }
 
@@ -229,6 +301,7 @@ Job ReadJob(const QString& pdfPath) {
             const qsizetype s = all.indexOf("stream\n", at);
             const qsizetype e = all.indexOf("endstream", s);
             if (s < 0 || e < 0) break;
+            j.content += all.mid(s + 7, e - s - 7);
             const auto segs = readSegments(all.mid(s + 7, e - s - 7), j.paperPoints.height());
             j.segments.insert(j.segments.end(), segs.begin(), segs.end());
             at = e;

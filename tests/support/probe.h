@@ -26,5 +26,8 @@ using support::Fill;
 void Press(gp::Form& f, const char* button);
 // Prints a page of the table of activities by its name.
 void Print(const char* page, const Fields& fields = {});
+// Runs the page of that name, registered here or in the table; false when
+// there is none.
+bool Run(const QString& page, const Fields& fields);
 
 } // namespace probe
