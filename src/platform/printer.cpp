@@ -2,7 +2,10 @@
 
 #include "dialogs.h"
 #include "paint_ops.h"
+#include "print_service.h"
+#include "printer_choice.h"
 #include "runtime_error.h"
+#include "sent_notice.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -34,29 +38,44 @@ namespace {
 
 enum OpKind : std::uint8_t { kSegment, kDot, kText, kOutline };
 
-const QString kFix = QStringLiteral(
-    " Set up a printer in the system's printer settings, make it the default printer, and try again.");
+// Qt's CUPS print engine passes the name, value pairs under this key on to
+// the print system as options of the job.
+const auto kCupsJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The job's own word against the queue's defaults: the page prints at the
+// size it is drawn, never fitted to the paper, whatever the queue is set to.
+const QStringList kTrueSizeOptions = {QStringLiteral("print-scaling"), QStringLiteral("none")};
+
+const QString kChooseAnother = QStringLiteral("or choose another printer under \"Printer\" on the main menu");
 
 struct QueueState {
     bool serviceDown = false;
-    QString name;  // empty: no default printer
+    QString name;          // empty: no default printer
+    bool missing = false;  // the chosen printer is not set up (any more)
     bool stopped = false, rejecting = false;
 };
 
 // Asks the print system directly before each page: Qt says nothing when a
 // queue is stopped or refuses jobs, and falls back to a PDF file when there
-// is no printer at all.
-QueueState askPrintService() {
+// is no printer at all. `chosen` empty: the system's default printer.
+QueueState askPrintService(const QString& chosen) {
     QueueState q;
-    cups_dest_t* d = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    const QByteArray name = chosen.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    const QByteArray instance = chosen.section(QLatin1Char('/'), 1).toLocal8Bit();
+    cups_dest_t* d = cupsGetNamedDest(CUPS_HTTP_DEFAULT, chosen.isEmpty() ? nullptr : name.constData(),
+                                      instance.isEmpty() ? nullptr : instance.constData());
     if (!d) {
-        // No default: either none is set up or the service does not answer;
-        // the full list tells them apart.
+        // None: either none is set up or the service does not answer; the
+        // full list tells them apart.
         cups_dest_t* dests = nullptr;
         const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
         const ipp_status_t status = cupsLastError();
         q.serviceDown = n == 0 && status > IPP_STATUS_OK_EVENTS_COMPLETE && status != IPP_STATUS_ERROR_NOT_FOUND;
         cupsFreeDests(n, dests);
+        if (!q.serviceDown && !chosen.isEmpty()) {
+            q.name = chosen;
+            q.missing = true;
+        }
         return q;
     }
     q.name = QString::fromLocal8Bit(d->name);
@@ -106,10 +125,20 @@ QueuePaper queuePaper(const QString& queue) {
     return out;
 }
 
-RuntimeError serviceDown() {
-    return RuntimeError(QStringLiteral(
-        "Printer error: the print service (CUPS) is not running. Start it, for example with "
-        "\"sudo systemctl start cups\", and try again."));
+// Why no page can be printed with the service not answering, and what to do.
+QString serviceDown() {
+    const QString remote = RemotePrintServer();
+    if (!remote.isEmpty())
+        return QStringLiteral("The print server \"%1\" does not answer, so the page cannot be printed. "
+                              "Check that it is on and can be reached, and try again.")
+            .arg(remote);
+    if (!PrintServiceInstalled())
+        return QStringLiteral(
+            "This computer has no print service (CUPS is not installed), so the page cannot be printed. "
+            "To print, install it, for example with \"sudo apt-get install cups\", and set up the printer.");
+    return QStringLiteral(
+        "The print service (CUPS) is not running, so the page cannot be printed. To print, start it, for "
+        "example with \"sudo systemctl start cups\".");
 }
 
 // Text is measured at the printer's own resolution.
@@ -362,30 +391,40 @@ QPageLayout SystemPrinter::layout(int orientation) {
     return QPageLayout(s.pageSize, o, QMarginsF(18, 18, 18, 18), QPageLayout::Point);
 }
 
-// Once per page: the print service's word on the default queue and its
+// Once per page: the print service's word on the chosen queue and its
 // paper, and the one printer object of the run set to them.
 const SystemPrinter::Setup& SystemPrinter::setUp() {
     if (setup_) return *setup_;
     const bool toFolder = !PdfFolder().isEmpty();
-    const QueueState q = askPrintService();
+    const PrinterChoice choice = ChosenPrinter();
+    const QueueState q = askPrintService(choice.printer);
     Setup s;
-    const bool usable = !q.serviceDown && !q.name.isEmpty() && !q.stopped && !q.rejecting;
-    if (!toFolder) {
-        if (q.serviceDown) throw serviceDown();
+    s.copies = choice.copies;
+    // A page to be looked at first, or saved, needs only the printer's paper.
+    const bool faultsCount = !toFolder && !holding_;
+    const QString missing = QStringLiteral("The printer \"%1\" chosen under \"Printer\" on the main menu is not "
+                                           "set up on this computer any more. Choose another printer there, and "
+                                           "try again.")
+                                .arg(q.name);
+    if (faultsCount) {
+        if (q.missing) throw PrinterFault(missing);
         if (q.stopped)
-            throw RuntimeError(QStringLiteral("Printer error: the printer \"") + q.name +
-                               QStringLiteral("\" is stopped. Resume it in the system's printer settings and try again."));
+            throw PrinterFault(QStringLiteral("The printer \"%1\" is stopped. Resume it in the system's printer "
+                                              "settings (%2), and try again.")
+                                   .arg(q.name, kChooseAnother));
         if (q.rejecting)
-            throw RuntimeError(QStringLiteral("Printer error: the printer \"") + q.name +
-                               QStringLiteral("\" is not accepting jobs. Let it accept jobs in the system's printer settings and try again."));
+            throw PrinterFault(QStringLiteral("The printer \"%1\" is not accepting jobs. Let it accept jobs in the "
+                                              "system's printer settings (%2), and try again.")
+                                   .arg(q.name, kChooseAnother));
     }
-    if (usable) {
+    if (!q.serviceDown && !q.missing && !q.name.isEmpty()) {
         if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         if (printer_->printerName() != q.name) printer_->setPrinterName(q.name);
         if (printer_->outputFormat() != QPrinter::NativeFormat || printer_->printerName() != q.name) {
-            if (!toFolder)
-                throw RuntimeError(QStringLiteral("Printer error: the default printer \"") + q.name +
-                                   QStringLiteral("\" cannot be used.") + kFix);
+            if (faultsCount)
+                throw PrinterFault(QStringLiteral("The printer \"%1\" cannot be used. Check it in the system's "
+                                                  "printer settings (%2), and try again.")
+                                       .arg(q.name, kChooseAnother));
         } else {
             // Qt starts every printer on A4; the queue's own default paper is wanted.
             QueuePaper paper = queuePaper(q.name);
@@ -407,6 +446,10 @@ const SystemPrinter::Setup& SystemPrinter::setUp() {
     if (s.printerName.isEmpty()) {
         s.pageSize = localPaper();
         s.resolution = 600;
+        s.noPrinter = q.serviceDown ? serviceDown()
+                      : q.missing   ? missing
+                                    : QStringLiteral("There is no default printer set up. Set one up in the "
+                                                     "system's printer settings to print.");
     }
     s.target = toFolder ? Target::PdfFolder : s.printerName.isEmpty() ? Target::OfferPdf : Target::Printer;
     setup_ = s;
@@ -449,10 +492,10 @@ void SystemPrinter::startPage() {
 }
 
 void SystemPrinter::clearPage() {
-    ops_.clear();
-    texts_.clear();
-    outlinePoints_.clear();
-    outlineSizes_.clear();
+    page_.ops.clear();
+    page_.texts.clear();
+    page_.outlinePoints.clear();
+    page_.outlineSizes.clear();
     cell_.clear();
     inCell_ = false;
 }
@@ -461,18 +504,18 @@ void SystemPrinter::DrawSegment(QPointF a, QPointF b, Color c) {
     startPage();
     const Op op{float(a.x()), float(a.y()), float(b.x()), float(b.y()), c,
                 static_cast<std::uint16_t>(DrawWidth()), static_cast<std::uint8_t>(DrawStyle()), kSegment};
-    (inCell_ ? cell_ : ops_).push_back(op);
+    (inCell_ ? cell_ : page_.ops).push_back(op);
 }
 
 void SystemPrinter::DrawDot(QPointF p, Color c) {
     startPage();
-    ops_.push_back(Op{float(p.x()), float(p.y()), 0, 0, c, static_cast<std::uint16_t>(DrawWidth()), 0, kDot});
+    page_.ops.push_back(Op{float(p.x()), float(p.y()), 0, 0, c, static_cast<std::uint16_t>(DrawWidth()), 0, kDot});
 }
 
 void SystemPrinter::DrawText(QPointF p, const QString& s) {
     startPage();
-    texts_.push_back(TextOp{s, FontName(), FontSize()});
-    ops_.push_back(Op{float(p.x()), float(p.y()), 0, 0, ForeColor(), 0, 0, kText});
+    page_.texts.push_back(TextOp{s, FontName(), FontSize()});
+    page_.ops.push_back(Op{float(p.x()), float(p.y()), 0, 0, ForeColor(), 0, 0, kText});
 }
 
 void SystemPrinter::BeginCell() {
@@ -506,13 +549,13 @@ void SystemPrinter::flushCell() {
         outline = CellOutline(lines, step * dot, 0.45 * dot);
     }
     if (outline.empty()) {
-        ops_.insert(ops_.end(), cell_.begin(), cell_.end());
+        page_.ops.insert(page_.ops.end(), cell_.begin(), cell_.end());
     } else {
         Op op = cell_[0];
         op.kind = kOutline;
-        ops_.push_back(op);
-        outlinePoints_.insert(outlinePoints_.end(), outline.begin(), outline.end());
-        outlineSizes_.push_back(static_cast<std::uint32_t>(outline.size()));
+        page_.ops.push_back(op);
+        page_.outlinePoints.insert(page_.outlinePoints.end(), outline.begin(), outline.end());
+        page_.outlineSizes.push_back(static_cast<std::uint32_t>(outline.size()));
     }
     cell_.clear();
 }
@@ -523,43 +566,43 @@ void SystemPrinter::DoAbort() {
     clearPage();
 }
 
-void SystemPrinter::paintPage(QPainter& painter, double k, QRectF clipTwips) {
+void SystemPrinter::paintPage(const Content& page, QPainter& painter, double k, QRectF clipTwips) {
     // What leaves the printable area is cut off there, as a printer would.
     painter.setClipRect(QRectF(clipTwips.topLeft() * k, clipTwips.size() * k));
     size_t text = 0, outline = 0, point = 0;
     bool outlineStyleSet = false;
     Color outlineColor = 0;
     std::uint16_t outlineWidth = 0;
-    for (size_t at = 0; at < ops_.size(); ++at) {
-        const Op& op = ops_[at];
+    for (size_t at = 0; at < page.ops.size(); ++at) {
+        const Op& op = page.ops[at];
         const QPointF a(op.ax, op.ay), b(op.bx, op.by);
         const PenState pen{op.width, op.style};
         switch (op.kind) {
         case kSegment: PaintSegment(painter, k, a, b, op.color, pen); break;
         case kDot: PaintDot(painter, k, a, op.color, pen); break;
         case kText: {
-            const TextOp& t = texts_[text++];
+            const TextOp& t = page.texts[text++];
             PaintText(painter, k, a, t.text, op.color, t.fontName, t.fontSize);
             break;
         }
         case kOutline: {
             // The run of outlines of this colour and width, corners on whole dots.
             size_t last = at;
-            while (last + 1 < ops_.size() && ops_[last + 1].kind == kOutline && ops_[last + 1].color == op.color &&
-                   ops_[last + 1].width == op.width)
+            while (last + 1 < page.ops.size() && page.ops[last + 1].kind == kOutline && page.ops[last + 1].color == op.color &&
+                   page.ops[last + 1].width == op.width)
                 ++last;
             std::vector<QPolygon> cells;
             cells.reserve(last - at + 1);
             for (size_t c = at; c <= last; ++c) {
-                const std::uint32_t n = outlineSizes_[outline++];
+                const std::uint32_t n = page.outlineSizes[outline++];
                 QPolygon poly;
                 poly.reserve(n);
                 double area = 0;
                 for (std::uint32_t i = 0; i < n; ++i) {
-                    const QPointF d = outlinePoints_[point + i] * k;
+                    const QPointF d = page.outlinePoints[point + i] * k;
                     const QPoint dot(int(std::lround(d.x())), int(std::lround(d.y())));
                     if (poly.isEmpty() || poly.back() != dot) poly << dot;
-                    const QPointF p = outlinePoints_[point + i], q = outlinePoints_[point + (i + 1) % n];
+                    const QPointF p = page.outlinePoints[point + i], q = page.outlinePoints[point + (i + 1) % n];
                     area += p.x() * q.y() - q.x() * p.y();
                 }
                 point += n;
@@ -601,7 +644,7 @@ void SystemPrinter::paintPage(QPainter& painter, double k, QRectF clipTwips) {
                 painter.drawPath(path);
             }
             at = last;
-            if (at + 1 >= ops_.size() || ops_[at + 1].kind != kOutline) {
+            if (at + 1 >= page.ops.size() || page.ops[at + 1].kind != kOutline) {
                 painter.resetTransform();
                 painter.setBrush(Qt::NoBrush);
                 outlineStyleSet = false;
@@ -612,25 +655,32 @@ void SystemPrinter::paintPage(QPainter& painter, double k, QRectF clipTwips) {
     }
 }
 
-void SystemPrinter::sendToPrinter() {
+bool SystemPrinter::sendToPrinter() {
     const QString name = setup_->printerName;
     printer_->setPageLayout(pageLayout_);
     printer_->setDocName(JobTitle());
     printer_->setCreator(QStringLiteral("Grid Pages"));
+    // All copies in one job: the print system makes them.
+    printer_->setCopyCount(setup_->copies);
+    printer_->printEngine()->setProperty(kCupsJobOptions, kTrueSizeOptions);
     QPainter painter;
     if (!painter.begin(printer_.get()))
-        throw RuntimeError(QStringLiteral("Printer error: the page could not be started on \"") + name +
-                           QStringLiteral("\".") + kFix);
+        throw PrinterFault(QStringLiteral("The page could not be started on the printer \"%1\". Check the printer in "
+                                          "the system's printer settings (%2), and try again.")
+                               .arg(name, kChooseAnother));
     const QRectF area = pageLayout_.paintRect(QPageLayout::Point);
-    paintPage(painter, printer_->resolution() / 1440.0, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
+    paintPage(page_, painter, printer_->resolution() / 1440.0, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
     painter.end();
     // Qt hands the job to the print system and drops its answer; read it here.
     if (printer_->printerState() == QPrinter::Error || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
         const ipp_status_t status = cupsLastError();
-        if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL) throw serviceDown();
-        throw RuntimeError(QStringLiteral("Printer error: the page could not be sent to \"") + name +
-                           QStringLiteral("\" (") + QString::fromLocal8Bit(cupsLastErrorString()) + QStringLiteral(")."));
+        if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL) return false;
+        throw PrinterFault(QStringLiteral("The page could not be sent to the printer \"%1\" (%2). Check the printer "
+                                          "in the system's printer settings (%3), and try again.")
+                               .arg(name, QString::fromLocal8Bit(cupsLastErrorString()), kChooseAnother));
     }
+    ShowSentNotice(QStringLiteral("Sent to the printer \"%1\", %2.").arg(name, CopiesText(setup_->copies)));
+    return true;
 }
 
 void SystemPrinter::sendToPdf(const QString& path) {
@@ -652,7 +702,7 @@ void SystemPrinter::sendToPdf(const QString& path) {
                                QStringLiteral("\"."));
         }
         const QRectF area = pageLayout_.paintRect(QPageLayout::Point);
-        paintPage(painter, setup_->resolution / 1440.0, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
+        paintPage(page_, painter, setup_->resolution / 1440.0, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
         painter.end();
     }
     if (!file.flush() || file.error() != QFileDevice::NoError) {
@@ -672,8 +722,24 @@ void SystemPrinter::DoEndDoc() {
         ~Done() { p->DoAbort(); }
     } done{this};
 
+    if (holding_) {
+        held_.emplace();
+        held_->content_ = std::move(page_);
+        held_->layout_ = pageLayout_;
+        held_->setup_ = *setup_;
+        held_->title_ = JobTitle();
+        page_ = Content{};
+        return;
+    }
+    deliver();
+}
+
+void SystemPrinter::deliver() {
     switch (setup_->target) {
-    case Target::Printer: sendToPrinter(); break;
+    case Target::Printer:
+        // The service gone between the set-up and the job: the page need not be lost.
+        if (!sendToPrinter()) offerPdf(serviceDown());
+        break;
     case Target::PdfFolder: {
         const QDir dir(PdfFolder());
         if (!dir.exists())
@@ -684,27 +750,70 @@ void SystemPrinter::DoEndDoc() {
             const QString path = dir.filePath(QStringLiteral("%1 %2.pdf").arg(base).arg(n));
             if (QFileInfo::exists(path)) continue;
             sendToPdf(path);
+            ShowSentNotice(QStringLiteral("Saved as \"%1\".").arg(QDir::toNativeSeparators(path)));
             break;
         }
         break;
     }
-    case Target::OfferPdf: {
-        if (MsgBox(QStringLiteral("There is no default printer set up. Save the page as a PDF file instead?"),
-                   kYesNo) != kYes)
-            break;
-        const QString suggested = QDir(QDir::homePath()).filePath(fileNameFor(JobTitle()) + QStringLiteral(".pdf"));
-        QString path = SaveFileBox(QStringLiteral("Save the Page as PDF"), suggested);
-        if (path.isEmpty()) break;
-        if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-        // The file box has asked before replacing a file.
-        if (QFileInfo(path).isFile() && !QFile::remove(path))
-            throw RuntimeError(QStringLiteral("The page could not be saved as \"") + QDir::toNativeSeparators(path) +
-                               QStringLiteral("\": the file there cannot be replaced."));
-        sendToPdf(path);
-        MsgBox(QStringLiteral("The page was saved as \"") + QDir::toNativeSeparators(path) + QStringLiteral("\"."));
-        break;
+    case Target::OfferPdf: offerPdf(setup_->noPrinter); break;
     }
-    }
+}
+
+void SystemPrinter::offerPdf(const QString& why) {
+    if (MsgBox(why + QStringLiteral(" Save the page as a PDF file instead?"), kYesNo, kPrinterTitle) != kYes) return;
+    const QString suggested = QDir(QDir::homePath()).filePath(fileNameFor(JobTitle()) + QStringLiteral(".pdf"));
+    QString path = SaveFileBox(QStringLiteral("Save the Page as PDF"), suggested);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+    // The file box has asked before replacing a file.
+    if (QFileInfo(path).isFile() && !QFile::remove(path))
+        throw RuntimeError(QStringLiteral("The page could not be saved as \"") + QDir::toNativeSeparators(path) +
+                           QStringLiteral("\": the file there cannot be replaced."));
+    sendToPdf(path);
+    ShowSentNotice(QStringLiteral("Saved as \"%1\".").arg(QDir::toNativeSeparators(path)));
+}
+
+void SystemPrinter::HoldPages(bool hold) {
+    holding_ = hold;
+    // A set-up made for a page to be held does not serve one to be sent.
+    if (!started_) setup_.reset();
+}
+
+std::optional<SystemPrinter::HeldPage> SystemPrinter::TakeHeldPage() {
+    std::optional<HeldPage> page = std::move(held_);
+    held_.reset();
+    return page;
+}
+
+void SystemPrinter::PaintHeld(const HeldPage& page, QPrinter& device) const {
+    QPainter painter;
+    if (!painter.begin(&device)) return;
+    const QRectF area = page.layout_.paintRect(QPageLayout::Point);
+    paintPage(page.content_, painter, device.resolution() / 1440.0,
+              QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
+    painter.end();
+}
+
+void SystemPrinter::SendHeld(HeldPage page) {
+    // The printer may have stopped, or gone, since the page was held.
+    DoAbort();
+    HoldPages(false);
+    setUp();
+    struct Done {
+        SystemPrinter* p;
+        ~Done() {
+            p->DoAbort();
+            p->SetJobTitle(DefaultJobTitle());
+        }
+    } done{this};
+    started_ = true;
+    pageLayout_ = page.layout_;
+    // Drawn for the held page's dots: outlines keep their corners on them.
+    setup_->resolution = page.setup_.resolution;
+    if (setup_->target == Target::Printer) printer_->setResolution(setup_->resolution);
+    page_ = std::move(page.content_);
+    SetJobTitle(page.title_);
+    deliver();
 }
 
 namespace {
@@ -715,10 +824,12 @@ QString pdfFolder;
 void SetPdfFolder(const QString& folder) { pdfFolder = folder; }
 QString PdfFolder() { return pdfFolder; }
 
-Canvas& Printer() {
+SystemPrinter& TheSystemPrinter() {
     static SystemPrinter system;
-    return replacement ? *replacement : static_cast<Canvas&>(system);
+    return system;
 }
+
+Canvas& Printer() { return replacement ? *replacement : static_cast<Canvas&>(TheSystemPrinter()); }
 
 void SetPrinter(Canvas* r) { replacement = r; }
 
