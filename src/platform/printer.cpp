@@ -717,10 +717,7 @@ void SystemPrinter::DoEndDoc() {
     // A page with nothing drawn on it is still a page.
     startPage();
     flushCell();
-    struct Done {  // the page is gone whatever happens below
-        SystemPrinter* p;
-        ~Done() { p->DoAbort(); }
-    } done{this};
+    const Done done{this};
 
     if (holding_) {
         held_.emplace();
@@ -761,9 +758,13 @@ void SystemPrinter::deliver() {
 
 void SystemPrinter::offerPdf(const QString& why) {
     if (MsgBox(why + QStringLiteral(" Save the page as a PDF file instead?"), kYesNo, kPrinterTitle) != kYes) return;
+    saveAsPdf();
+}
+
+bool SystemPrinter::saveAsPdf() {
     const QString suggested = QDir(QDir::homePath()).filePath(fileNameFor(JobTitle()) + QStringLiteral(".pdf"));
     QString path = SaveFileBox(QStringLiteral("Save the Page as PDF"), suggested);
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
     // The file box has asked before replacing a file.
     if (QFileInfo(path).isFile() && !QFile::remove(path))
@@ -771,6 +772,7 @@ void SystemPrinter::offerPdf(const QString& why) {
                            QStringLiteral("\": the file there cannot be replaced."));
     sendToPdf(path);
     ShowSentNotice(QStringLiteral("Saved as \"%1\".").arg(QDir::toNativeSeparators(path)));
+    return true;
 }
 
 void SystemPrinter::HoldPages(bool hold) {
@@ -799,21 +801,32 @@ void SystemPrinter::SendHeld(HeldPage page) {
     DoAbort();
     HoldPages(false);
     setUp();
-    struct Done {
-        SystemPrinter* p;
-        ~Done() {
-            p->DoAbort();
-            p->SetJobTitle(DefaultJobTitle());
-        }
-    } done{this};
+    const Done done{this};
+    install(std::move(page));
+    // Drawn for the held page's dots: outlines keep their corners on them.
+    if (setup_->target == Target::Printer) printer_->setResolution(setup_->resolution);
+    deliver();
+}
+
+bool SystemPrinter::SaveHeld(HeldPage page) {
+    DoAbort();
+    setup_ = page.setup_;
+    const Done done{this};
+    install(std::move(page));
+    return saveAsPdf();
+}
+
+void SystemPrinter::install(HeldPage&& page) {
     started_ = true;
     pageLayout_ = page.layout_;
-    // Drawn for the held page's dots: outlines keep their corners on them.
     setup_->resolution = page.setup_.resolution;
-    if (setup_->target == Target::Printer) printer_->setResolution(setup_->resolution);
     page_ = std::move(page.content_);
     SetJobTitle(page.title_);
-    deliver();
+}
+
+SystemPrinter::Done::~Done() {
+    p->DoAbort();
+    p->SetJobTitle(DefaultJobTitle());
 }
 
 namespace {

@@ -100,6 +100,8 @@ public:
     // Sends a held page where EndDoc would have sent it, as one job of its
     // copies; the printer is asked afresh whether it takes it.
     void SendHeld(HeldPage page);
+    // Saves a held page as a PDF file, asking where; false when it was not saved.
+    bool SaveHeld(HeldPage page);
 
 protected:
     void DrawSegment(QPointF a, QPointF b, Color c) override;
@@ -118,6 +120,13 @@ private:
     bool sendToPrinter();  // false: the print service went away
     void sendToPdf(const QString& path);
     void offerPdf(const QString& why);
+    bool saveAsPdf();  // asks where; false when not saved
+    void install(HeldPage&& page);
+    // Whatever happens, the page is gone at the end of the scope.
+    struct Done {
+        SystemPrinter* p;
+        ~Done();
+    };
     void clearPage();
 
     std::unique_ptr<QPrinter> printer_;

@@ -7,8 +7,11 @@
 #include "probe.h"
 
 #include "platform/dialogs.h"
+#include "platform/sent_notice.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -25,13 +28,42 @@ void Fill(gp::Form& f, const Fields& fields) {
         if (auto* e = f.findChild<QLineEdit*>(name)) e->setText(value);
 }
 
+Mode& CurrentMode() {
+    static Mode mode;
+    return mode;
+}
+
 void Press(gp::Form& f, const char* button) {
-    auto* b = f.findChild<QPushButton*>(QString::fromLatin1(button));
-    if (!b) {
-        std::fprintf(stderr, "no button %s\n", button);
-        std::exit(2);
+    const Mode& mode = CurrentMode();
+    if (mode.shown) {
+        f.setWindowModality(Qt::ApplicationModal);
+        f.show();
     }
-    b->click();
+    const QString name = QString::fromLatin1(button);
+    const QString entry = mode.via == Via::Preview  ? QStringLiteral("mnuPreview") + name.mid(3)
+                          : mode.via == Via::SavePdf ? QStringLiteral("mnuPdf") + name.mid(3)
+                          : name.startsWith(QLatin1String("mnu")) ? name
+                                                                 : QString();
+    if (!entry.isEmpty()) {
+        auto* a = f.findChild<QAction*>(entry);
+        if (!a) {
+            std::fprintf(stderr, "no menu entry %s\n", qPrintable(entry));
+            std::exit(2);
+        }
+        a->trigger();
+    } else {
+        auto* b = f.findChild<QPushButton*>(name);
+        if (!b) {
+            std::fprintf(stderr, "no button %s\n", button);
+            std::exit(2);
+        }
+        b->click();
+    }
+    if (mode.shown) {
+        if (auto* notice = qobject_cast<QLabel*>(gp::SentNoticeOn(&f)))
+            std::printf("NOTICE: %s\n", qPrintable(notice->text()));
+        f.hide();
+    }
 }
 
 } // namespace probe

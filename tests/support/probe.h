@@ -23,7 +23,19 @@ struct Register {
 
 // Types each value into the window's text field of that name.
 void Fill(gp::Form& f, const Fields& fields);
-// Clicks the window's button of that name.
+// Clicks the window's button of that name, or triggers its menu entry
+// (a name that starts with "mnu"). In the preview and PDF modes the
+// window's Page menu entry for that command is triggered instead.
 void Press(gp::Form& f, const char* button);
+
+// How Press prints, set by the pseudo-pages "direct", "preview" and
+// "savepdf"; "shown" shows each window first, so that it can show where
+// its page went.
+enum class Via { Button, Preview, SavePdf };
+struct Mode {
+    Via via = Via::Button;
+    bool shown = false;
+};
+Mode& CurrentMode();
 
 } // namespace probe
