@@ -24,11 +24,12 @@ build_packages=(
     g++ cmake ninja-build pkg-config gzip
     qt6-base-dev libcups2-dev
 )
-# Tests: GoogleTest and Google Benchmark, a private CUPS scheduler, page
-# rendering and checking, and the desktop entry and package checks.
+# Tests: GoogleTest and Google Benchmark, a private CUPS scheduler and the
+# filter a real queue runs (pdftopdf), page rendering and checking, and the
+# desktop entry and package checks.
 test_packages=(
     libgtest-dev libbenchmark-dev
-    cups cups-client cups-daemon
+    cups cups-client cups-daemon cups-filters
     poppler-utils qpdf
     desktop-file-utils dpkg-dev
 )

@@ -259,10 +259,11 @@ TEST(PrintedPage, WithNoPrinterThePageCanBeSavedAsAPdfFile) {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("page"));
-    const e2e::ProbeRun yes = q.Run("", {"pdf-offer", "answer=yes", "path=" + path});
-    ASSERT_EQ(yes.messages().size(), 2) << yes.output.toStdString();
+    const e2e::ProbeRun yes = q.Run("", {"shown", "--", "pdf-offer", "answer=yes", "path=" + path});
+    ASSERT_EQ(yes.messages().size(), 1) << yes.output.toStdString();
     EXPECT_TRUE(yes.messages()[0].contains("no default printer")) << yes.output.toStdString();
-    EXPECT_EQ(yes.messages()[1], "The page was saved as \"" + path + ".pdf\".");
+    // Where it went shows on the window, with no box to dismiss.
+    EXPECT_TRUE(yes.output.contains("NOTICE: Saved as \"" + path + ".pdf\".")) << yes.output.toStdString();
     // The file box starts on a name taken from the page's title.
     const QRegularExpression suggested(QStringLiteral("FILEBOX: .+/[^/]+\\.pdf\\n"));
     EXPECT_TRUE(suggested.match(yes.output).hasMatch()) << yes.output.toStdString();

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cups/cups.h>
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -95,23 +97,68 @@ void PrintQueue::waitIdle(const QString& queue) const {
 
 ProbeRun PrintQueue::runProbe(const QStringList& env, const QStringList& args) {
     ProbeRun r;
-    QStringList e = env;
-    e << QStringLiteral("QT_QPA_PLATFORM=offscreen") << QStringLiteral("HOME=/nonexistent-gridpages-home");
+    // No settings of the user's own, unless the test gives some.
+    QStringList e{QStringLiteral("XDG_CONFIG_HOME=/nonexistent-gridpages-home/.config")};
+    e << env << QStringLiteral("QT_QPA_PLATFORM=offscreen") << QStringLiteral("HOME=/nonexistent-gridpages-home");
     r.output = run(QStringLiteral(PRINT_PROBE), args, e, &r.exitCode);
     return r;
 }
 
-ProbeRun PrintQueue::Run(const QString& queue, const QStringList& probeArgs) {
-    const std::vector<QString> before = jobFiles(queue);
+std::vector<Job> PrintQueue::newJobs(const QString& queue, const std::vector<QString>& before) const {
+    waitIdle(queue);
     const std::set<QString> seen(before.begin(), before.end());
+    std::vector<Job> jobs;
+    for (const QString& f : jobFiles(queue))
+        if (!seen.count(f)) {
+            jobs.push_back(ReadJob(f));
+            readAttributes(jobs.back());
+        }
+    return jobs;
+}
+
+// The job's number is in its file's name; its attributes come from the queue.
+void PrintQueue::readAttributes(Job& job) const {
+    static const QRegularExpression number(QStringLiteral("job-(\\d+)\\.pdf$"));
+    const QRegularExpressionMatch m = number.match(job.pdfPath);
+    if (!m.hasMatch()) return;
+    job.id = m.captured(1).toInt();
+    http_t* http = httpConnect2(socket().toLocal8Bit().constData(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1,
+                                10000, nullptr);
+    if (!http) return;
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = QStringLiteral("ipp://localhost/jobs/%1").arg(job.id).toLatin1();
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    static const char* const wanted[] = {"copies", "print-scaling"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    ipp_t* response = cupsDoRequest(http, request, "/");
+    if (ipp_attribute_t* a = ippFindAttribute(response, "copies", IPP_TAG_INTEGER)) job.copies = ippGetInteger(a, 0);
+    if (ipp_attribute_t* a = ippFindAttribute(response, "print-scaling", IPP_TAG_KEYWORD))
+        job.printScaling = QString::fromUtf8(ippGetString(a, 0, nullptr));
+    ippDelete(response);
+    httpClose(http);
+}
+
+ProbeRun PrintQueue::Run(const QString& queue, const QStringList& probeArgs, const QString& config) {
+    const std::vector<QString> before = jobFiles(queue);
     // PRINTER names this process's default printer; "" leaves none at all.
     QStringList env{QStringLiteral("CUPS_SERVER=") + socket(), QStringLiteral("PRINTER=") + queue,
                     QStringLiteral("LPDEST=") + queue};
+    if (!config.isEmpty()) env << QStringLiteral("XDG_CONFIG_HOME=") + config;
     ProbeRun r = runProbe(env, probeArgs);
-    waitIdle(queue);
-    for (const QString& f : jobFiles(queue))
-        if (!seen.count(f)) r.jobs.push_back(ReadJob(f));
+    r.jobs = newJobs(queue, before);
     return r;
+}
+
+Job PrintQueue::PrintFile(const QString& queue, const QString& path) {
+    const std::vector<QString> before = jobFiles(queue);
+    int rc = 0;
+    const QString out = run(QStringLiteral("lp"), {QStringLiteral("-d"), queue, path},
+                            {QStringLiteral("CUPS_SERVER=") + socket()}, &rc);
+    if (rc != 0) throw std::runtime_error(("lp failed: " + out).toStdString());
+    std::vector<Job> jobs = newJobs(queue, before);
+    if (jobs.size() != 1) throw std::runtime_error("lp made no single job");
+    return jobs.front();
 }
 
 ProbeRun PrintQueue::RunWithoutScheduler(const QStringList& probeArgs) {

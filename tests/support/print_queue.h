@@ -27,6 +27,10 @@ struct Job {
     QString text;        // pdftotext's reading of the page
     QString title;       // the job's name in the queue
     std::vector<Segment> segments;
+    // The job's attributes as the queue keeps them (0 and empty when not read).
+    int id = 0;
+    int copies = 0;
+    QString printScaling;
 };
 
 struct ProbeRun {
@@ -39,12 +43,17 @@ struct ProbeRun {
 class PrintQueue {
 public:
     // The scheduler of this test process, started on first use with the
-    // queues "letter" (Letter paper, printable 8 x 10.5 in, 600 dpi) and "a4".
+    // queues "letter" (Letter paper, printable 8 x 10.5 in, 600 dpi), "a4",
+    // and "fitting": Letter, through the filter pdftopdf, and set to fit
+    // each page to the printable area unless the job says otherwise.
     static PrintQueue& Shared();
 
     // Runs print_probe PAGE args... with `queue` as the default printer
-    // (an empty queue name: no default printer at all).
-    ProbeRun Run(const QString& queue, const QStringList& probeArgs);
+    // (an empty queue name: no default printer at all), and the settings
+    // folder `config` (empty: none at all).
+    ProbeRun Run(const QString& queue, const QStringList& probeArgs, const QString& config = {});
+    // Prints a file with lp, asking for nothing: the job the queue made of it.
+    Job PrintFile(const QString& queue, const QString& path);
     // The same against a scheduler that does not answer.
     static ProbeRun RunWithoutScheduler(const QStringList& probeArgs);
 
@@ -58,6 +67,8 @@ private:
     PrintQueue();
     static ProbeRun runProbe(const QStringList& env, const QStringList& args);
     std::vector<QString> jobFiles(const QString& queue) const;
+    std::vector<Job> newJobs(const QString& queue, const std::vector<QString>& before) const;
+    void readAttributes(Job& job) const;
     void waitIdle(const QString& queue) const;
     QString dir_;
 };
