@@ -3,7 +3,8 @@
 // end-to-end printing tests, which run it against a private print queue:
 //   print_probe PAGE [field=value ...] [-- PAGE [field=value ...] ...]
 // Message boxes are answered OK and written to standard output as
-// "MSGBOX: text"; the exit code is 1 when any box was shown.
+// "MSGBOX: text" and "MSGBOX TITLE: title"; the exit code is 1 when any box
+// was shown.
 #include "probe.h"
 
 #include "platform/dialogs.h"
@@ -76,9 +77,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     int boxes = 0;
-    gp::SetMsgBoxHook([&](const QString& prompt, int, const QString&) {
+    gp::SetMsgBoxHook([&](const QString& prompt, int, const QString& title) {
         ++boxes;
-        std::printf("MSGBOX: %s\n", qPrintable(prompt));
+        std::printf("MSGBOX: %s\nMSGBOX TITLE: %s\n", qPrintable(prompt), qPrintable(title));
         return static_cast<int>(gp::kOk);
     });
     // Pages follow each other in one run, split by "--": what one leaves

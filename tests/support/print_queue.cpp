@@ -41,12 +41,17 @@ QString run(const QString& program, const QStringList& args, const QStringList& 
 
 double Segment::length() const { return std::hypot(x2 - x1, y2 - y1); }
 
-QStringList ProbeRun::messages() const {
+namespace {
+QStringList linesAfter(const QString& output, const QString& mark) {
     QStringList out;
     for (const QString& line : output.split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("MSGBOX: "))) out << line.mid(8);
+        if (line.startsWith(mark)) out << line.mid(mark.size());
     return out;
 }
+} // namespace
+
+QStringList ProbeRun::messages() const { return linesAfter(output, QStringLiteral("MSGBOX: ")); }
+QStringList ProbeRun::titles() const { return linesAfter(output, QStringLiteral("MSGBOX TITLE: ")); }
 
 PrintQueue& PrintQueue::Shared() {
     static std::unique_ptr<PrintQueue> q(new PrintQueue());

@@ -38,6 +38,7 @@ struct ProbeRun {
     QString output;             // what print_probe wrote, "MSGBOX: ..." lines among it
     std::vector<Job> jobs;      // the jobs the queue received during the run
     QStringList messages() const;  // the message boxes shown
+    QStringList titles() const;    // their titles, where the probe writes them
 };
 
 class PrintQueue {
