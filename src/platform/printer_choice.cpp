@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <optional>
 
 namespace gp {
@@ -53,6 +54,8 @@ PrinterChoice ReadPrinterChoice(const QString& path) {
     if (file.status() != QSettings::NoError) return {};
     PrinterChoice c;
     const QVariant name = file.value(kNameKey), copies = file.value(kCopiesKey);
+    // A value there that is no text at all is not ours either.
+    if ((file.contains(kNameKey) && !name.isValid()) || (file.contains(kCopiesKey) && !copies.isValid())) return {};
     if (name.isValid()) {
         if (name.typeId() != QMetaType::QString) return {};
         const QString n = name.toString();
@@ -72,14 +75,26 @@ bool WritePrinterChoice(const QString& path, const PrinterChoice& choice) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) return false;
     if (!QDir().mkpath(info.absolutePath())) return false;
-    // What is there is replaced whole, whatever it holds: it may be a file
-    // that could not be read.
-    QSettings file(path, QSettings::IniFormat);
-    file.clear();
-    file.setValue(kNameKey, choice.printer);
-    file.setValue(kCopiesKey, QString::number(choice.copies));
-    file.sync();
-    return file.status() == QSettings::NoError && ReadPrinterChoice(path) == choice;
+    // Written afresh beside it, then put in its place at once: whatever was
+    // there, a file that could not be read among them, is replaced whole,
+    // and a write that fails leaves it as it was.
+    const QString fresh = path + QStringLiteral(".new");
+    QFile::remove(fresh);
+    {
+        QSettings file(fresh, QSettings::IniFormat);
+        file.setValue(kNameKey, choice.printer);
+        file.setValue(kCopiesKey, QString::number(choice.copies));
+        file.sync();
+        if (file.status() != QSettings::NoError) {
+            QFile::remove(fresh);
+            return false;
+        }
+    }
+    if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(fresh);
+        return false;
+    }
+    return ReadPrinterChoice(path) == choice;
 }
 
 PrinterChoice ChosenPrinter() {

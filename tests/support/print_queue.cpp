@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -79,21 +81,23 @@ void PrintQueue::Admin(const QString& command, const QString& queue) {
     if (rc != 0) throw std::runtime_error((command + " failed: " + out).toStdString());
 }
 
-std::vector<QString> PrintQueue::jobFiles(const QString& queue) const {
+const QStringList kQueues = {QStringLiteral("letter"), QStringLiteral("a4"), QStringLiteral("fitting")};
+
+std::vector<QString> PrintQueue::jobFiles() const {
     std::vector<QString> files;
-    if (queue.isEmpty()) return files;
-    const QDir d(dir_ + QStringLiteral("/out-") + queue);
-    for (const QString& f : d.entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name))
-        files.push_back(d.filePath(f));
+    for (const QString& queue : kQueues) {
+        const QDir d(dir_ + QStringLiteral("/out-") + queue);
+        for (const QString& f : d.entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name))
+            files.push_back(d.filePath(f));
+    }
     return files;
 }
 
-void PrintQueue::waitIdle(const QString& queue) const {
-    if (queue.isEmpty()) return;
+void PrintQueue::waitIdle() const {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 30000) {
-        const QString pending = run(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue}, {QStringLiteral("CUPS_SERVER=") + socket()});
+        const QString pending = run(QStringLiteral("lpstat"), {QStringLiteral("-o")}, {QStringLiteral("CUPS_SERVER=") + socket()});
         if (pending.trimmed().isEmpty()) return;
         QThread::msleep(100);
     }
@@ -109,15 +113,18 @@ ProbeRun PrintQueue::runProbe(const QStringList& env, const QStringList& args) {
     return r;
 }
 
-std::vector<Job> PrintQueue::newJobs(const QString& queue, const std::vector<QString>& before) const {
-    waitIdle(queue);
+std::vector<Job> PrintQueue::newJobs(const std::vector<QString>& before) const {
+    waitIdle();
     const std::set<QString> seen(before.begin(), before.end());
     std::vector<Job> jobs;
-    for (const QString& f : jobFiles(queue))
+    for (const QString& f : jobFiles())
         if (!seen.count(f)) {
             jobs.push_back(ReadJob(f));
+            jobs.back().queue = QFileInfo(f).dir().dirName().mid(4);
             readAttributes(jobs.back());
         }
+    // In the order they were sent.
+    std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.id < b.id; });
     return jobs;
 }
 
@@ -137,6 +144,8 @@ void PrintQueue::readAttributes(Job& job) const {
     static const char* const wanted[] = {"copies", "print-scaling"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
     ipp_t* response = cupsDoRequest(http, request, "/");
+    // A job that asks for no copies is one copy.
+    if (response && ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE) job.copies = 1;
     if (ipp_attribute_t* a = ippFindAttribute(response, "copies", IPP_TAG_INTEGER)) job.copies = ippGetInteger(a, 0);
     if (ipp_attribute_t* a = ippFindAttribute(response, "print-scaling", IPP_TAG_KEYWORD))
         job.printScaling = QString::fromUtf8(ippGetString(a, 0, nullptr));
@@ -145,23 +154,23 @@ void PrintQueue::readAttributes(Job& job) const {
 }
 
 ProbeRun PrintQueue::Run(const QString& queue, const QStringList& probeArgs, const QString& config) {
-    const std::vector<QString> before = jobFiles(queue);
+    const std::vector<QString> before = jobFiles();
     // PRINTER names this process's default printer; "" leaves none at all.
     QStringList env{QStringLiteral("CUPS_SERVER=") + socket(), QStringLiteral("PRINTER=") + queue,
                     QStringLiteral("LPDEST=") + queue};
     if (!config.isEmpty()) env << QStringLiteral("XDG_CONFIG_HOME=") + config;
     ProbeRun r = runProbe(env, probeArgs);
-    r.jobs = newJobs(queue, before);
+    r.jobs = newJobs(before);
     return r;
 }
 
 Job PrintQueue::PrintFile(const QString& queue, const QString& path) {
-    const std::vector<QString> before = jobFiles(queue);
+    const std::vector<QString> before = jobFiles();
     int rc = 0;
     const QString out = run(QStringLiteral("lp"), {QStringLiteral("-d"), queue, path},
                             {QStringLiteral("CUPS_SERVER=") + socket()}, &rc);
     if (rc != 0) throw std::runtime_error(("lp failed: " + out).toStdString());
-    std::vector<Job> jobs = newJobs(queue, before);
+    std::vector<Job> jobs = newJobs(before);
     if (jobs.size() != 1) throw std::runtime_error("lp made no single job");
     return jobs.front();
 }

@@ -27,7 +27,9 @@ struct Job {
     QString text;        // pdftotext's reading of the page
     QString title;       // the job's name in the queue
     std::vector<Segment> segments;
-    // The job's attributes as the queue keeps them (0 and empty when not read).
+    // The queue it went to, and the job's attributes as the queue keeps
+    // them (0 and empty when not read; a job that asks for no copies is one).
+    QString queue;
     int id = 0;
     int copies = 0;
     QString printScaling;
@@ -51,7 +53,8 @@ public:
 
     // Runs print_probe PAGE args... with `queue` as the default printer
     // (an empty queue name: no default printer at all), and the settings
-    // folder `config` (empty: none at all).
+    // folder `config` (empty: none at all). The run's jobs are those of
+    // every queue.
     ProbeRun Run(const QString& queue, const QStringList& probeArgs, const QString& config = {});
     // Prints a file with lp, asking for nothing: the job the queue made of it.
     Job PrintFile(const QString& queue, const QString& path);
@@ -67,10 +70,10 @@ public:
 private:
     PrintQueue();
     static ProbeRun runProbe(const QStringList& env, const QStringList& args);
-    std::vector<QString> jobFiles(const QString& queue) const;
-    std::vector<Job> newJobs(const QString& queue, const std::vector<QString>& before) const;
+    std::vector<QString> jobFiles() const;  // of every queue
+    std::vector<Job> newJobs(const std::vector<QString>& before) const;
     void readAttributes(Job& job) const;
-    void waitIdle(const QString& queue) const;
+    void waitIdle() const;
     QString dir_;
 };
 
