@@ -21,7 +21,7 @@ QWidget* front() {
 
 } // namespace
 
-void ShowSentNotice(const QString& text) {
+void ShowSentNotice(const QString& text, int ms) {
     QWidget* window = front();
     if (!window) return;
     auto* label = window->findChild<QLabel*>(kNoticeName, Qt::FindDirectChildrenOnly);
@@ -53,7 +53,7 @@ void ShowSentNotice(const QString& text) {
     label->move(margin, std::max(0, window->height() - label->height() - margin));
     label->raise();
     label->show();
-    label->findChild<QTimer*>(QStringLiteral("hideTimer"))->start(kSentNoticeMs);
+    label->findChild<QTimer*>(QStringLiteral("hideTimer"))->start(ms);
 }
 
 QWidget* SentNoticeOn(QWidget* window) {
