@@ -38,10 +38,8 @@ std::optional<Input> readInput(const QString& length, const QString& thickness, 
     if (!ReadThickness(thickness, 1, QStringLiteral("Thickness"), thick)) return std::nullopt;
     const double lengthValue = Int(Val(length) * 1440);
     if (!(lengthValue >= smallest && lengthValue <= 32767)) {
-        const QString range = smallest > 2 ? QStringLiteral("from %1 to 22.75 inches").arg(InchesText(smallest, true))
-                                           : QStringLiteral("more than 0 and at most 22.75 inches");
         MsgBox(QStringLiteral("The length must be %1 for %2, not %3.")
-                   .arg(range, QString::fromLatin1(what), Typed(length)),
+                   .arg(LengthRangeText(smallest, 32767), QString::fromLatin1(what), Typed(length)),
                kCritical, QStringLiteral("Length"));
         return std::nullopt;
     }
@@ -79,37 +77,29 @@ void drawHoneycomb(Canvas& page, Integer L) {
 } // namespace
 
 void PrintHoneycomb(Canvas& page, const QString& length, const QString& thickness) {
-    // Below two twips the half-height is 0 and the rows would not advance.
-    const auto in = readInput(length, thickness, 2, "a honeycomb");
-    if (!in) return;
+    int thick = 0;
+    if (!ReadThickness(thickness, 1, QStringLiteral("Thickness"), thick)) return;
+    const double raw = Int(Val(length) * 1440);
     const int most = 5760;
     const PageArea area = AreaOf(page);
     auto measure = [&](int L) {
         if (L > most) L = most;
+        // Below two twips the half-height is 0 and the rows would not advance.
         if (Int((L / 2.0) * std::tan(kSixty)) <= 0) return PageMeasure::Endless();
         return MeasurePage(area, kPrintLineBudget, 0, [&](Canvas& c) { drawHoneycomb(c, L); });
     };
-    const LengthFit fit =
-        FitLength(in->L, measure, [](const PageMeasure& m) { return m.fits(kPrintLineBudget); });
+    const LengthFit fit = FitLength(raw, measure, [](const PageMeasure& m) { return m.fits(kPrintLineBudget); });
     if (!fit.fits) {
-        if (fit.tooSmall && fit.least > 0)
-            MsgBox(QStringLiteral("A length of %1 takes too many lines for one page. The smallest length that works "
-                                  "is %2 inch.")
-                       .arg(Typed(length), InchesText(fit.least, true)),
-                   kCritical, QStringLiteral("Length"));
-        else if (fit.most > 0)
-            MsgBox(QStringLiteral("A length of %1 does not fit this paper. The largest length that works is %2 "
-                                  "inches.")
-                       .arg(Typed(length), InchesText(fit.most, false)),
-                   kCritical, QStringLiteral("Length"));
-        else
-            MsgBox(QStringLiteral("No length gives a honeycomb on this paper."), kCritical, QStringLiteral("Length"));
+        LengthWords words;
+        words.noun = QStringLiteral("length");
+        words.none = QStringLiteral("No length gives a honeycomb on this paper.");
+        MsgBox(LengthRefusal(words, length, raw, fit), kCritical, QStringLiteral("Length"));
         return;
     }
-    Integer L = in->L;
+    Integer L = FloorI(raw);
     if (L > most) L = most;
     page.SetJobTitle(QStringLiteral("Hexagon grid, %1 in").arg(InchesText(L.value(), false)));
-    page.SetDrawWidth(in->thick);
+    page.SetDrawWidth(thick);
     drawHoneycomb(page, L);
     page.EndDoc();
 }

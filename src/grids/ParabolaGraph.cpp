@@ -10,7 +10,9 @@ QString PrintParabola(Canvas& page, const QString& coefficient, const QString& t
     // A thin line becomes 2 below; a width past 16 bits is refused before
     // the axes are drawn.
     if (Val(thickness) >= 32768) {
-        MsgBox(QStringLiteral("The thickness must be a whole number from 2 to 32767, not %1.").arg(Typed(thickness)),
+        MsgBox(QStringLiteral("The thickness must be at most 32767 (only its whole part counts; under 2 it is "
+                              "drawn as 2), not %1.")
+                   .arg(Typed(thickness)),
                kCritical, QStringLiteral("Thickness"));
         return thickness;
     }

@@ -130,7 +130,8 @@ bool frmString2::TicsFit(bool printing) {
     if (fits) return true;
     // More tics than a line has dots on the window draw nothing new, and
     // every drawing would take seconds.
-    MsgBox(QStringLiteral("\"%1\" can not be used for the number of tics on each line: type a whole number %2.")
+    MsgBox(QStringLiteral("\"%1\" can not be used for the number of tics on each line: type a number %2; only its "
+                          "whole part counts.")
                .arg(txtTics->text().trimmed(),
                     printing ? QStringLiteral("from 1 to %1 to print the strings").arg(kMostTics)
                              : QStringLiteral("up to %1 (0 or less draws no strings)").arg(kMostTics)),

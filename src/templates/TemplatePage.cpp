@@ -78,27 +78,13 @@ void PreviewChangedSide(Canvas& c, const QString& length, const NetKind& kind, c
 
 void PrintNets(Canvas& page, const QString& typed, const NetKind& kind, const NetTiler& draw, const SideRead& read) {
     const double raw = Int(Val(typed) * kPrintTwipsPerInch);
-    const QString title = QStringLiteral("Side Length");
-    if (!(raw >= 1)) {
-        MsgBox(QStringLiteral("The side length must be more than 0 inches (at least 0.001 inch), not %1.")
-                   .arg(Typed(typed)),
-               kCritical, title);
-        return;
-    }
     const LengthFit fit = FitNetOnPage(page, raw, kind.linesPerNet, draw);
     if (!fit.fits) {
-        if (fit.tooSmall && fit.least > 0)
-            MsgBox(QStringLiteral("A side length of %1 takes too many lines for one page. The smallest side length "
-                                  "that works is %2 inch.")
-                       .arg(Typed(typed), InchesText(fit.least, true)),
-                   kCritical, title);
-        else if (!fit.tooSmall && fit.most > 0)
-            MsgBox(QStringLiteral("A side length of %1 does not fit this paper. The largest side length that prints "
-                                  "a whole net on it is %2 inches.")
-                       .arg(Typed(typed), InchesText(fit.most, false)),
-                   kCritical, title);
-        else
-            MsgBox(QStringLiteral("No side length prints a whole net on this paper."), kCritical, title);
+        LengthWords words;
+        words.noun = QStringLiteral("side length");
+        words.largest = QStringLiteral("that prints a whole net on it");
+        words.none = QStringLiteral("No side length prints a whole net on this paper.");
+        MsgBox(LengthRefusal(words, typed, raw, fit), kCritical, QStringLiteral("Side Length"));
         return;
     }
     const Integer L = FloorI(raw);

@@ -79,9 +79,10 @@ const QString q = QStringLiteral("\"");
 } // namespace
 
 TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
-    const QString thick = QStringLiteral("The thickness must be a whole number from 1 to 32767, not %1.");
-    const QString angle = QStringLiteral("The angle must be a whole number of degrees from 1 to 89, not %1.");
-    const QString length = QStringLiteral("The length must be more than 0 inches (at least 0.001 inch), not %1.");
+    const QString thick = QStringLiteral("The thickness must be from 1 to 32767 (only its whole part counts), not %1.");
+    const QString angle =
+        QStringLiteral("The angle must be from 1 to 89 degrees (only its whole part counts), not %1.");
+    const QString length = QStringLiteral("The length must be at least 0.045 inch at this angle, not %1.");
     const QString wide = QStringLiteral("A length of %1 does not fit this paper at 60 degrees. The largest length that "
                                         "works at this angle is 9.6 inches.");
     const Row rows[] = {
@@ -107,9 +108,9 @@ TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
         {"triangle", {{"txtThick", "2"}, {"txtLeng", "9.6"}}, nullptr, {}},
         // Hexagons.
         {"honeycomb", {{"txtLeng", "abc"}, {"txtThick", "4"}, {"txtScale", "0.5"}}, "Length",
-         "The length must be more than 0 and at most 22.75 inches for a honeycomb, not \"abc\"."},
+         "The length must be at least 0.029 inch, not \"abc\"."},
         {"honeycomb", {{"txtLeng", "30"}}, "Length",
-         "The length must be more than 0 and at most 22.75 inches for a honeycomb, not \"30\"."},
+         "A length of \"30\" does not fit this paper. The largest length that works is 22.755 inches."},
         {"honeycomb", {{"txtLeng", "22"}}, nullptr, {}},  // drawn four inches wide
         {"honeycomb", {{"txtLeng", "1"}, {"txtThick", "-1"}}, "Thickness", thick.arg(q + "-1" + q)},
         {"target", {{"txtLeng", "1"}, {"txtThick", "4"}, {"txtScale", "abc"}}, "Scaling Factor",
@@ -119,18 +120,20 @@ TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
         {"target", {{"txtScale", "-1e30"}}, nullptr, {}},  // one hexagon: the next side ends it
         {"target", {{"txtScale", "1e30"}}, nullptr, {}},   // put back to 0.99
         {"target", {{"txtLeng", "&HFFFF"}, {"txtScale", "0.5"}}, "Length",
-         "The length must be from 0.05 to 22.75 inches for a target, not \"&HFFFF\"."},
+         "The length must be from 0.05 to 22.755 inches for a target, not \"&HFFFF\"."},
         {"target", {{"txtLeng", "0.01"}}, "Length",
-         "The length must be from 0.05 to 22.75 inches for a target, not \"0.01\"."},
+         "The length must be from 0.05 to 22.755 inches for a target, not \"0.01\"."},
         {"inscribed", {{"txtLeng", "1"}, {"txtScale", "1e30"}}, nullptr, {}},
         {"inscribed", {{"txtScale", "-1e30"}}, nullptr, {}},
         {"inscribed", {{"txtLeng", "1e30"}}, "Length",
-         "The length must be from 0.025 to 22.75 inches for hexagons inscribed on an edge, not \"1e30\"."},
+         "The length must be from 0.025 to 22.755 inches for hexagons inscribed on an edge, not \"1e30\"."},
         // Square grids.
         {"squares", {{"txtWidth", "30"}, {"txtHigh", ".5"}, {"txtThick", "2"}}, "Width",
-         "The width must be from 0.001 to 22.75 inches, not \"30\"."},
+         "A width of \"30\" does not fit this paper. The largest width that works with a height of 0.5 inch is "
+         "22.754 inches."},
         {"squares", {{"txtWidth", ".5"}, {"txtHigh", "abc"}}, "Height",
-         "The height must be from 0.001 to 22.75 inches, not \"abc\"."},
+         "The height must be at least 0.001 inch with a width of 0.5 inch, not \"abc\"."},
+        {"squares", {{"txtWidth", "abc"}}, "Width", "The width must be more than 0 inches, not \"abc\"."},
         {"squares", {{"txtHigh", ".5"}, {"txtThick", "1e30"}}, "Line thick", thick.arg(q + "1e30" + q)},
         {"squares", {{"txtThick", "2"}, {"txtWidth", "22.755"}}, "Width",
          "A width of \"22.755\" does not fit this paper. The largest width that works with a height of 0.5 inch is "
@@ -141,16 +144,18 @@ TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
          "18.755 inches."},
         {"centred", {{"txtWidth", "18.755"}}, nullptr, {}},
         {"centred", {{"txtWidth", ".5"}, {"txtHigh", "1e30"}}, "Height",
-         "The height must be from 0.001 to 22.75 inches, not \"1e30\"."},
+         "A height of \"1e30\" does not fit this paper. The largest height that works with a width of 0.5 inch is "
+         "17.505 inches."},
         {"table", {{"txtWidth", ".5"}, {"txtHigh", ".5"}, {"txtThick", "2"}}, nullptr, {}},
         // Parabola: a thin line becomes 2, a wide one is refused before the axes.
         {"parabola", {{"txtWid", "1"}, {"txtThick", "40000"}}, "Thickness",
-         "The thickness must be a whole number from 2 to 32767, not \"40000\"."},
+         "The thickness must be at most 32767 (only its whole part counts; under 2 it is drawn as 2), not "
+         "\"40000\"."},
         {"parabola", {{"txtWid", "1e30"}, {"txtThick", "3"}}, nullptr, {}},
         {"parabola", {{"txtWid", "&HFFFF"}, {"txtThick", "-1e30"}}, nullptr, {}},
         // A net.
         {"halfcube", {{"txtLeng", "abc"}}, "Side Length",
-         "The side length must be more than 0 inches (at least 0.001 inch), not \"abc\"."},
+         "The side length must be at least 0.028 inch, not \"abc\"."},
     };
     const auto checkRow = [&](const Row& r) {
         reset();
