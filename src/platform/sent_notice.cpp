@@ -1,5 +1,7 @@
 #include "sent_notice.h"
 
+#include "form.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
@@ -11,11 +13,14 @@ namespace {
 const QString kNoticeName = QStringLiteral("lblSentNotice");
 
 // The window the page was printed from: the modal one in front, else the
-// active one.
+// active one. The system's active window lags behind a box that has just
+// closed; then it is the program's window that is shown, and the main menu
+// is the only one shown but not modal.
 QWidget* front() {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
     if (QWidget* w = QApplication::activeWindow()) return w;
-    if (QWidget* w = QApplication::focusWidget()) return w->window();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && dynamic_cast<Form*>(w)) return w;
     return nullptr;
 }
 
