@@ -1,5 +1,6 @@
 #include "page_preview.h"
 
+#include "dialog_boxes.h"
 #include "printer_choice.h"
 
 #include <QDir>
@@ -157,13 +158,7 @@ void PreviewPage(QWidget* owner, const std::function<void()>& print) {
     PagePreview::Choice choice;
     {
         PagePreview box(owner, *page, printer);
-        box.setWindowModality(Qt::ApplicationModal);
-        if (previewHook) {
-            box.show();
-            previewHook(box);
-        } else {
-            box.exec();
-        }
+        RunModalBox(box, previewHook ? std::function<void()>([&box] { previewHook(box); }) : nullptr);
         choice = box.choice();
     }
     switch (choice) {

@@ -1,5 +1,7 @@
 #include "printer_choice_box.h"
 
+#include "dialog_boxes.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -64,13 +66,7 @@ std::optional<PrinterChoice> AskPrinterChoice(const PrintQueues& queues, const P
     PrinterChoiceBox box(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                            : QApplication::activeWindow(),
                          queues, current);
-    box.setWindowModality(Qt::ApplicationModal);
-    if (boxHook) {
-        box.show();
-        boxHook(box);
-    } else {
-        box.exec();
-    }
+    RunModalBox(box, boxHook ? std::function<void()>([&box] { boxHook(box); }) : nullptr);
     if (box.result() != QDialog::Accepted) return std::nullopt;
     return box.choice();
 }
