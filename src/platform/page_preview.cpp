@@ -27,10 +27,10 @@ QString whereItGoes(const SystemPrinter::HeldPage& page) {
     if (page.ToPdfFolder())
         return QStringLiteral("\"Print\" saves it as a PDF file in the folder \"%1\".")
             .arg(QDir::toNativeSeparators(PdfFolder()));
-    if (page.PrinterName().isEmpty())
-        return QStringLiteral("No printer can be used: \"Print\" offers to save it as a PDF file.");
-    return QStringLiteral("\"Print\" sends it to the printer \"%1\", %2.")
-        .arg(page.PrinterName(), CopiesText(page.Copies()));
+    if (page.PrinterName().isEmpty()) return page.NoPrinter();
+    const QString to =
+        QStringLiteral("\"Print\" sends it to the printer \"%1\", %2.").arg(page.PrinterName(), CopiesText(page.Copies()));
+    return page.Trouble().isEmpty() ? to : to + QLatin1Char(' ') + page.Trouble();
 }
 
 QString paperOf(const SystemPrinter::HeldPage& page) {

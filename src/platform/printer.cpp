@@ -406,16 +406,17 @@ const SystemPrinter::Setup& SystemPrinter::setUp() {
                                            "set up on this computer any more. Choose another printer there, and "
                                            "try again.")
                                 .arg(q.name);
+    if (q.stopped)
+        s.trouble = QStringLiteral("The printer \"%1\" is stopped. Resume it in the system's printer settings "
+                                   "(%2), and try again.")
+                        .arg(q.name, kChooseAnother);
+    else if (q.rejecting)
+        s.trouble = QStringLiteral("The printer \"%1\" is not accepting jobs. Let it accept jobs in the system's "
+                                   "printer settings (%2), and try again.")
+                        .arg(q.name, kChooseAnother);
     if (faultsCount) {
         if (q.missing) throw PrinterFault(missing);
-        if (q.stopped)
-            throw PrinterFault(QStringLiteral("The printer \"%1\" is stopped. Resume it in the system's printer "
-                                              "settings (%2), and try again.")
-                                   .arg(q.name, kChooseAnother));
-        if (q.rejecting)
-            throw PrinterFault(QStringLiteral("The printer \"%1\" is not accepting jobs. Let it accept jobs in the "
-                                              "system's printer settings (%2), and try again.")
-                                   .arg(q.name, kChooseAnother));
+        if (!s.trouble.isEmpty()) throw PrinterFault(s.trouble);
     }
     if (!q.serviceDown && !q.missing && !q.name.isEmpty()) {
         if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -67,6 +67,7 @@ private:
         QPageSize pageSize;
         int resolution = 600;
         QString noPrinter;  // with no printer to send to: why, said when offering a PDF instead
+        QString trouble;    // what keeps the printer from taking the page just now
     };
 
 public:
@@ -81,6 +82,9 @@ public:
         QString PrinterName() const { return setup_.printerName; }
         int Copies() const { return setup_.copies; }
         bool ToPdfFolder() const { return setup_.target == Target::PdfFolder; }
+        // Why there is no printer, or what keeps it from printing just now.
+        QString NoPrinter() const { return setup_.noPrinter; }
+        QString Trouble() const { return setup_.trouble; }
 
     private:
         friend class SystemPrinter;
