@@ -1,5 +1,6 @@
 #pragma once
 #include "PageBounds.h"
+#include "platform/lengths.h"
 #include "platform/numbers.h"
 
 #include <QString>
@@ -13,7 +14,10 @@ struct GridCells {
     int thick;       // printer dots
     Integer cw, ch;  // twips; 0 for a size that is not in 16 bits
     double widthTwips, heightTwips;  // whole twips as typed, perhaps not in 16 bits
+    Unit wu = Unit::Inch, hu = Unit::Inch;  // as each was typed
 };
+// "0.5 x 0.5 in", "1 cm x 0.5 in": the cell size for a title.
+QString CellSizeName(const GridCells& cells);
 
 // Reads the three fields of a square grid window. A line thinner than 1, or
 // two sizes that give no cells at all, is refused with a message naming the

@@ -1,9 +1,9 @@
 #include "PageBounds.h"
 
 #include "platform/dialogs.h"
+#include "platform/lengths.h"
 #include "platform/runtime_error.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -164,62 +164,29 @@ LengthFit FitLength(double raw, const std::function<PageMeasure(int)>& measure,
     return f;
 }
 
-QString InchesText(int twips, bool roundUp, int perInch) {
-    // The typed text is read as the whole part of inches x perInch: give
-    // the least (roundUp) or the greatest thousandth that reads as at least,
-    // or at most, `twips`.
-    auto text = [](long thousandths) {
-        return QString::number(thousandths / 1000.0, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
-    };
-    auto reads = [&](long thousandths) { return std::floor(text(thousandths).toDouble() * perInch); };
-    long k = long(std::ceil((roundUp ? twips : twips + 1) * 1000.0 / perInch));
-    if (roundUp) {
-        while (reads(k) < twips) ++k;
-        while (k > 1 && reads(k - 1) >= twips) --k;
-    } else {
-        while (k > 0 && reads(k) > twips) --k;
-    }
-    return text(k);
-}
-
-QString Typed(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return QStringLiteral("an empty field");
-    return QStringLiteral("\"%1\"").arg(t.length() > 20 ? t.left(20) + QStringLiteral("...") : t);
-}
-
-QString LeastLengthText(int twips) { return InchesText(twips, true) + QStringLiteral(" inch"); }
-QString MostLengthText(int twips) { return InchesText(twips, false) + QStringLiteral(" inches"); }
-QString LengthText(int twips) {
-    return InchesText(twips, false) + (twips <= 1440 ? QStringLiteral(" inch") : QStringLiteral(" inches"));
-}
-QString LengthRangeText(int leastTwips, int mostTwips) {
-    return QStringLiteral("from %1 to %2").arg(InchesText(leastTwips, true), MostLengthText(mostTwips));
-}
-
-QString LengthRefusal(const LengthWords& w, const QString& typed, double raw, const LengthFit& fit) {
+QString LengthRefusal(const RefusalWords& w, const QString& typed, double raw, const LengthFit& fit) {
     if (fit.tooSmall && fit.least > 0) {
+        const QString least = LengthWords(fit.least, true, w.unit);
         if (!(raw >= 1))
-            return QStringLiteral("The %1 must be at least %2%3, not %4.")
-                .arg(w.noun, LeastLengthText(fit.least), w.under, Typed(typed));
+            return QStringLiteral("The %1 must be at least %2%3, not %4.").arg(w.noun, least, w.under, Quoted(typed));
         return QStringLiteral("A %1 of %2%3 %4. The smallest %1 that works%5 is %6.")
-            .arg(w.noun, Typed(typed), w.at, w.tooMany, w.under, LeastLengthText(fit.least));
+            .arg(w.noun, Quoted(typed), w.at, w.tooMany, w.under, least);
     }
     if (!fit.tooSmall && fit.most > 0)
         return QStringLiteral("A %1 of %2 does not fit this paper%3. The largest %1 %4%5 is %6.")
-            .arg(w.noun, Typed(typed), w.at, w.largest, w.under, MostLengthText(fit.most));
+            .arg(w.noun, Quoted(typed), w.at, w.largest, w.under, LengthWords(fit.most, false, w.unit));
     return w.none;
 }
 
 bool ReadThickness(const QString& text, int least, const QString& field, int& dots) {
-    const double v = Int(Val(text));
+    const double v = Int(ReadNumber(text).value_or(NAN));
     if (v >= least && v <= 32767) {
         dots = int(v);
         return true;
     }
     MsgBox(QStringLiteral("The thickness must be from %1 to 32767 (only its whole part counts), not %2.")
                .arg(least)
-               .arg(Typed(text)),
+               .arg(Quoted(text)),
            kCritical, field);
     return false;
 }

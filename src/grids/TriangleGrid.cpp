@@ -2,6 +2,7 @@
 
 #include "PageBounds.h"
 #include "platform/dialogs.h"
+#include "platform/lengths.h"
 
 #include <cmath>
 
@@ -48,15 +49,18 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
     // with the values that work.
     int thick = 0;
     if (!ReadThickness(thickness, 1, QStringLiteral("Thickness"), thick)) return;
-    const double degreesValue = Int(Val(angle));
+    const double degreesValue = Int(ReadNumber(angle).value_or(NAN));
     if (!(degreesValue >= 1 && degreesValue <= 89)) {
         MsgBox(QStringLiteral("The angle must be from 1 to 89 degrees (only its whole part counts), not %1.")
-                   .arg(Typed(angle)),
+                   .arg(Quoted(angle)),
                kCritical, QStringLiteral("Angle"));
         return;
     }
     const int degrees = int(degreesValue);
-    const double raw = Int(Val(length) * 1440);
+    const std::optional<Length> typed = ReadLengthField(length, QStringLiteral("length"), QStringLiteral("Length"));
+    if (!typed) return;
+    const Unit unit = typed->unit;
+    const double raw = typed->twips();
     const PageArea area = AreaOf(page);
     auto measure = [&](int L, int deg) {
         // Rows without height never end the page.
@@ -83,11 +87,12 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
                 text = QStringLiteral("The angle must be from %1 to %2 degrees for a length of %3, not %4.")
                            .arg(least)
                            .arg(most)
-                           .arg(LengthText(int(raw)), Typed(angle));
+                           .arg(LengthWords(int(raw), false, unit), Quoted(angle));
         }
         if (text.isEmpty()) {
-            LengthWords words;
+            RefusalWords words;
             words.noun = QStringLiteral("length");
+            words.unit = unit;
             words.at = QStringLiteral(" at ") + degreesText(degrees);
             words.under = QStringLiteral(" at this angle");
             words.none = fit.tooSmall ? QStringLiteral("No length gives a page at %1.").arg(degreesText(degrees))
@@ -101,7 +106,7 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
     }
 
     const Integer L = FloorI(raw);
-    page.SetJobTitle(QStringLiteral("Triangle grid, %1 in, %2 degrees").arg(InchesText(L.value(), false)).arg(degrees));
+    page.SetJobTitle(QStringLiteral("Triangle grid, %1, %2 degrees").arg(LengthName(L.value(), unit)).arg(degrees));
     page.SetDrawWidth(thick);
     drawTriangles(page, L, degrees);
     page.EndDoc();

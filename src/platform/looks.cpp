@@ -48,6 +48,8 @@ void WrapCaption(QPushButton* b) {
         else
             lines << w;
     }
+    // A screen reader reads the caption, not where its lines break.
+    if (b->accessibleName().isEmpty()) b->setAccessibleName(QString(b->text()).remove(QLatin1Char('&')));
     b->setText(lines.join(QLatin1Char('\n')));
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class QObject;
 class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
@@ -18,11 +19,12 @@ namespace gp {
 
 // The chosen printer (the system's default unless the user chose another)
 // as a Canvas. One object serves the whole run, so what a page sets (width,
-// font, orientation) stays for the next. The printer is set up once per
-// page, at the first reading of the scale sizes or the first drawing call;
-// the page is held until EndDoc sends it, so a page cut short by an error
-// sends nothing. With no printer to send it to, the page can go to a PDF
-// file instead, and with a PDF folder every page does. While pages are held
+// font, orientation) stays for the next; nothing else does: each page is
+// painted on a Qt printer of its own. The printer is set up once per page,
+// at the first reading of the scale sizes or the first drawing call; the
+// page is held until EndDoc sends it, so a page cut short by an error sends
+// nothing. With no printer to send it to, the page can go to a PDF file
+// instead, and with a PDF folder every page does. While pages are held
 // back, EndDoc keeps the page, to be shown first and then sent or saved.
 class SystemPrinter : public Canvas {
 public:
@@ -142,6 +144,8 @@ private:
     std::vector<Op> cell_;
     bool holding_ = false;
     std::optional<HeldPage> held_;
+    // Owns the deferred drop of an unused set-up, which must not outlive us.
+    std::unique_ptr<QObject> lifetime_;
 };
 
 // The one system printer of the run.

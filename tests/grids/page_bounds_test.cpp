@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -77,9 +78,10 @@ TEST_F(PageBounds, EachJobIsTitledAfterItsPageAndMainValue) {
     EXPECT_EQ(page.JobTitle(), Canvas::DefaultJobTitle());
 }
 
-// Every bound a refusal names is one: the page prints at it, and one
-// thousandth of an inch past it (the messages' step) is refused, naming the
-// same bound whatever length was typed. Lines do not grow steadily as a
+// Every bound a refusal names is one: the page prints at it, and one step
+// of the messages past it (a thousandth of an inch or a centimetre, a
+// hundredth of a millimetre) is refused, naming the same bound whatever
+// length was typed in that unit. Lines do not grow steadily as a
 // length shrinks (a half cube of 40, 42 or 44 twips fits the line budget,
 // one of 41, 43 or 45 does not), so the search must find the true edge.
 TEST_F(PageBounds, EveryNamedBoundPrintsAndOneStepPastItIsRefused) {
@@ -110,19 +112,26 @@ TEST_F(PageBounds, EveryNamedBoundPrintsAndOneStepPastItIsRefused) {
     } cases[] = {
         {"triangle", triangle, "0.002", true, "smallest length that works at this angle is ", "0.045"},
         {"triangle", triangle, "0.044", true, "smallest length that works at this angle is ", nullptr},
-        {"triangle", triangle, "abc", true, "must be at least ", nullptr},
+        {"triangle", triangle, "0", true, "must be at least ", nullptr},
+        {"triangle", triangle, "0.002 cm", true, "smallest length that works at this angle is ", "0.113"},
+        {"triangle", triangle, "80 cm", false, "largest length that works at this angle is ", nullptr},
         {"triangle", triangle, "1e30", false, "largest length that works at this angle is ", "9.6"},
         {"triangle at 1 degree", steep, "0.1", true, "smallest length that works at this angle is ", nullptr},
         {"honeycomb", honeycomb, "0.0014", true, "smallest length that works is ", nullptr},
         {"honeycomb", honeycomb, "-3", true, "must be at least ", nullptr},
         {"honeycomb", honeycomb, "30", false, "largest length that works is ", "22.755"},
+        {"honeycomb", honeycomb, "0 mm", true, "must be at least ", "0.73"},
         {"target", target, "0.01", true, "must be from ", "0.05"},
         {"target", target, "30", false, " to ", "22.755"},
+        {"target", target, "0,1 cm", true, "must be from ", "0.127"},
+        {"target", target, "60 cm", false, " to ", "57.799"},
         {"inscribed", inscribed, "0.01", true, "must be from ", "0.025"},
         {"inscribed", inscribed, "30", false, " to ", "22.755"},
         {"square grid width", gridWidth, "30", false, "largest width that works with a height of 0.5 inch is ",
          "22.754"},
-        {"square grid width", gridWidth, "", true, "must be at least ", "0.001"},
+        {"square grid width", gridWidth, "0", true, "must be at least ", "0.001"},
+        {"square grid width", gridWidth, "60 cm", false, "largest width that works with a height of 0.5 inch is ",
+         "57.797"},
         {"square grid height", gridHeight, "1e9", false, "largest height that works with a width of 0.5 inch is ",
          nullptr},
         {"table", table, "0.01", true, "smallest width that works with a height of 0.25 inch is ", nullptr},
@@ -131,8 +140,11 @@ TEST_F(PageBounds, EveryNamedBoundPrintsAndOneStepPastItIsRefused) {
          "18.755"},
         {"half cube", halfCube, "0.001", true, smallestSide, "0.028"},
         {"half cube", halfCube, "0.027", true, smallestSide, "0.028"},
-        {"half cube", halfCube, "abc", true, "must be at least ", "0.028"},
+        {"half cube", halfCube, "0", true, "must be at least ", "0.028"},
         {"half cube", halfCube, "3", false, largestSide, "2.341"},
+        {"half cube", halfCube, "0.01 cm", true, smallestSide, nullptr},
+        {"half cube", halfCube, "20 cm", false, largestSide, "5.947"},
+        {"half cube", halfCube, "0 mm", true, "must be at least ", nullptr},
         {"pyramid", pyramid, "0.01", true, smallestSide, nullptr},
         {"pyramid", pyramid, "0.031", true, smallestSide, nullptr},
         {"pyramid", pyramid, "5", false, largestSide, "4.002"},
@@ -144,9 +156,14 @@ TEST_F(PageBounds, EveryNamedBoundPrintsAndOneStepPastItIsRefused) {
         {"great dodecahedron", greatDodeca, "0.043", true, smallestSide, nullptr},
         {"great dodecahedron", greatDodeca, "3", false, largestSide, nullptr},
     };
-    std::map<std::string, QString> named;  // the bound each page named first, by page and side
+    std::map<std::string, QString> named;  // the bound each page named first, by page, side and unit
     const auto checkRow = [&](const auto& c) {
         const QRegularExpression names(QRegularExpression::escape(QString::fromLatin1(c.says)) + "([0-9.]*[0-9])");
+        // A bound is named in the unit the length was typed in, to that unit's step.
+        const std::optional<Length> typed = ReadLength(QString::fromLatin1(c.typed));
+        const Unit unit = typed ? typed->unit : Unit::Inch;
+        const QString suffix = unit == Unit::Inch ? QString() : u' ' + UnitName(unit);
+        const int places = unit == Unit::Millimetre ? 2 : 3;
         reset();
         c.print(page, QString::fromLatin1(c.typed));
         EXPECT_TRUE(page.calls().empty()) << "refused before anything is drawn";
@@ -157,7 +174,7 @@ TEST_F(PageBounds, EveryNamedBoundPrintsAndOneStepPastItIsRefused) {
         if (c.bound) {
             EXPECT_EQ(bound.toStdString(), c.bound);
         }
-        const std::string key = std::string(c.page) + (c.least ? " below" : " above");
+        const std::string key = std::string(c.page) + (c.least ? " below" : " above") + suffix.toStdString();
         if (named.count(key)) {
             EXPECT_EQ(bound.toStdString(), named[key].toStdString()) << "the bound moved";
         } else {
@@ -165,19 +182,20 @@ TEST_F(PageBounds, EveryNamedBoundPrintsAndOneStepPastItIsRefused) {
         }
 
         reset();
-        c.print(page, bound);
+        c.print(page, bound + suffix);
         EXPECT_TRUE(boxes.isEmpty()) << bound.toStdString() << ": " << (boxes.isEmpty() ? "" : boxes[0].toStdString());
         ASSERT_EQ(page.pagesSent(), 1) << bound.toStdString();
         const long drawn = long(page.calls().size()) - 1;
         EXPECT_LE(drawn, kPrintLineBudget);
 
         reset();
-        const QString past = QString::number(bound.toDouble() + (c.least ? -0.001 : 0.001), 'f', 3);
+        const double step = std::pow(10.0, -places);
+        const QString past = QString::number(bound.toDouble() + (c.least ? -step : step), 'f', places) + suffix;
         c.print(page, past);
         EXPECT_EQ(page.pagesSent(), 0) << past.toStdString();
         ASSERT_EQ(boxes.size(), 1) << past.toStdString();
         // Past the largest triangle the message may name the angles instead.
-        const QRegularExpression again("[ \"]" + QRegularExpression::escape(bound) + " (inch|to)");
+        const QRegularExpression again("[ \"]" + QRegularExpression::escape(bound) + " (inch|cm|mm|to)");
         if (!boxes[0].startsWith("The angle")) {
             EXPECT_TRUE(boxes[0].contains(again)) << boxes[0].toStdString();
         }

@@ -14,11 +14,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 namespace e2e {
 
@@ -87,7 +89,7 @@ std::vector<QString> PrintQueue::jobFiles() const {
     std::vector<QString> files;
     for (const QString& queue : kQueues) {
         const QDir d(dir_ + QStringLiteral("/out-") + queue);
-        for (const QString& f : d.entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name))
+        for (const QString& f : d.entryList({QStringLiteral("job-*.pdf")}, QDir::Files))
             files.push_back(d.filePath(f));
     }
     return files;
@@ -116,15 +118,29 @@ ProbeRun PrintQueue::runProbe(const QStringList& env, const QStringList& args) {
 std::vector<Job> PrintQueue::newJobs(const std::vector<QString>& before) const {
     waitIdle();
     const std::set<QString> seen(before.begin(), before.end());
-    std::vector<Job> jobs;
+    std::vector<QString> fresh;
     for (const QString& f : jobFiles())
-        if (!seen.count(f)) {
-            jobs.push_back(ReadJob(f));
-            jobs.back().queue = QFileInfo(f).dir().dirName().mid(4);
-            readAttributes(jobs.back());
-        }
-    // In the order they were sent.
-    std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.id < b.id; });
+        if (!seen.count(f)) fresh.push_back(f);
+    // In the order the jobs came, whatever their queue: job-9 before job-10.
+    auto number = [](const QString& path) {
+        const QString name = QFileInfo(path).fileName();
+        return name.mid(4, name.size() - 8).toInt();
+    };
+    std::sort(fresh.begin(), fresh.end(), [&](const QString& a, const QString& b) { return number(a) < number(b); });
+    // A long run's jobs are read a few at a time, each by programs of its own.
+    std::vector<Job> jobs(fresh.size());
+    std::atomic<size_t> next{0};
+    auto reader = [&] {
+        for (size_t i; (i = next++) < fresh.size();) jobs[i] = ReadJob(fresh[i]);
+    };
+    std::vector<std::thread> readers;
+    for (size_t t = 1; t < std::min<size_t>(4, fresh.size()); ++t) readers.emplace_back(reader);
+    reader();
+    for (std::thread& t : readers) t.join();
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        jobs[i].queue = QFileInfo(fresh[i]).dir().dirName().mid(4);
+        readAttributes(jobs[i]);
+    }
     return jobs;
 }
 
@@ -290,6 +306,7 @@ Job ReadJob(const QString& pdfPath) {
             const qsizetype s = all.indexOf("stream\n", at);
             const qsizetype e = all.indexOf("endstream", s);
             if (s < 0 || e < 0) break;
+            j.content += all.mid(s + 7, e - s - 7);
             const auto segs = readSegments(all.mid(s + 7, e - s - 7), j.paperPoints.height());
             j.segments.insert(j.segments.end(), segs.begin(), segs.end());
             at = e;

@@ -27,6 +27,7 @@ struct Job {
     QString text;        // pdftotext's reading of the page
     QString title;       // the job's name in the queue
     std::vector<Segment> segments;
+    QByteArray content;  // the pages' drawing operators, uncompressed
     // The queue it went to, and the job's attributes as the queue keeps
     // them (0 and empty when not read; a job that asks for no copies is one).
     QString queue;
@@ -38,7 +39,7 @@ struct Job {
 struct ProbeRun {
     int exitCode = -1;
     QString output;             // what print_probe wrote, "MSGBOX: ..." lines among it
-    std::vector<Job> jobs;      // the jobs the queue received during the run
+    std::vector<Job> jobs;      // the jobs the queue received during the run, in order
     QStringList messages() const;  // the message boxes shown
     QStringList titles() const;    // their titles, where the probe writes them
 };
