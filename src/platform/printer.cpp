@@ -1,30 +1,26 @@
 #include "printer.h"
 
 #include "dialogs.h"
+#include "page_titles.h"
 #include "paint_ops.h"
+#include "pdf_page.h"
 #include "print_service.h"
 #include "printer_choice.h"
 #include "runtime_error.h"
+#include "save_target.h"
 #include "sent_notice.h"
+#include "whole_file.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
-#include <QPrintEngine>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QCoreApplication>
-
-#include <cups/cups.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,100 +34,20 @@ namespace {
 
 enum OpKind : std::uint8_t { kSegment, kDot, kText, kOutline };
 
-// Qt's CUPS print engine passes the name, value pairs under this key on to
-// the print system as options of the job.
-const auto kCupsJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-
-// The job's own word against the queue's defaults: the page prints at the
-// size it is drawn, never fitted to the paper, whatever the queue is set to.
-const QStringList kTrueSizeOptions = {QStringLiteral("print-scaling"), QStringLiteral("none")};
-
 const QString kChooseAnother = QStringLiteral("or choose another printer under \"Printer\" on the main menu");
 
-struct QueueState {
-    bool serviceDown = false;
-    QString name;          // empty: no default printer
-    bool missing = false;  // the chosen printer is not set up (any more)
-    bool stopped = false, rejecting = false;
-};
-
-// Asks the print system directly before each page: Qt says nothing when a
-// queue is stopped or refuses jobs, and falls back to a PDF file when there
-// is no printer at all. `chosen` empty: the system's default printer.
-QueueState askPrintService(const QString& chosen) {
-    QueueState q;
-    const QByteArray name = chosen.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
-    const QByteArray instance = chosen.section(QLatin1Char('/'), 1).toLocal8Bit();
-    cups_dest_t* d = cupsGetNamedDest(CUPS_HTTP_DEFAULT, chosen.isEmpty() ? nullptr : name.constData(),
-                                      instance.isEmpty() ? nullptr : instance.constData());
-    if (!d) {
-        // None: either none is set up or the service does not answer; the
-        // full list tells them apart.
-        cups_dest_t* dests = nullptr;
-        const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-        const ipp_status_t status = cupsLastError();
-        q.serviceDown = n == 0 && status > IPP_STATUS_OK_EVENTS_COMPLETE && status != IPP_STATUS_ERROR_NOT_FOUND;
-        cupsFreeDests(n, dests);
-        if (!q.serviceDown && !chosen.isEmpty()) {
-            q.name = chosen;
-            q.missing = true;
-        }
-        return q;
-    }
-    q.name = QString::fromLocal8Bit(d->name);
-    const char* state = cupsGetOption("printer-state", d->num_options, d->options);
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", d->num_options, d->options);
-    q.stopped = state && QByteArray(state) == "5";
-    q.rejecting = accepting && QByteArray(accepting) == "false";
-    cupsFreeDests(1, d);
-    return q;
-}
-
-struct QueuePaper {
-    QPageSize size;      // invalid when the queue does not say
-    int resolution = 0;  // the finest, dots per inch; 0 when the queue does not say
-};
-
-// The queue's default paper and finest resolution, from one small question
-// to the print system. A paper's self-describing name ends in its size, as
-// in "na_letter_8.5x11in".
-QueuePaper queuePaper(const QString& queue) {
-    char uri[HTTP_MAX_URI];
-    const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toLocal8Bit();  // without an instance
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s", name.constData());
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    static const char* const wanted[] = {"media-default", "printer-resolution-supported"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    QueuePaper out;
-    QString media;
-    if (ipp_attribute_t* a = response ? ippFindAttribute(response, "media-default", IPP_TAG_ZERO) : nullptr)
-        if (const char* v = ippGetString(a, 0, nullptr)) media = QString::fromUtf8(v);
-    if (ipp_attribute_t* a = response ? ippFindAttribute(response, "printer-resolution-supported", IPP_TAG_RESOLUTION) : nullptr)
-        for (int i = 0; i < ippGetCount(a); ++i) {
-            int y = 0;
-            ipp_res_t units = IPP_RES_PER_INCH;
-            const int x = ippGetResolution(a, i, &y, &units);
-            out.resolution = std::max(out.resolution, units == IPP_RES_PER_INCH ? x : qRound(x * 2.54));
-        }
-    ippDelete(response);
-    static const QRegularExpression size(QStringLiteral("_(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)(in|mm)$"));
-    const QRegularExpressionMatch m = size.match(media);
-    if (m.hasMatch())
-        out.size = QPageSize(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                             m.captured(3) == QLatin1String("in") ? QPageSize::Inch : QPageSize::Millimeter, QString(),
-                             QPageSize::FuzzyMatch);
-    return out;
-}
-
-// Why no page can be printed with the service not answering, and what to do.
-QString serviceDown() {
+// Why no page can be printed with the print service not answering, and
+// what to do, for the offer of a PDF file instead.
+QString serviceDown(ServiceAnswer answer) {
     const QString remote = RemotePrintServer();
     if (!remote.isEmpty())
         return QStringLiteral("The print server \"%1\" does not answer, so the page cannot be printed. "
                               "Check that it is on and can be reached, and try again.")
             .arg(remote);
+    if (answer == ServiceAnswer::NoAnswer)
+        return QStringLiteral(
+            "The page cannot be printed: the print service (CUPS) is not answering (it took the request and gave "
+            "no reply). To print, restart it, for example with \"sudo systemctl restart cups\".");
     if (!PrintServiceInstalled())
         return QStringLiteral(
             "This computer has no print service (CUPS is not installed), so the page cannot be printed. "
@@ -139,6 +55,10 @@ QString serviceDown() {
     return QStringLiteral(
         "The print service (CUPS) is not running, so the page cannot be printed. To print, start it, for "
         "example with \"sudo systemctl start cups\".");
+}
+
+bool serviceGone(const ServiceReply& r) {
+    return r.answer == ServiceAnswer::NotRunning || r.answer == ServiceAnswer::NoAnswer;
 }
 
 // Text is measured at the printer's own resolution.
@@ -156,13 +76,6 @@ QFontMetricsF printerMetrics(const QString& name, double size, int dpi) {
 QPageSize localPaper() {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
                                                                               : QPageSize(QPageSize::A4);
-}
-
-QString fileNameFor(const QString& title) {
-    QString base = title;
-    base.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")), QStringLiteral("_"));
-    base = base.trimmed();
-    return base.isEmpty() ? Canvas::DefaultJobTitle() : base;
 }
 
 double cross(QPointF o, QPointF a, QPointF b) {
@@ -384,20 +297,16 @@ std::vector<QPointF> CellOutline(const std::vector<QLineF>& lines, double maxSte
 QPageLayout SystemPrinter::layout(int orientation) {
     const Setup& s = setUp();
     const auto o = orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    if (printer_ && s.printerName == printer_->printerName() && !s.printerName.isEmpty()) {
-        printer_->setPageOrientation(o);
-        return printer_->pageLayout();
-    }
-    return QPageLayout(s.pageSize, o, QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+    return QPageLayout(s.pageSize, o, s.margins, QPageLayout::Point);
 }
 
 // Once per page: the print service's word on the chosen queue and its
-// paper, and the page's printer object set to them.
+// paper.
 const SystemPrinter::Setup& SystemPrinter::setUp() {
     if (setup_) return *setup_;
     const bool toFolder = !PdfFolder().isEmpty();
     const PrinterChoice choice = ChosenPrinter();
-    const QueueState q = askPrintService(choice.printer);
+    const QueueState q = AskQueue(choice.printer);
     Setup s;
     s.copies = choice.copies;
     // A page to be looked at first, or saved, needs only the printer's paper.
@@ -414,43 +323,38 @@ const SystemPrinter::Setup& SystemPrinter::setUp() {
         s.trouble = QStringLiteral("The printer \"%1\" is not accepting jobs. Let it accept jobs in the system's "
                                    "printer settings (%2), and try again.")
                         .arg(q.name, kChooseAnother);
+    ServiceReply gone = q;  // the service, when it does not answer
     if (faultsCount) {
+        if (q.answer == ServiceAnswer::Failed)
+            throw PrinterFault(QStringLiteral("The print service (CUPS) could not say which printer to use (%1). "
+                                              "Check the printers in the system's printer settings, and try again.")
+                                   .arg(q.error));
         if (q.missing) throw PrinterFault(missing);
         if (!s.trouble.isEmpty()) throw PrinterFault(s.trouble);
     }
-    if (!q.serviceDown && !q.missing && !q.name.isEmpty()) {
-        if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (printer_->printerName() != q.name) printer_->setPrinterName(q.name);
-        if (printer_->outputFormat() != QPrinter::NativeFormat || printer_->printerName() != q.name) {
-            if (faultsCount)
-                throw PrinterFault(QStringLiteral("The printer \"%1\" cannot be used. Check it in the system's "
-                                                  "printer settings (%2), and try again.")
-                                       .arg(q.name, kChooseAnother));
-        } else {
-            // Qt starts every printer on A4; the queue's own default paper is wanted.
-            QueuePaper paper = queuePaper(q.name);
-            if (!paper.size.isValid() || paper.resolution <= 0) {
-                // The queue's own description, dearer to read.
-                const QPrinterInfo info = QPrinterInfo::printerInfo(q.name);
-                if (!paper.size.isValid())
-                    paper.size = info.defaultPageSize().isValid() ? info.defaultPageSize() : QPageSize(QPageSize::A4);
-                const QList<int> res = info.supportedResolutions();
-                if (paper.resolution <= 0) paper.resolution = res.isEmpty() ? 600 : *std::max_element(res.begin(), res.end());
-            }
+    if (q.answer == ServiceAnswer::Answered && !q.missing && !q.name.isEmpty()) {
+        // The queue's own default paper and margins.
+        const QueuePaper paper = AskQueuePaper(q.name);
+        if (paper.answer == ServiceAnswer::Answered) {
             s.printerName = q.name;
-            s.pageSize = paper.size;
-            s.resolution = paper.resolution;
-            printer_->setPageSize(s.pageSize);
-            printer_->setResolution(s.resolution);
+            s.pageSize = paper.size.isValid() ? paper.size : QPageSize(QPageSize::A4);
+            s.resolution = paper.resolution > 0 ? paper.resolution : 600;
+            if (paper.hasMargins) s.margins = paper.margins;
+        } else if (serviceGone(paper)) {
+            gone = paper;
+        } else if (faultsCount) {
+            throw PrinterFault(QStringLiteral("The printer \"%1\" cannot be used (%2). Check it in the system's "
+                                              "printer settings (%3), and try again.")
+                                   .arg(q.name, paper.error, kChooseAnother));
         }
     }
     if (s.printerName.isEmpty()) {
         s.pageSize = localPaper();
         s.resolution = 600;
-        s.noPrinter = q.serviceDown ? serviceDown()
-                      : q.missing   ? missing
-                                    : QStringLiteral("There is no default printer set up. Set one up in the "
-                                                     "system's printer settings to print.");
+        s.noPrinter = serviceGone(gone) ? serviceDown(gone.answer)
+                      : q.missing       ? missing
+                                        : QStringLiteral("There is no default printer set up. Set one up in the "
+                                                         "system's printer settings to print.");
     }
     s.target = toFolder ? Target::PdfFolder : s.printerName.isEmpty() ? Target::OfferPdf : Target::Printer;
     setup_ = s;
@@ -659,66 +563,26 @@ void SystemPrinter::paintPage(const Content& page, QPainter& painter, double k, 
     }
 }
 
-bool SystemPrinter::sendToPrinter() {
-    const QString name = setup_->printerName;
-    // Qt's print engine keeps what the last painter left (its transform,
-    // brush, clip) for the next one on the same printer object: each page
-    // gets a printer object of its own, so nothing reaches the next page.
-    const std::unique_ptr<QPrinter> printer = std::move(printer_);
-    printer->setPageLayout(pageLayout_);
-    printer->setDocName(JobTitle());
-    printer->setCreator(QStringLiteral("Grid Pages"));
-    // All copies in one job: the print system makes them.
-    printer->setCopyCount(setup_->copies);
-    printer->printEngine()->setProperty(kCupsJobOptions, kTrueSizeOptions);
-    QPainter painter;
-    if (!painter.begin(printer.get()))
-        throw PrinterFault(QStringLiteral("The page could not be started on the printer \"%1\". Check the printer in "
-                                          "the system's printer settings (%2), and try again.")
-                               .arg(name, kChooseAnother));
+QByteArray SystemPrinter::renderPage() {
     const QRectF area = pageLayout_.paintRect(QPageLayout::Point);
-    paintPage(page_, painter, printer->resolution() / 1440.0, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
-    painter.end();
-    // Qt hands the job to the print system and drops its answer; read it here.
-    if (printer->printerState() == QPrinter::Error || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        const ipp_status_t status = cupsLastError();
-        if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL) return false;
-        throw PrinterFault(QStringLiteral("The page could not be sent to the printer \"%1\" (%2). Check the printer "
-                                          "in the system's printer settings (%3), and try again.")
-                               .arg(name, QString::fromLocal8Bit(cupsLastErrorString()), kChooseAnother));
-    }
-    ShowSentNotice(QStringLiteral("Sent to the printer \"%1\", %2.").arg(name, CopiesText(setup_->copies)));
-    return true;
+    const double k = setup_->resolution / 1440.0;
+    QByteArray pdf = RenderPdfPage(pageLayout_, setup_->resolution, JobTitle(), [&](QPainter& painter) {
+        paintPage(page_, painter, k, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
+    });
+    if (pdf.isEmpty()) throw RuntimeError(QStringLiteral("The page could not be started."));
+    return pdf;
 }
 
-void SystemPrinter::sendToPdf(const QString& path) {
-    QFile file(path);
-    // A new file only: never write over one that is there.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw RuntimeError(QStringLiteral("The page could not be saved as \"") + QDir::toNativeSeparators(path) +
-                           QStringLiteral("\" (") + file.errorString() + QStringLiteral(")."));
-    {
-        QPdfWriter writer(&file);
-        writer.setPageLayout(pageLayout_);
-        writer.setResolution(setup_->resolution);
-        writer.setTitle(JobTitle());
-        writer.setCreator(QStringLiteral("Grid Pages"));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.remove();
-            throw RuntimeError(QStringLiteral("The page could not be saved as \"") + QDir::toNativeSeparators(path) +
-                               QStringLiteral("\"."));
-        }
-        const QRectF area = pageLayout_.paintRect(QPageLayout::Point);
-        paintPage(page_, painter, setup_->resolution / 1440.0, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
-        painter.end();
-    }
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        const QString why = file.errorString();
-        file.remove();
-        throw RuntimeError(QStringLiteral("The page could not be saved as \"") + QDir::toNativeSeparators(path) +
-                           QStringLiteral("\" (") + why + QStringLiteral(")."));
-    }
+ServiceReply SystemPrinter::sendToPrinter() {
+    const QString name = setup_->printerName;
+    const ServiceReply r = SendPdfJob(name, JobTitle(), renderPage(), pageLayout_, setup_->copies);
+    if (serviceGone(r)) return r;
+    if (r.answer != ServiceAnswer::Answered)
+        throw PrinterFault(QStringLiteral("The page could not be sent to the printer \"%1\" (%2). Check the printer "
+                                          "in the system's printer settings (%3), and try again.")
+                               .arg(name, r.error, kChooseAnother));
+    ShowSentNotice(QStringLiteral("Sent to the printer \"%1\", %2.").arg(name, CopiesText(setup_->copies)));
+    return r;
 }
 
 void SystemPrinter::DoEndDoc() {
@@ -743,21 +607,21 @@ void SystemPrinter::deliver() {
     switch (setup_->target) {
     case Target::Printer:
         // The service gone between the set-up and the job: the page need not be lost.
-        if (!sendToPrinter()) offerPdf(serviceDown());
+        if (const ServiceReply r = sendToPrinter(); serviceGone(r)) offerPdf(serviceDown(r.answer));
         break;
     case Target::PdfFolder: {
-        const QDir dir(PdfFolder());
-        if (!dir.exists())
+        const QString folder = PdfFolder();
+        if (!QDir(folder).exists())
             throw RuntimeError(QStringLiteral("The page could not be saved: the folder \"") +
-                               QDir::toNativeSeparators(PdfFolder()) + QStringLiteral("\" does not exist."));
-        const QString base = fileNameFor(JobTitle());
-        for (int n = 1;; ++n) {
-            const QString path = dir.filePath(QStringLiteral("%1 %2.pdf").arg(base).arg(n));
-            if (QFileInfo::exists(path)) continue;
-            sendToPdf(path);
-            ShowSentNotice(QStringLiteral("Saved as \"%1\".").arg(QDir::toNativeSeparators(path)));
-            break;
-        }
+                               QDir::toNativeSeparators(folder) + QStringLiteral("\" does not exist."));
+        QString why;
+        const QString path =
+            WriteNewNumberedFile(folder, FileNameFromTitle(JobTitle()), QStringLiteral(".pdf"), renderPage(), &why);
+        if (path.isEmpty())
+            throw RuntimeError(QStringLiteral("The page could not be saved in the folder \"") +
+                               QDir::toNativeSeparators(folder) + QStringLiteral("\" (") + why +
+                               QStringLiteral("). Nothing was written there."));
+        ShowSentNotice(QStringLiteral("Saved as \"%1\".").arg(QDir::toNativeSeparators(path)));
         break;
     }
     case Target::OfferPdf: offerPdf(setup_->noPrinter); break;
@@ -770,16 +634,14 @@ void SystemPrinter::offerPdf(const QString& why) {
 }
 
 bool SystemPrinter::saveAsPdf() {
-    const QString suggested = QDir(QDir::homePath()).filePath(fileNameFor(JobTitle()) + QStringLiteral(".pdf"));
-    QString path = SaveFileBox(QStringLiteral("Save the Page as PDF"), suggested);
+    const QString suggested = QDir(QDir::homePath()).filePath(FileNameFromTitle(JobTitle()) + QStringLiteral(".pdf"));
+    const QString path = ChooseSaveFile(QStringLiteral("Save the Page as PDF"), suggested, QStringLiteral("pdf"));
     if (path.isEmpty()) return false;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-    // The file box has asked before replacing a file.
-    if (QFileInfo(path).isFile() && !QFile::remove(path))
-        throw RuntimeError(QStringLiteral("The page could not be saved as \"") + QDir::toNativeSeparators(path) +
-                           QStringLiteral("\": the file there cannot be replaced."));
-    sendToPdf(path);
-    ShowSentNotice(QStringLiteral("Saved as \"%1\".").arg(QDir::toNativeSeparators(path)));
+    const QString shown = QDir::toNativeSeparators(path);
+    if (const QString why = ReplaceFileWhole(path, renderPage()); !why.isEmpty())
+        throw RuntimeError(QStringLiteral("The page could not be saved as \"") + shown + QStringLiteral("\" (") + why +
+                           QStringLiteral("). Nothing there was changed."));
+    ShowSentNotice(QStringLiteral("Saved as \"%1\".").arg(shown));
     return true;
 }
 
@@ -811,8 +673,6 @@ void SystemPrinter::SendHeld(HeldPage page) {
     setUp();
     const Done done{this};
     install(std::move(page));
-    // Drawn for the held page's dots: outlines keep their corners on them.
-    if (setup_->target == Target::Printer) printer_->setResolution(setup_->resolution);
     deliver();
 }
 
@@ -827,6 +687,7 @@ bool SystemPrinter::SaveHeld(HeldPage page) {
 void SystemPrinter::install(HeldPage&& page) {
     started_ = true;
     pageLayout_ = page.layout_;
+    // Drawn for the held page's dots: outlines keep their corners on them.
     setup_->resolution = page.setup_.resolution;
     page_ = std::move(page.content_);
     SetJobTitle(page.title_);

@@ -1,5 +1,6 @@
 #pragma once
 #include "canvas.h"
+#include "print_service.h"
 
 #include <QLineF>
 #include <QPageLayout>
@@ -12,7 +13,6 @@
 
 class QObject;
 class QPainter;
-class QPagedPaintDevice;
 class QPrinter;
 
 namespace gp {
@@ -20,10 +20,10 @@ namespace gp {
 // The chosen printer (the system's default unless the user chose another)
 // as a Canvas. One object serves the whole run, so what a page sets (width,
 // font, orientation) stays for the next; nothing else does: each page is
-// painted on a Qt printer of its own. The printer is set up once per page,
-// at the first reading of the scale sizes or the first drawing call; the
-// page is held until EndDoc sends it, so a page cut short by an error sends
-// nothing. With no printer to send it to, the page can go to a PDF file
+// made afresh as a PDF document of its own. The printer is set up once per
+// page, at the first reading of the scale sizes or the first drawing call;
+// the page is held until EndDoc sends it, so a page cut short by an error
+// sends nothing. With no printer to send it to, the page can go to a PDF file
 // instead, and with a PDF folder every page does. While pages are held
 // back, EndDoc keeps the page, to be shown first and then sent or saved.
 class SystemPrinter : public Canvas {
@@ -67,6 +67,7 @@ private:
         QString printerName;
         int copies = 1;
         QPageSize pageSize;
+        QMarginsF margins{18, 18, 18, 18};  // points; most printers keep a quarter inch
         int resolution = 600;
         QString noPrinter;  // with no printer to send to: why, said when offering a PDF instead
         QString trouble;    // what keeps the printer from taking the page just now
@@ -122,9 +123,9 @@ private:
     void startPage();
     void flushCell();
     static void paintPage(const Content& page, QPainter& painter, double k, QRectF clipTwips);
+    QByteArray renderPage();  // the page as a PDF document
     void deliver();
-    bool sendToPrinter();  // false: the print service went away
-    void sendToPdf(const QString& path);
+    ServiceReply sendToPrinter();  // what the service said when it went away or does not answer
     void offerPdf(const QString& why);
     bool saveAsPdf();  // asks where; false when not saved
     void install(HeldPage&& page);
@@ -135,7 +136,6 @@ private:
     };
     void clearPage();
 
-    std::unique_ptr<QPrinter> printer_;
     std::optional<Setup> setup_;
     bool started_ = false;
     QPageLayout pageLayout_;

@@ -43,7 +43,7 @@ PrinterChoiceBox::PrinterChoiceBox(QWidget* owner, const PrintQueues& queues, co
     lblNote = new QLabel(QStringLiteral("The print service does not answer, so its printers are not listed."), this);
     lblNote->setObjectName(QStringLiteral("lblNote"));
     lblNote->setWordWrap(true);
-    lblNote->setVisible(!queues.answered);
+    lblNote->setVisible(queues.answer != ServiceAnswer::Answered);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Printer:"), cboPrinter);

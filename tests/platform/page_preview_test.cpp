@@ -69,7 +69,11 @@ TEST_P(EveryPage, ThePreviewIsThePagePrintSends) {
     ASSERT_EQ(pressed.jobs.size(), 1u) << pressed.output.toStdString();
     EXPECT_TRUE(r.output.contains("PREVIEW: 1 page(s), \"Preview: " + r.jobs[0].title + "\""))
         << r.output.toStdString();
-    EXPECT_TRUE(r.output.contains("\"Print\" sends it to the printer \"letter\", 1 copy. US Letter paper"))
+    EXPECT_TRUE(r.output.contains("\"Print\" sends it to the printer \"letter\", 1 copy. "))
+        << r.output.toStdString();
+    const bool across = r.jobs[0].paperPoints.width() > r.jobs[0].paperPoints.height();
+    EXPECT_TRUE(r.output.contains(across ? " paper, 11 x 8.5 in; printable area 10.5 x 8 in."
+                                         : " paper, 8.5 x 11 in; printable area 8 x 10.5 in."))
         << r.output.toStdString();
     EXPECT_EQ(r.jobs[0].title, pressed.jobs[0].title);
 
@@ -97,7 +101,7 @@ TEST_P(EveryPage, SaveAsPdfWritesThePagePrintSends) {
     EXPECT_TRUE(r.messages().isEmpty()) << r.output.toStdString();
     EXPECT_TRUE(r.jobs.empty()) << "nothing went to the printer";
     ASSERT_EQ(pressed.jobs.size(), 1u) << pressed.output.toStdString();
-    EXPECT_TRUE(r.output.contains("FILEBOX: /nonexistent-gridpages-home/" + pressed.jobs[0].title + ".pdf\n"))
+    EXPECT_TRUE(r.output.contains("FILEBOX: /nonexistent-gridpages-home/" + pressed.jobs[0].title + ".pdf (pdf)\n"))
         << r.output.toStdString();
     ASSERT_TRUE(QFileInfo::exists(path));
     const e2e::Job saved = e2e::ReadJob(path);

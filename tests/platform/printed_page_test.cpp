@@ -265,20 +265,21 @@ TEST(PrintedPage, WithNoPrinterOrNoPrintServiceThePageCanBeSavedAsAPdfFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("page"));
+        const QString path = dir.filePath(QStringLiteral("page.pdf"));
         const QStringList args{"shown", "--", "pdf-offer", "answer=yes", "path=" + path};
         const e2e::ProbeRun yes = c.down ? e2e::PrintQueue::RunWithoutScheduler(args) : q.Run("", args);
         ASSERT_EQ(yes.messages().size(), 1) << yes.output.toStdString();
         EXPECT_TRUE(yes.messages()[0].contains(c.why)) << yes.output.toStdString();
         // Where it went shows on the window, with no box to dismiss.
-        EXPECT_TRUE(yes.output.contains("NOTICE: Saved as \"" + path + ".pdf\".")) << yes.output.toStdString();
-        // The file box starts on a name taken from the page's title.
-        const QRegularExpression suggested(QStringLiteral("FILEBOX: .+/[^/]+\\.pdf\\n"));
+        EXPECT_TRUE(yes.output.contains("NOTICE: Saved as \"" + path + "\".")) << yes.output.toStdString();
+        // The file box starts on a name taken from the page's title, and adds
+        // ".pdf" to a name typed without it.
+        const QRegularExpression suggested(QStringLiteral("FILEBOX: .+/[^/]+\\.pdf \\(pdf\\)\\n"));
         EXPECT_TRUE(suggested.match(yes.output).hasMatch()) << yes.output.toStdString();
-        const e2e::Job saved = e2e::ReadJob(path + ".pdf");
+        const e2e::Job saved = e2e::ReadJob(path);
         EXPECT_EQ(saved.pages, 1);
         EXPECT_EQ(saved.paperPoints, printed.jobs[0].paperPoints);
-        EXPECT_TRUE(e2e::RenderPage(path + ".pdf", 600) == want) << "nothing of the page is lost";
+        EXPECT_TRUE(e2e::RenderPage(path, 600) == want) << "nothing of the page is lost";
     }
 
     // Declined: nothing saved, no file box, nothing more said.

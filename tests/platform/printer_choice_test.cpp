@@ -97,7 +97,7 @@ TEST(PrinterChoice, ACorruptOrUnreadableFileGivesTheDefaults) {
 
 TEST(PrinterChoice, TheBoxListsTheQueuesAndGivesTheChoice) {
     PrintQueues queues;
-    queues.answered = true;
+    queues.answer = ServiceAnswer::Answered;
     queues.names = {"a4", "letter"};
     queues.systemDefault = "letter";
     {
@@ -116,7 +116,7 @@ TEST(PrinterChoice, TheBoxListsTheQueuesAndGivesTheChoice) {
     {
         // A printer chosen before and gone since stays in view, marked; with
         // the service not answering the box says why the list is short.
-        queues.answered = false;
+        queues.answer = ServiceAnswer::NotRunning;
         queues.names.clear();
         queues.systemDefault.clear();
         PrinterChoiceBox box(nullptr, queues, {"gone", 2});

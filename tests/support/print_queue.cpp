@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -89,8 +90,7 @@ std::vector<QString> PrintQueue::jobFiles() const {
     std::vector<QString> files;
     for (const QString& queue : kQueues) {
         const QDir d(dir_ + QStringLiteral("/out-") + queue);
-        for (const QString& f : d.entryList({QStringLiteral("job-*.pdf")}, QDir::Files))
-            files.push_back(d.filePath(f));
+        for (const QString& f : d.entryList({QStringLiteral("job-*.pdf")}, QDir::Files)) files.push_back(d.filePath(f));
     }
     return files;
 }
@@ -104,15 +104,6 @@ void PrintQueue::waitIdle() const {
         QThread::msleep(100);
     }
     throw std::runtime_error("print queue did not finish its jobs");
-}
-
-ProbeRun PrintQueue::runProbe(const QStringList& env, const QStringList& args) {
-    ProbeRun r;
-    // No settings of the user's own, unless the test gives some.
-    QStringList e{QStringLiteral("XDG_CONFIG_HOME=/nonexistent-gridpages-home/.config")};
-    e << env << QStringLiteral("QT_QPA_PLATFORM=offscreen") << QStringLiteral("HOME=/nonexistent-gridpages-home");
-    r.output = run(QStringLiteral(PRINT_PROBE), args, e, &r.exitCode);
-    return r;
 }
 
 std::vector<Job> PrintQueue::newJobs(const std::vector<QString>& before) const {
@@ -169,11 +160,73 @@ void PrintQueue::readAttributes(Job& job) const {
     httpClose(http);
 }
 
+const QStringList kProbeEnv{QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("HOME=/nonexistent-gridpages-home")};
+// No settings of the user's own, unless the test gives some.
+const QStringList kProbeSettings{QStringLiteral("XDG_CONFIG_HOME=/nonexistent-gridpages-home/.config")};
+
+ProbeRun PrintQueue::runProbe(const QStringList& env, const QStringList& args) {
+    ProbeRun r;
+    r.output = run(QStringLiteral(PRINT_PROBE), args, kProbeSettings + env + kProbeEnv, &r.exitCode);
+    return r;
+}
+
+QStringList PrintQueue::probeEnv(const QString& queue) const {
+    // PRINTER names this process's default printer; "" leaves none at all.
+    return {QStringLiteral("CUPS_SERVER=") + socket(), QStringLiteral("PRINTER=") + queue,
+            QStringLiteral("LPDEST=") + queue};
+}
+
+qint64 PrintQueue::pid() const {
+    QFile f(dir_ + QStringLiteral("/cupsd.pid"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toLongLong() : -1;
+}
+
+std::vector<ProbeRun> PrintQueue::RunAtOnce(const QString& queue, const std::vector<QStringList>& probeArgs) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& kv : kProbeSettings + probeEnv(queue) + kProbeEnv)
+        env.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (const QStringList& args : probeArgs) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QStringLiteral(PRINT_PROBE), args);
+        if (!p->waitForStarted(10000)) throw std::runtime_error("cannot start print_probe");
+        running.push_back(std::move(p));
+    }
+    std::vector<ProbeRun> runs;
+    for (auto& p : running) {
+        p->waitForFinished(300000);
+        ProbeRun r;
+        r.exitCode = p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1;
+        r.output = QString::fromLocal8Bit(p->readAll());
+        runs.push_back(std::move(r));
+    }
+    waitIdle();
+    return runs;
+}
+
+ProbeRun PrintQueue::RunStalled(const QString& queue, const QStringList& probeArgs, bool stallFirst) {
+    const std::vector<QString> before = jobFiles();
+    const pid_t scheduler = pid_t(pid());
+    if (scheduler <= 0 || (stallFirst && ::kill(scheduler, SIGSTOP) != 0))
+        throw std::runtime_error("cannot stop the print scheduler");
+    struct GoOn {
+        pid_t p;
+        ~GoOn() { ::kill(p, SIGCONT); }
+    };
+    ProbeRun r;
+    {
+        const GoOn goOn{scheduler};
+        r = runProbe(probeEnv(queue), probeArgs);
+    }
+    r.jobs = newJobs(before);
+    return r;
+}
+
 ProbeRun PrintQueue::Run(const QString& queue, const QStringList& probeArgs, const QString& config) {
     const std::vector<QString> before = jobFiles();
-    // PRINTER names this process's default printer; "" leaves none at all.
-    QStringList env{QStringLiteral("CUPS_SERVER=") + socket(), QStringLiteral("PRINTER=") + queue,
-                    QStringLiteral("LPDEST=") + queue};
+    QStringList env = probeEnv(queue);
     if (!config.isEmpty()) env << QStringLiteral("XDG_CONFIG_HOME=") + config;
     ProbeRun r = runProbe(env, probeArgs);
     r.jobs = newJobs(before);

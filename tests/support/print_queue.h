@@ -61,6 +61,16 @@ public:
     Job PrintFile(const QString& queue, const QString& path);
     // The same against a scheduler that does not answer.
     static ProbeRun RunWithoutScheduler(const QStringList& probeArgs);
+    // Several print_probe runs at the same time, one for each argument list.
+    std::vector<ProbeRun> RunAtOnce(const QString& queue, const std::vector<QStringList>& probeArgs);
+    // A run against the scheduler stopped (SIGSTOP), as a hung service that
+    // takes connections and answers nothing: stopped before the run when
+    // stallFirst, else left to the probe (its pid() passed on); either way
+    // it goes on once the run has ended.
+    ProbeRun RunStalled(const QString& queue, const QStringList& probeArgs, bool stallFirst);
+
+    // The scheduler's process.
+    qint64 pid() const;
 
     // Administrative commands on a queue (cupsdisable, cupsenable, cupsreject, cupsaccept).
     void Admin(const QString& command, const QString& queue);
@@ -71,6 +81,7 @@ public:
 private:
     PrintQueue();
     static ProbeRun runProbe(const QStringList& env, const QStringList& args);
+    QStringList probeEnv(const QString& queue) const;
     std::vector<QString> jobFiles() const;  // of every queue
     std::vector<Job> newJobs(const std::vector<QString>& before) const;
     void readAttributes(Job& job) const;

@@ -53,13 +53,13 @@ probe::Register preview("preview", [](const probe::Fields& f) {
 });
 
 // The pages after it are saved from the Page menu: savepdf path=... gives
-// the file box's answer (empty: Cancel).
+// the file box's first answer (empty: Cancel); shown again, it is cancelled.
 probe::Register savePdf("savepdf", [](const probe::Fields& f) {
     probe::CurrentMode().via = probe::Via::SavePdf;
     const QString path = value(f, "path");
-    gp::SetSaveFileBoxHook([path](const QString&, const QString& suggested) {
-        std::printf("FILEBOX: %s\n", qPrintable(suggested));
-        return path;
+    gp::SetSaveFileBoxHook([path, shown = 0](const QString&, const QString& suggested, const QString& suffix) mutable {
+        std::printf("FILEBOX: %s (%s)\n", qPrintable(suggested), qPrintable(suffix));
+        return shown++ == 0 ? path : QString();
     });
 });
 
