@@ -1,12 +1,16 @@
 // The page a window shows before printing, saves as PDF and sends, through
 // the real program and a private print queue.
+#include "support/files.h"
 #include "support/print_queue.h"
+#include "support/scoped.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -160,4 +164,52 @@ TEST(Preview, APageOnlyLookedAtChangesNothing) {
     ASSERT_FALSE(pressed.jobs[1].segments.empty());
     EXPECT_GT(pressed.jobs[1].segments[0].width, alone.jobs[0].segments[0].width * 5);
     EXPECT_EQ(DotsApart(At600(printed.jobs[1].pdfPath), At600(pressed.jobs[1].pdfPath)), 0);
+}
+
+// Save as PDF from the Page menu writes only where a file may go: a file
+// there is replaced only when the user says so, and whole; a read-only
+// folder and a full disk are each a message, with nothing there changed.
+TEST(SaveAsPdf, AsksBeforeReplacingAndChangesNothingOnAReadOnlyFolderOrAFullDisk) {
+    auto& q = e2e::PrintQueue::Shared();
+    const QByteArray old = "%PDF-1.4 an older page, to stay as it is\n%%EOF\n";
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath("sheet.pdf");
+    support::WriteFile(sheet, old);
+    const auto save = [&](const QStringList& answers) {
+        return q.Run("letter", QStringList{"shown", "--", "savepdf"} + answers + QStringList{"--", "triangle"});
+    };
+
+    const e2e::ProbeRun kept = save({"path=" + sheet, "replace=no"});
+    ASSERT_EQ(kept.messages().size(), 1) << kept.output.toStdString();
+    EXPECT_EQ(kept.messages()[0], "\"" + sheet + "\" already exists. Do you want to replace it?");
+    EXPECT_EQ(support::BytesOf(sheet), old);
+    EXPECT_FALSE(kept.output.contains("NOTICE")) << kept.output.toStdString();
+
+    const e2e::ProbeRun full = save({"path=" + sheet, "replace=yes", "fsize=1000"});
+    ASSERT_EQ(full.messages().size(), 2) << full.output.toStdString();
+    EXPECT_EQ(full.messages()[1],
+              "Run-time error: The page could not be saved as \"" + sheet + "\" (File too large). Nothing there was changed.");
+    EXPECT_EQ(support::BytesOf(sheet), old);
+
+    const e2e::ProbeRun replaced = save({"path=" + sheet, "replace=yes"});
+    EXPECT_EQ(replaced.messages().size(), 1) << replaced.output.toStdString();
+    EXPECT_TRUE(replaced.output.contains("NOTICE: Saved as \"" + sheet + "\".")) << replaced.output.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.pdf"}) << "nothing else left there";
+    EXPECT_EQ(e2e::ReadJob(sheet).pages, 1);
+
+    // A folder no one may write in: a read-only disk, or for anyone but the
+    // administrator a folder without write permission.
+    QTemporaryDir ro;
+    const support::ScopedSmallDisk disk(ro.path(), 64, true);
+    if (!disk.mounted()) {
+        ASSERT_NE(geteuid(), 0u) << disk.why().toStdString();
+        ASSERT_EQ(chmod(QFile::encodeName(ro.path()).constData(), 0555), 0);
+    }
+    const QString inside = ro.filePath("page.pdf");
+    const e2e::ProbeRun refused = save({"path=" + inside});
+    ASSERT_EQ(refused.messages().size(), 1) << refused.output.toStdString();
+    EXPECT_EQ(refused.messages()[0],
+              "The folder \"" + ro.path() + "\" is read-only: nothing can be saved there. Choose another place.");
+    EXPECT_TRUE(QDir(ro.path()).isEmpty());
+    if (!disk.mounted()) chmod(QFile::encodeName(ro.path()).constData(), 0755);
 }

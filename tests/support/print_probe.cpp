@@ -13,7 +13,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <csignal>
 #include <cstdio>
+#include <memory>
+#include <sys/resource.h>
 #include <utility>
 #include <vector>
 
@@ -27,6 +30,32 @@ std::map<QString, PageFn>& Pages() {
 void Fill(gp::Form& f, const Fields& fields) {
     for (const auto& [name, value] : fields)
         if (auto* e = f.findChild<QLineEdit*>(name)) e->setText(value);
+}
+
+void LimitFileSize(const Fields& f) {
+    if (!f.count("fsize")) return;
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlim_t n = f.at("fsize").toULongLong();
+    const rlimit limit{n, n};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::perror("setrlimit");
+}
+
+void AnswerSaving(const Fields& f) {
+    const QString answer = f.count("answer") ? f.at("answer") : QString();
+    const QString replace = f.count("replace") ? f.at("replace") : QString();
+    const QString path = f.count("path") ? f.at("path") : QString();
+    gp::SetMsgBoxHook([answer, replace](const QString& prompt, int buttons, const QString&) {
+        std::printf("MSGBOX: %s\n", qPrintable(prompt));
+        if ((buttons & 7) != gp::kYesNo) return int(gp::kOk);
+        const QString& a = prompt.contains(QLatin1String("already exists")) ? replace : answer;
+        return int(a == "yes" ? gp::kYes : gp::kNo);
+    });
+    auto shown = std::make_shared<int>(0);
+    gp::SetSaveFileBoxHook([path, shown](const QString&, const QString& suggested, const QString& suffix) {
+        std::printf("FILEBOX: %s (%s)\n", qPrintable(suggested), qPrintable(suffix));
+        return (*shown)++ == 0 ? path : QString();
+    });
+    LimitFileSize(f);
 }
 
 Mode& CurrentMode() {

@@ -52,15 +52,11 @@ probe::Register preview("preview", [](const probe::Fields& f) {
     });
 });
 
-// The pages after it are saved from the Page menu: savepdf path=... gives
-// the file box's first answer (empty: Cancel); shown again, it is cancelled.
+// The pages after it are saved from the Page menu, the boxes answered as
+// AnswerSaving says (path=... for the file box).
 probe::Register savePdf("savepdf", [](const probe::Fields& f) {
     probe::CurrentMode().via = probe::Via::SavePdf;
-    const QString path = value(f, "path");
-    gp::SetSaveFileBoxHook([path, shown = 0](const QString&, const QString& suggested, const QString& suffix) mutable {
-        std::printf("FILEBOX: %s (%s)\n", qPrintable(suggested), qPrintable(suffix));
-        return shown++ == 0 ? path : QString();
-    });
+    probe::AnswerSaving(f);
 });
 
 // With no print service installed here: the scheduler's program is nowhere.
