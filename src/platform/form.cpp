@@ -5,14 +5,17 @@
 #include "event_boundary.h"
 #include "input_codes.h"
 #include "looks.h"
+#include "page_preview.h"
 #include "service_wait.h"
 #include "twips.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPixmapCache>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -132,6 +135,26 @@ void Form::keyPressEvent(QKeyEvent* e) {
     const int code = e->key();
     const int shift = VbShift(e->modifiers());
     RunHandler([&] { Form_KeyDown(code, shift); });
+}
+
+QMenu* Form::AddPageMenu(const std::vector<PageCommand>& commands) {
+    QMenu* menu = AddMenu(QStringLiteral("mnuPage"), QStringLiteral("&Page"));
+    AddPageItems(menu, commands);
+    return menu;
+}
+
+void Form::AddPageItems(QMenu* menu, const std::vector<PageCommand>& commands) {
+    for (const PageCommand& c : commands) {
+        QAction* a = AddMenuItem(menu, QStringLiteral("mnuPreview") + QString::fromLatin1(c.button),
+                                 QStringLiteral("Preview %1...").arg(c.page));
+        OnClick(a, [this, print = c.print] { PreviewPage(this, print); });
+    }
+    menu->addSeparator();
+    for (const PageCommand& c : commands) {
+        QAction* a = AddMenuItem(menu, QStringLiteral("mnuPdf") + QString::fromLatin1(c.button),
+                                 QStringLiteral("Save %1 as PDF...").arg(c.page));
+        OnClick(a, [print = c.print] { SavePageAsPdf(print); });
+    }
 }
 
 void Form::SetDrawingArea(const QString& name, const std::function<QString()>& describe) {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QShortcut;
 
@@ -47,6 +48,19 @@ public:
     void SetOnUnload(const std::function<void()>& f) { onUnload_ = f; }
 
 protected:
+    // A print command of the window, for its Page menu: the command's
+    // button without "cmd" (the entries' names follow it), the page it
+    // prints, and what its button runs.
+    struct PageCommand {
+        const char* button;
+        QString page;
+        std::function<void()> print;
+    };
+    // The Page menu on the window's menu bar: for every print command
+    // "Preview PAGE..." (mnuPreviewBUTTON) and "Save PAGE as PDF..."
+    // (mnuPdfBUTTON). AddPageItems puts the same entries on another menu.
+    QMenu* AddPageMenu(const std::vector<PageCommand>& commands);
+    void AddPageItems(QMenu* menu, const std::vector<PageCommand>& commands);
     // Makes the client area the window's drawing area, named for a screen
     // reader; `describe` tells what it shows at the moment it is asked.
     void SetDrawingArea(const QString& name, const std::function<QString()>& describe);

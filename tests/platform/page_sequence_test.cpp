@@ -2,8 +2,8 @@
 // when it is the first page of a fresh program. The printer object lives
 // for the whole run, and nothing a page leaves on it may reach the next,
 // but for the line width and font the pages share.
-#include "app/activities.h"
 #include "support/every_pair.h"
+#include "support/page_kinds.h"
 #include "support/print_queue.h"
 
 #include <QMap>
@@ -11,33 +11,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Kind {
-    const char* name;
-    QStringList args;  // print_probe's page and fields
-};
+using Kind = support::PageRun;
 
 // Every kind of page the activities print, at their windows' design
 // values, with the fields some are printed with here; and one more stick
 // page, the filled rhombus.
 const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = [] {
-        const std::map<QString, QStringList> fields{
+        std::vector<Kind> all = support::EveryPage({
             {"stick", {"fill=random"}},
             {"string2", {"shape=mnuTriangle1", "answers=6,7"}},
-        };
-        std::vector<Kind> all;
-        for (const gp::Activity& a : gp::Activities())
-            for (const gp::PageKind& k : a.pages) {
-                const auto it = fields.find(QString::fromLatin1(k.name));
-                all.push_back({k.name, QStringList{k.name} + (it == fields.end() ? QStringList() : it->second)});
-            }
+        });
         all.push_back({"filled stick rhombus", {"stick", "double=1", "fill=same"}});
         return all;
     }();
@@ -46,7 +36,7 @@ const std::vector<Kind>& Kinds() {
 
 int KindNamed(const char* name) {
     for (size_t i = 0; i < Kinds().size(); ++i)
-        if (QByteArray(Kinds()[i].name) == name) return int(i);
+        if (Kinds()[i].name == name) return int(i);
     throw std::invalid_argument(name);
 }
 
@@ -98,7 +88,7 @@ void ExpectEachAsPrintedFirst(const std::vector<int>& order) {
     QMap<QString, e2e::Job> first;
     for (size_t i = 0; i < order.size(); ++i) {
         const Kind& kind = Kinds()[order[i]];
-        const QString key = QString::fromLatin1(kind.name) + " | " + kept[i];
+        const QString key = QString::fromStdString(kind.name) + " | " + kept[i];
         if (!first.contains(key)) {
             const e2e::ProbeRun fresh = q.Run("letter", kStillClock + KeepArgs(kept[i]) + kind.args);
             ASSERT_EQ(fresh.jobs.size(), 1u) << key.toStdString() << "\n" << fresh.output.toStdString();
@@ -107,7 +97,7 @@ void ExpectEachAsPrintedFirst(const std::vector<int>& order) {
         const e2e::Job& want = first[key];
         const e2e::Job& got = run.jobs[i];
         SCOPED_TRACE(::testing::Message() << "page " << i + 1 << ", " << kind.name << " after "
-                                          << (i ? Kinds()[order[i - 1]].name : "nothing") << ", keeping "
+                                          << (i ? Kinds()[order[i - 1]].name : std::string("nothing")) << ", keeping "
                                           << kept[i].toStdString());
         ASSERT_FALSE(want.content.isEmpty());
         EXPECT_EQ(got.pages, 1);

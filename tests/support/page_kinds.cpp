@@ -14,20 +14,36 @@ PageOf FindPage(const QString& name) {
     return {};
 }
 
+std::vector<PageRun> EveryPage(const std::map<QString, QStringList>& fields) {
+    std::vector<PageRun> all;
+    for (const gp::Activity& a : gp::Activities())
+        for (const gp::PageKind& k : a.pages) {
+            const auto it = fields.find(QString::fromLatin1(k.name));
+            all.push_back({k.name, QStringList{QString::fromLatin1(k.name)} + (it == fields.end() ? QStringList() : it->second)});
+        }
+    return all;
+}
+
 void Fill(gp::Form& f, const Fields& fields) {
     for (const auto& [name, value] : fields)
         if (auto* e = f.findChild<QLineEdit*>(name)) e->setText(value);
 }
 
-bool PrintPage(const QString& name, const Fields& fields) {
+gp::Form* PreparePage(const QString& name, const Fields& fields) {
     const PageOf page = FindPage(name);
-    if (!page.kind) return false;
+    if (!page.kind) return nullptr;
     gp::Form& w = page.activity->open();
     Fill(w, fields);
     for (const gp::PageKind& k : page.activity->pages)
         if (k.checkBox)
             if (auto* c = w.findChild<QAbstractButton*>(QLatin1String(k.checkBox))) c->setChecked(&k == page.kind);
-    auto* b = w.findChild<QAbstractButton*>(QLatin1String(page.kind->button));
+    return &w;
+}
+
+bool PrintPage(const QString& name, const Fields& fields) {
+    gp::Form* w = PreparePage(name, fields);
+    if (!w) return false;
+    auto* b = w->findChild<QAbstractButton*>(QLatin1String(FindPage(name).kind->button));
     if (!b) return false;
     b->click();
     return true;
