@@ -126,13 +126,16 @@ std::vector<Call> DistinctLines(const std::vector<Call>& calls) {
         // from the origin, to a billionth and a thousandth of a twip);
         // spans along it.
         using Key = std::tuple<int, long long, long long, long long>;
-        std::map<Key, std::vector<std::pair<double, double>>> lines;
-        std::map<Key, std::pair<double, double>> dirs;
+        struct Span {
+            double s, e;
+            QPointF from, to;  // the ends themselves, as drawn
+        };
+        std::map<Key, std::vector<Span>> lines;
         std::map<std::tuple<int, int, float, float, float, float>, bool> dashed;
         for (size_t i = at; i < end; ++i) {
             const Call& c = calls[i];
             const bool solid = c.style == 0 || c.style == 6;
-            double dx = c.x2 - c.x1, dy = c.y2 - c.y1;
+            const double dx = c.x2 - c.x1, dy = c.y2 - c.y1;
             const double len = std::hypot(dx, dy);
             if (!solid || len == 0) {
                 if (!dashed.emplace(std::make_tuple(c.width, c.style, c.x1, c.y1, c.x2, c.y2), true).second) continue;
@@ -143,33 +146,33 @@ std::vector<Call> DistinctLines(const std::vector<Call>& calls) {
             if (ux < 0 || (ux == 0 && uy < 0)) { ux = -ux; uy = -uy; }
             const double off = ux * c.y1 - uy * c.x1;
             const Key key{c.width, std::llround(ux * 1e9), std::llround(uy * 1e9), std::llround(off * 1e3)};
-            dirs.emplace(key, std::make_pair(ux, uy));
+            const QPointF p(c.x1, c.y1), q(c.x2, c.y2);
             const double t1 = ux * c.x1 + uy * c.y1, t2 = ux * c.x2 + uy * c.y2;
-            lines[key].emplace_back(std::min(t1, t2), std::max(t1, t2));
+            lines[key].push_back(t1 <= t2 ? Span{t1, t2, p, q} : Span{t2, t1, q, p});
         }
         for (auto& [key, spans] : lines) {
-            std::sort(spans.begin(), spans.end());
-            const auto [ux, uy] = dirs[key];
-            const double off = std::get<3>(key) / 1e3;
-            auto put = [&, ux = ux, uy = uy](double s, double e) {
+            std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.s < b.s; });
+            auto put = [&, w = std::get<0>(key)](QPointF from, QPointF to) {
                 Call c = calls[at];
-                c.width = std::get<0>(key);
+                c.width = w;
                 c.style = 0;
-                c.x1 = gp::Single(s * ux - off * uy);
-                c.y1 = gp::Single(s * uy + off * ux);
-                c.x2 = gp::Single(e * ux - off * uy);
-                c.y2 = gp::Single(e * uy + off * ux);
+                c.x1 = gp::Single(from.x());
+                c.y1 = gp::Single(from.y());
+                c.x2 = gp::Single(to.x());
+                c.y2 = gp::Single(to.y());
                 out.push_back(c);
             };
-            double s = spans[0].first, e = spans[0].second;
-            for (const auto& [a, b] : spans) {
-                if (a > e + 1e-3) {
-                    put(s, e);
-                    s = a;
+            Span run = spans[0];
+            for (const Span& sp : spans) {
+                if (sp.s > run.e + 1e-3) {
+                    put(run.from, run.to);
+                    run = sp;
+                } else if (sp.e > run.e) {
+                    run.e = sp.e;
+                    run.to = sp.to;
                 }
-                e = std::max(e, b);
             }
-            put(s, e);
+            put(run.from, run.to);
         }
         at = end;
     }
