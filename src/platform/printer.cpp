@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "paint_ops.h"
 #include "runtime_error.h"
+#include "segment_merge.h"
 
 #include <QDir>
 #include <QFile>
@@ -535,7 +536,15 @@ void SystemPrinter::paintPage(QPainter& painter, double k, QRectF clipTwips) {
         const QPointF a(op.ax, op.ay), b(op.bx, op.by);
         const PenState pen{op.width, op.style};
         switch (op.kind) {
-        case kSegment: PaintSegment(painter, k, a, b, op.color, pen); break;
+        case kSegment: {
+            // A run of one colour goes out as its distinct strokes.
+            std::vector<Stroke> strokes;
+            for (; at < ops_.size() && ops_[at].kind == kSegment && ops_[at].color == op.color; ++at)
+                strokes.push_back(Stroke{{ops_[at].ax, ops_[at].ay}, {ops_[at].bx, ops_[at].by}, {ops_[at].width, ops_[at].style}});
+            --at;
+            PaintStrokes(painter, k, op.color, strokes);
+            break;
+        }
         case kDot: PaintDot(painter, k, a, op.color, pen); break;
         case kText: {
             const TextOp& t = texts_[text++];
