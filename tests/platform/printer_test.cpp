@@ -43,7 +43,7 @@ TEST(PrinterFaults, ARunTimeErrorMidPageSendsNothing) {
     auto& q = e2e::PrintQueue::Shared();
     // Half a page drawn, then an overflow stops the handler; the next page,
     // printed by the same process, comes out alone and whole.
-    const e2e::ProbeRun r = q.Run("letter", {"error-mid-page", "--", "triangle"});
+    const e2e::ProbeRun r = q.Run("letter", {"error-mid-page", "--", "triangle", "strokes=apart"});
     ASSERT_EQ(r.messages().size(), 1) << r.output.toStdString();
     EXPECT_TRUE(r.messages()[0].contains("Overflow"));
     ASSERT_EQ(r.jobs.size(), 1u) << "only the good page is sent";

@@ -3,10 +3,12 @@
 // end-to-end printing tests, which run it against a private print queue:
 //   print_probe PAGE [field=value ...] [-- PAGE [field=value ...] ...]
 // Message boxes are answered OK and written to standard output as
-// "MSGBOX: text"; the exit code is 1 when any box was shown.
+// "MSGBOX: text"; the exit code is 1 when any box was shown. The field
+// strokes=apart prints that page's strokes each as drawn, unmerged.
 #include "probe.h"
 
 #include "platform/dialogs.h"
+#include "platform/segment_merge.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -68,6 +70,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "unknown page %s\n", qPrintable(page));
             return 2;
         }
+        const auto strokes = fields.find(QStringLiteral("strokes"));
+        gp::SetStrokeMerging(strokes == fields.end() || strokes->second != QLatin1String("apart"));
         it->second(fields);
     }
     std::fflush(stdout);
