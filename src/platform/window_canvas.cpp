@@ -50,6 +50,7 @@ QPainter& WindowCanvas::painter() {
         painter_ = std::make_unique<QPainter>(&image_);
         penSet_ = false;
         brushSet_ = false;
+        lineClip_ = false;
         openCanvases().push_back(this);
         // One repaint for everything drawn until the painter ends.
         surface_->update();
@@ -94,6 +95,14 @@ Single WindowCanvas::TextHeight(const QString&) {
 
 void WindowCanvas::paintLine(const Segment& s) {
     QPainter& p = painter();
+    // Clipped to the image itself, Qt writes a thin line's dots straight
+    // into it rather than through its general span filler: the same dots,
+    // several times as fast. (Without a clip of its own the painter
+    // clips through that filler.)
+    if (!lineClip_) {
+        p.setClipRect(QRectF(QPointF(0, 0), image_.deviceIndependentSize()));
+        lineClip_ = true;
+    }
     if (penSet_ && !cellPen_ && s.color == penColor_ && s.pen.width == penState_.width && s.pen.style == penState_.style) {
         p.drawLine(QLineF(s.a * k_, s.b * k_));
         return;

@@ -72,6 +72,8 @@ private:
     mutable std::unique_ptr<QPainter> painter_;
     // The pen the open painter holds for segments, when one is set.
     mutable bool penSet_ = false;
+    // Whether the open painter clips to the image (set by the line path).
+    mutable bool lineClip_ = false;
     bool cellPen_ = false;  // the pen set is the cells' (bevelled) one
     Color penColor_ = 0;
     PenState penState_;
