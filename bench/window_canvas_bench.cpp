@@ -14,8 +14,6 @@
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 namespace {
 
 using Call = gp::RecordingCanvas::Call;
@@ -63,33 +61,18 @@ void PlainQPainter(benchmark::State& state, gp::StickInputs in) {
     state.counters["segments"] = double(lines.size());
 }
 
-// The same segments through the window canvas, in one handler; with cells,
-// each fill cell's hatch run (consecutive lines of the fill colour, each
-// end within a few twips of the line before) is bracketed as the page code
-// brackets it.
-void WindowCanvasReplay(benchmark::State& state, gp::StickInputs in, bool cells) {
+// The same segments through the window canvas, in one handler.
+void WindowCanvasReplay(benchmark::State& state, gp::StickInputs in) {
     const std::vector<Call> lines = recorded(in);
     gp::Form form("bench", kWidth, kHeight, gp::RGB(255, 255, 255));
     gp::WindowCanvas& w = form.canvas();
     for (auto _ : state) {
         gp::RunHandler([&] {
             w.Cls();
-            bool open = false;
-            const Call* last = nullptr;
             for (const Call& c : lines) {
-                if (cells) {
-                    const bool hatch = c.color != 0;
-                    const bool joins = open && last && last->color == c.color && std::abs(last->x1 - c.x1) <= 3 &&
-                                       std::abs(last->y1 - c.y1) <= 3;
-                    if (open && !joins) w.EndCell();
-                    if (hatch && !joins) w.BeginCell();
-                    open = hatch;
-                    last = &c;
-                }
                 w.SetDrawWidth(c.width);
                 w.Line(gp::kStartGiven | gp::kColorGiven, c.x1, c.y1, c.x2, c.y2, c.color);
             }
-            if (open) w.EndCell();
         });
         benchmark::DoNotOptimize(w.image().constBits());
     }
@@ -121,8 +104,7 @@ void DrawItAtDesignValues(benchmark::State& state) {
 } // namespace
 
 BENCHMARK_CAPTURE(PlainQPainter, rhombus_n100, rhombus())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowCanvasReplay, rhombus_n100_lines, rhombus(), false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowCanvasReplay, rhombus_n100_cells, rhombus(), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowCanvasReplay, rhombus_n100, rhombus())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StickCurvesOnWindow, rhombus_n100, rhombus())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainQPainter, design_values, gp::StickInputs{})->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawItAtDesignValues)->Unit(benchmark::kMillisecond);

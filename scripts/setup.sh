@@ -25,12 +25,15 @@ build_packages=(
     qt6-base-dev libcups2-dev
 )
 # Tests: GoogleTest and Google Benchmark, a private CUPS scheduler, page
-# rendering and checking, and the desktop entry and package checks.
+# rendering and checking, the desktop entry, software-centre entry and
+# package checks, and the screen reader's view of the windows (a display
+# and the accessibility bus on a private session bus).
 test_packages=(
     libgtest-dev libbenchmark-dev
     cups cups-client cups-daemon
     poppler-utils qpdf
-    desktop-file-utils dpkg-dev
+    desktop-file-utils appstream dpkg-dev
+    xvfb xauth dbus-daemon libglib2.0-bin at-spi2-core python3-pyatspi
 )
 
 packages=("${run_packages[@]}" "${build_packages[@]}")

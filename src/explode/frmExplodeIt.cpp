@@ -2,6 +2,7 @@
 
 #include "ExplodeFrames.h"
 #include "platform/dialogs.h"
+#include "platform/lengths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <cmath>
+#include <vector>
 
 namespace gp {
 
@@ -144,6 +146,26 @@ frmExplodeIt::frmExplodeIt()
 
     Timer1.SetInterval(500);
 
+    NameField(lblStart, txtStart);
+    NameField(labelEnd, txtEnd);
+    NameField(lblSteps, txtSteps);
+    for (int i = 0; i < 11; ++i) {
+        NameControl(txtX[i], QStringLiteral("Point %1 x").arg(i + 1));
+        NameControl(txtY[i], QStringLiteral("Point %1 y").arg(i + 1));
+    }
+    NameControl(txtr11, QStringLiteral("Multiplier row 1 column 1"));
+    NameControl(txtr12, QStringLiteral("Multiplier row 1 column 2"));
+    NameControl(txtr21, QStringLiteral("Multiplier row 2 column 1"));
+    NameControl(txtr22, QStringLiteral("Multiplier row 2 column 2"));
+    SetDrawingArea(QStringLiteral("Explode It graph"), [this] {
+        const int n = std::max(PointCount.value(), 0);
+        return QStringLiteral("A shape of %1 point%2 on a pair of axes, step %3%4")
+            .arg(n)
+            .arg(n == 1 ? "" : "s")
+            .arg(StepNumber.value())
+            .arg(Timer1.Enabled() ? QStringLiteral(", animating") : QString());
+    });
+
     OnClick(cmdExit, [this] { cmdExit_Click(); });
     OnClick(cmdBegin, [this] { cmdBegin_Click(); });
     OnClick(cmdQuit, [this] { cmdQuit_Click(); });
@@ -161,10 +183,12 @@ void frmExplodeIt::ShowPoint(int i, double x, double y) {
 }
 
 void frmExplodeIt::PlotIt(Integer Step) {
-    StartValue = CSng(Val(txtStart->text()));
-    EndValue = CSng(Val(txtEnd->text()));
+    // "Begin" refuses text that is no number, but the fields may change while
+    // the timer runs: one that holds none (half typed, say) keeps its value.
+    if (const auto v = ReadNumber(txtStart->text())) StartValue = CSng(*v);
+    if (const auto v = ReadNumber(txtEnd->text())) EndValue = CSng(*v);
     // "Begin" refuses a Steps value of 0.
-    StepSize = ExplodeStepSize(StartValue, EndValue, Val(txtSteps->text()));
+    if (const auto v = ReadNumber(txtSteps->text())) StepSize = ExplodeStepSize(StartValue, EndValue, *v);
     const ExplodeKind kind = optMultiplier->isChecked() ? ExplodeKind::Multiplier
                              : optScalar->isChecked()   ? ExplodeKind::Scalar
                              : optRight->isChecked()    ? ExplodeKind::Right
@@ -179,7 +203,20 @@ void frmExplodeIt::PlotIt(Integer Step) {
 }
 
 void frmExplodeIt::cmdBegin_Click() {
-    const double steps = Val(txtSteps->text());
+    std::vector<std::pair<QLineEdit*, const char*>> numbers = {{txtStart, "Start"}, {txtEnd, "End"}};
+    if (optMultiplier->isChecked())
+        for (QLineEdit* m : {txtr11, txtr12, txtr21, txtr22}) numbers.push_back({m, "Multiplier"});
+    for (const auto& [field, name] : numbers)
+        if (!ReadNumber(field->text())) {
+            const QString what = QString::fromLatin1(name);
+            MsgBox(NotANumber(field->objectName().startsWith(QLatin1String("txtr")) ? QStringLiteral("matrix entry")
+                                                                                     : what.toLower() + " value",
+                              field->text(), QStringLiteral("0.5, 1,5 or 1/2")),
+                   kCritical, what);
+            field->setFocus();
+            return;
+        }
+    const double steps = ReadNumber(txtSteps->text()).value_or(NAN);
     const QString typed = txtSteps->text().trimmed();
     if (!(Int(steps) >= 1 && Int(steps) <= kMostSteps)) {
         MsgBox(QStringLiteral("\"%1\" can not be used for Steps: Steps must be a number from 1 to %2, the "
@@ -199,10 +236,10 @@ void frmExplodeIt::cmdBegin_Click() {
     }
     StepLimit = FloorI(steps);
     if (optMultiplier->isChecked()) {
-        M11 = CSng(Val(txtr11->text()));
-        M12 = CSng(Val(txtr12->text()));
-        M21 = CSng(Val(txtr21->text()));
-        M22 = CSng(Val(txtr22->text()));
+        M11 = CSng(*ReadNumber(txtr11->text()));
+        M12 = CSng(*ReadNumber(txtr12->text()));
+        M21 = CSng(*ReadNumber(txtr21->text()));
+        M22 = CSng(*ReadNumber(txtr22->text()));
     }
     for (int i = 1; i <= PointCount.value(); ++i) {
         SavedX[i] = PointX[i];

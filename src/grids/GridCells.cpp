@@ -6,25 +6,40 @@ namespace gp {
 
 namespace {
 
-bool readCell(const QString& text, const char* field, double& twips) {
-    twips = Int(Val(text) * 1440);
-    if (twips >= 1 && twips <= 32767) return true;
-    MsgBox(QStringLiteral("The %1 must be from 0.001 to 22.75 inches, not %2.")
-               .arg(QString::fromLatin1(field).toLower(), Typed(text)),
-           kCritical, QString::fromLatin1(field));
-    return false;
-}
+bool inSixteenBits(double twips) { return twips >= 1 && twips <= 32767; }
 
 } // namespace
 
 std::optional<GridCells> ReadGridCells(const QString& width, const QString& height, const QString& thickness) {
-    // Refuse what gives no grid before the printer hears of it: the loops
-    // need cells of at least one twip, the pen a width of 1 or more.
+    // The pen needs a width of 1 or more; a size the loops can not take is
+    // told with the sizes that work, found on the page with the other size.
     int thick = 0;
     if (!ReadThickness(thickness, 1, QStringLiteral("Line thick"), thick)) return std::nullopt;
-    double cw = 0, ch = 0;
-    if (!readCell(width, "Width", cw) || !readCell(height, "Height", ch)) return std::nullopt;
-    return GridCells{thick, FloorI(cw), FloorI(ch)};
+    const std::optional<Length> w = ReadLengthField(width, QStringLiteral("width"), QStringLiteral("Width"));
+    if (!w) return std::nullopt;
+    const std::optional<Length> h = ReadLengthField(height, QStringLiteral("height"), QStringLiteral("Height"));
+    if (!h) return std::nullopt;
+    const double cw = w->twips(), ch = h->twips();
+    if (!inSixteenBits(cw) && !inSixteenBits(ch)) {
+        // With neither size there is no page to find the bounds on.
+        const QString typed = Quoted(width);
+        const QString text = cw > 32767 ? QStringLiteral("The width must be at most %1, not %2.")
+                                              .arg(LengthWords(32767, false, w->unit), typed)
+                                        : QStringLiteral("The width must be more than 0 %1, not %2.")
+                                              .arg(UnitWord(w->unit), typed);
+        MsgBox(text, kCritical, QStringLiteral("Width"));
+        return std::nullopt;
+    }
+    GridCells cells{thick, 0, 0, cw, ch, w->unit, h->unit};
+    if (inSixteenBits(cw)) cells.cw = FloorI(cw);
+    if (inSixteenBits(ch)) cells.ch = FloorI(ch);
+    return cells;
+}
+
+QString CellSizeName(const GridCells& cells) {
+    const QString w = LengthName(cells.cw.value(), cells.wu), h = LengthName(cells.ch.value(), cells.hu);
+    if (cells.wu != cells.hu) return w + QStringLiteral(" x ") + h;
+    return w.section(u' ', 0, 0) + QStringLiteral(" x ") + h;
 }
 
 bool CheckGridCells(Canvas& page, const GridCells& cells, const QString& width, const QString& height,
@@ -34,30 +49,37 @@ bool CheckGridCells(Canvas& page, const GridCells& cells, const QString& width, 
         return MeasurePage(area, kPrintLineBudget, 0, [&](Canvas& c) { draw(c, cw, ch); });
     };
     auto good = [](const PageMeasure& m) { return m.fits(kPrintLineBudget); };
-    const int cw = cells.cw.value(), ch = cells.ch.value();
+    const double cw = cells.widthTwips, ch = cells.heightTwips;
+    auto byWidth = [&] { return FitLength(cw, [&](int w) { return measure(w, int(ch)); }, good); };
+    auto byHeight = [&] { return FitLength(ch, [&](int h) { return measure(int(cw), h); }, good); };
     auto answers = [](const LengthFit& f) { return f.tooSmall ? f.least > 0 : f.most > 0; };
-    const LengthFit byWidth = FitLength(cw, [&](int w) { return measure(w, ch); }, good);
-    if (byWidth.fits) return true;
-    // When the width alone cannot mend it, try the height with this width.
-    const LengthFit byHeight = answers(byWidth) ? byWidth : FitLength(ch, [&](int h) { return measure(cw, h); }, good);
-    const LengthFit& fit = answers(byWidth) || !answers(byHeight) ? byWidth : byHeight;
-    const bool isWidth = &fit == &byWidth;
-    const QString field = isWidth ? QStringLiteral("Width") : QStringLiteral("Height");
-    const QString typed = Typed(isWidth ? width : height);
+    LengthFit fit;
+    bool isWidth = true;
+    if (!inSixteenBits(ch)) {
+        fit = byHeight();
+        isWidth = false;
+    } else {
+        fit = byWidth();
+        if (fit.fits) return true;
+        // When the width alone cannot mend it, try the height with this width.
+        if (!answers(fit) && inSixteenBits(cw)) {
+            const LengthFit h = byHeight();
+            if (answers(h)) {
+                fit = h;
+                isWidth = false;
+            }
+        }
+    }
+    RefusalWords words;
+    words.noun = isWidth ? QStringLiteral("width") : QStringLiteral("height");
+    words.unit = isWidth ? cells.wu : cells.hu;
     const QString other = isWidth ? QStringLiteral("height") : QStringLiteral("width");
-    const QString otherInches = InchesText(isWidth ? ch : cw, false);
-    QString text;
-    if (fit.tooSmall && fit.least > 0)
-        text = QStringLiteral("A %1 of %2 gives too many cells for this page. The smallest %1 that works with a "
-                              "%3 of %4 inch is %5 inch.")
-                   .arg(field.toLower(), typed, other, otherInches, InchesText(fit.least, true));
-    else if (!fit.tooSmall && fit.most > 0)
-        text = QStringLiteral("A %1 of %2 does not fit this paper. The largest %1 that works with a %3 of %4 inch "
-                              "is %5 inches.")
-                   .arg(field.toLower(), typed, other, otherInches, InchesText(fit.most, false));
-    else
-        text = QStringLiteral("No cells of this size fit this paper; try a width and height of 0.5 inch.");
-    MsgBox(text, kCritical, field);
+    words.under = QStringLiteral(" with a %1 of %2")
+                      .arg(other, LengthWords(int(isWidth ? ch : cw), false, isWidth ? cells.hu : cells.wu));
+    words.tooMany = QStringLiteral("gives too many cells for this page");
+    words.none = QStringLiteral("No cells of this size fit this paper; try a width and height of 0.5 inch.");
+    MsgBox(LengthRefusal(words, isWidth ? width : height, isWidth ? cw : ch, fit), kCritical,
+           isWidth ? QStringLiteral("Width") : QStringLiteral("Height"));
     return false;
 }
 

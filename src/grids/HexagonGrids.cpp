@@ -2,7 +2,7 @@
 
 #include "PageBounds.h"
 #include "platform/dialogs.h"
-#include "platform/runtime_error.h"
+#include "platform/lengths.h"
 
 #include <cmath>
 #include <optional>
@@ -32,29 +32,40 @@ void hexagon(Canvas& page, Single x, Single y, Integer L, Integer k) {
 struct Input {
     int thick;
     Integer L;
+    Unit unit;
 };
 std::optional<Input> readInput(const QString& length, const QString& thickness, int smallest, const char* what) {
     int thick = 0;
     if (!ReadThickness(thickness, 1, QStringLiteral("Thickness"), thick)) return std::nullopt;
-    const double lengthValue = Int(Val(length) * 1440);
+    const std::optional<Length> typed = ReadLengthField(length, QStringLiteral("length"), QStringLiteral("Length"));
+    if (!typed) return std::nullopt;
+    const Unit unit = typed->unit;
+    const double lengthValue = typed->twips();
     if (!(lengthValue >= smallest && lengthValue <= 32767)) {
-        const QString range = smallest > 2 ? QStringLiteral("from %1 to 22.75 inches").arg(InchesText(smallest, true))
-                                           : QStringLiteral("more than 0 and at most 22.75 inches");
         MsgBox(QStringLiteral("The length must be %1 for %2, not %3.")
-                   .arg(range, QString::fromLatin1(what), Typed(length)),
+                   .arg(LengthRangeText(smallest, 32767, unit), QString::fromLatin1(what), Quoted(length)),
                kCritical, QStringLiteral("Length"));
         return std::nullopt;
     }
-    return Input{thick, FloorI(lengthValue)};
+    return Input{thick, FloorI(lengthValue), unit};
 }
 
-// The side cut to half the page, shown back in the length field in inches
-// cut to two decimals.
-void fitHalfPage(Integer& L, Integer W, QString& length) {
+// The side cut to half the page, shown back in the length field in the
+// typed unit cut to two decimals (inches as a plain number).
+void fitHalfPage(Integer& L, Integer W, Unit unit, QString& length) {
     if (W / 2.0 < L) {
         L = FloorI(W / 2.0);
-        length = Str(Int(L / 1440.0 * 100) / 100);
+        if (unit == Unit::Inch) length = Str(Int(L / 1440.0 * 100) / 100);
+        else length = Str(Int(L / 1440.0 * (unit == Unit::Centimetre ? 254 : 2540)) / 100) + u' ' + UnitName(unit);
     }
+}
+
+// The scaling factor, or nothing after the message saying it is none.
+std::optional<double> readScale(const QString& scale) {
+    const std::optional<double> s = ReadNumber(scale);
+    if (!s) MsgBox(NotANumber(QStringLiteral("scaling factor"), scale, QStringLiteral("0.5")), kCritical,
+                   QStringLiteral("Scaling Factor"));
+    return s;
 }
 
 // The next side of a shrinking (or growing) series, or nothing once it
@@ -79,37 +90,32 @@ void drawHoneycomb(Canvas& page, Integer L) {
 } // namespace
 
 void PrintHoneycomb(Canvas& page, const QString& length, const QString& thickness) {
-    // Below two twips the half-height is 0 and the rows would not advance.
-    const auto in = readInput(length, thickness, 2, "a honeycomb");
-    if (!in) return;
+    int thick = 0;
+    if (!ReadThickness(thickness, 1, QStringLiteral("Thickness"), thick)) return;
+    const std::optional<Length> typed = ReadLengthField(length, QStringLiteral("length"), QStringLiteral("Length"));
+    if (!typed) return;
+    const double raw = typed->twips();
     const int most = 5760;
     const PageArea area = AreaOf(page);
     auto measure = [&](int L) {
         if (L > most) L = most;
+        // Below two twips the half-height is 0 and the rows would not advance.
         if (Int((L / 2.0) * std::tan(kSixty)) <= 0) return PageMeasure::Endless();
         return MeasurePage(area, kPrintLineBudget, 0, [&](Canvas& c) { drawHoneycomb(c, L); });
     };
-    const LengthFit fit =
-        FitLength(in->L, measure, [](const PageMeasure& m) { return m.fits(kPrintLineBudget); });
+    const LengthFit fit = FitLength(raw, measure, [](const PageMeasure& m) { return m.fits(kPrintLineBudget); });
     if (!fit.fits) {
-        if (fit.tooSmall && fit.least > 0)
-            MsgBox(QStringLiteral("A length of %1 takes too many lines for one page. The smallest length that works "
-                                  "is %2 inch.")
-                       .arg(Typed(length), InchesText(fit.least, true)),
-                   kCritical, QStringLiteral("Length"));
-        else if (fit.most > 0)
-            MsgBox(QStringLiteral("A length of %1 does not fit this paper. The largest length that works is %2 "
-                                  "inches.")
-                       .arg(Typed(length), InchesText(fit.most, false)),
-                   kCritical, QStringLiteral("Length"));
-        else
-            MsgBox(QStringLiteral("No length gives a honeycomb on this paper."), kCritical, QStringLiteral("Length"));
+        RefusalWords words;
+        words.noun = QStringLiteral("length");
+        words.unit = typed->unit;
+        words.none = QStringLiteral("No length gives a honeycomb on this paper.");
+        MsgBox(LengthRefusal(words, length, raw, fit), kCritical, QStringLiteral("Length"));
         return;
     }
-    Integer L = in->L;
+    Integer L = FloorI(raw);
     if (L > most) L = most;
-    page.SetJobTitle(QStringLiteral("Hexagon grid, %1 in").arg(InchesText(L.value(), false)));
-    page.SetDrawWidth(in->thick);
+    page.SetJobTitle(QStringLiteral("Hexagon grid, %1").arg(LengthName(L.value(), typed->unit)));
+    page.SetDrawWidth(thick);
     drawHoneycomb(page, L);
     page.EndDoc();
 }
@@ -118,29 +124,22 @@ HexagonFields PrintTarget(Canvas& page, const QString& length, const QString& th
     HexagonFields shown{length, scale};
     const auto in = readInput(length, thickness, 72, "a target");
     if (!in) return shown;
-    // The one field read strictly: a stray character is not a factor.
-    double factor = 0;
-    try {
-        factor = StrictVal(scale);
-    } catch (const RuntimeError&) {
-        MsgBox(QStringLiteral("The scaling factor must be a number such as 0.5, not %1.").arg(Typed(scale)),
-               kCritical, QStringLiteral("Scaling Factor"));
-        return shown;
-    }
-    if (factor >= 1) shown.scale = QStringLiteral("0.99");
+    const std::optional<double> factor = readScale(scale);
+    if (!factor) return shown;
+    if (*factor >= 1) shown.scale = QStringLiteral("0.99");
     Integer L = in->L;
     if (L > 5760) L = 5760;
     const Integer W = CInt(page.ScaleWidth());
-    fitHalfPage(L, W, shown.length);
-    page.SetJobTitle(QStringLiteral("Hexagon target, %1 in, scale %2")
-                         .arg(InchesText(L.value(), false), shown.scale.trimmed()));
+    fitHalfPage(L, W, in->unit, shown.length);
+    page.SetJobTitle(QStringLiteral("Hexagon target, %1, scale %2")
+                         .arg(LengthName(L.value(), in->unit), shown.scale.trimmed()));
     page.SetDrawWidth(in->thick);
     Integer x = CInt(L / 2.0);
     Integer y = 0;
     while (L <= W / 2.0 && L >= 72) {
         const Integer k = FloorI(L * std::sin(kSixty));
         hexagon(page, x, y, L, k);
-        const double s = Val(shown.scale);
+        const double s = *factor >= 1 ? 0.99 : *factor;
         const std::optional<Integer> next = nextSide(L, s);
         // A factor this close to 1 rounds the side back to itself: the
         // target is complete. So is one whose next side ends the loop.
@@ -157,17 +156,19 @@ QString PrintInscribed(Canvas& page, const QString& length, const QString& thick
     QString shown = length;
     const auto in = readInput(length, thickness, 36, "hexagons inscribed on an edge");
     if (!in) return shown;
+    const std::optional<double> factor = readScale(scale);
+    if (!factor) return shown;
     Integer L = in->L;
     const Integer W = CInt(page.ScaleWidth());
-    fitHalfPage(L, W, shown);
-    page.SetJobTitle(QStringLiteral("Inscribed hexagons, %1 in, scale %2")
-                         .arg(InchesText(L.value(), false), scale.trimmed()));
+    fitHalfPage(L, W, in->unit, shown);
+    page.SetJobTitle(QStringLiteral("Inscribed hexagons, %1, scale %2")
+                         .arg(LengthName(L.value(), in->unit), scale.trimmed()));
     page.SetDrawWidth(in->thick);
     const Integer x = CInt(L / 2.0);
     while (L <= W / 2.0 && L >= 36) {
         const Integer k = FloorI(L * std::sin(kSixty));
         hexagon(page, x, 0, L, k);
-        const std::optional<Integer> next = nextSide(L, Val(scale));
+        const std::optional<Integer> next = nextSide(L, *factor);
         // A factor of 1, or one that rounds the side back to itself, would
         // draw the same hexagon for ever.
         if (!next || *next == L) break;

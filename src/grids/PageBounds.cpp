@@ -1,9 +1,10 @@
 #include "PageBounds.h"
 
 #include "platform/dialogs.h"
+#include "platform/lengths.h"
 #include "platform/runtime_error.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace gp {
@@ -111,68 +112,81 @@ int FirstTrue(int lo, int hi, const std::function<bool(int)>& ok) {
     return a;
 }
 
+namespace {
+
+const int kTop = 32767;
+
+// Where the bounds lie, seen from the edge a binary search finds. Lines
+// grow as the square of the page's length over the length, so two thirds
+// of the edge take about 2.25 times its lines: past the swing from one
+// length to the next (a half cube of an odd side takes up to 1.4 times the
+// lines of the even sides beside it). What is too large grows with the
+// length, and an eighth more is far past a twip of rounding.
+int leastGood(const std::function<PageMeasure(int)>& measure, const std::function<bool(const PageMeasure&)>& good) {
+    const int edge = FirstTrue(1, kTop, [&](int L) { return !measure(L).overBudget; });
+    if (edge > kTop) return -1;
+    for (int L = std::max(1, edge * 2 / 3), end = std::min(kTop, 2 * edge); L <= end; ++L)
+        if (good(measure(L))) return L;
+    return -1;
+}
+
+int mostGood(int below, const std::function<PageMeasure(int)>& measure,
+             const std::function<bool(const PageMeasure&)>& good) {
+    // `below` is too large (or breaks): the edge is at or under it.
+    const int edge = FirstTrue(1, below, [&](int L) {
+        const PageMeasure m = measure(L);
+        return !good(m) && !m.overBudget;
+    });
+    const int last = edge - 1;
+    for (int L = std::min(kTop, last + last / 8 + 1), end = std::max(1, last / 2); L >= end; --L)
+        if (good(measure(L))) return L;
+    return -1;
+}
+
+} // namespace
+
 LengthFit FitLength(double raw, const std::function<PageMeasure(int)>& measure,
                     const std::function<bool(const PageMeasure&)>& good) {
     LengthFit f;
-    const int top = 32767;
-    if (raw <= top) {
+    if (raw >= 1 && raw <= kTop) {
         const PageMeasure m = measure(int(raw));
         if (good(m)) {
             f.fits = true;
             f.least = f.most = int(raw);
             return f;
         }
-        if (m.overBudget) {
-            f.tooSmall = true;
-            // Past the lengths of too many lines lie those that fit, and
-            // past those the ones too large: find the first edge.
-            const int least = FirstTrue(int(raw), top, [&](int L) { return !measure(L).overBudget; });
-            if (least <= top && good(measure(least))) f.least = least;
-            return f;
-        }
+        f.tooSmall = m.overBudget;
+    } else {
+        f.tooSmall = !(raw > kTop);  // nothing, nought or less typed
     }
-    const int last = raw <= top ? int(raw) : top;
-    const int most = FirstTrue(1, last, [&](int L) {
-                         const PageMeasure m = measure(L);
-                         return !good(m) && !m.overBudget;
-                     }) - 1;
-    if (most >= 1 && good(measure(most))) f.most = most;
+    if (f.tooSmall) f.least = leastGood(measure, good);
+    else f.most = mostGood(raw <= kTop ? int(raw) : kTop, measure, good);
     return f;
 }
 
-QString InchesText(int twips, bool roundUp, int perInch) {
-    // The typed text is read as the whole part of inches x perInch: give
-    // the least (roundUp) or the greatest thousandth that reads as at least,
-    // or at most, `twips`.
-    auto text = [](long thousandths) {
-        return QString::number(thousandths / 1000.0, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
-    };
-    auto reads = [&](long thousandths) { return std::floor(text(thousandths).toDouble() * perInch); };
-    long k = long(std::ceil((roundUp ? twips : twips + 1) * 1000.0 / perInch));
-    if (roundUp) {
-        while (reads(k) < twips) ++k;
-        while (k > 1 && reads(k - 1) >= twips) --k;
-    } else {
-        while (k > 0 && reads(k) > twips) --k;
+QString LengthRefusal(const RefusalWords& w, const QString& typed, double raw, const LengthFit& fit) {
+    if (fit.tooSmall && fit.least > 0) {
+        const QString least = LengthWords(fit.least, true, w.unit);
+        if (!(raw >= 1))
+            return QStringLiteral("The %1 must be at least %2%3, not %4.").arg(w.noun, least, w.under, Quoted(typed));
+        return QStringLiteral("A %1 of %2%3 %4. The smallest %1 that works%5 is %6.")
+            .arg(w.noun, Quoted(typed), w.at, w.tooMany, w.under, least);
     }
-    return text(k);
-}
-
-QString Typed(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return QStringLiteral("an empty field");
-    return QStringLiteral("\"%1\"").arg(t.length() > 20 ? t.left(20) + QStringLiteral("...") : t);
+    if (!fit.tooSmall && fit.most > 0)
+        return QStringLiteral("A %1 of %2 does not fit this paper%3. The largest %1 %4%5 is %6.")
+            .arg(w.noun, Quoted(typed), w.at, w.largest, w.under, LengthWords(fit.most, false, w.unit));
+    return w.none;
 }
 
 bool ReadThickness(const QString& text, int least, const QString& field, int& dots) {
-    const double v = Int(Val(text));
+    const double v = Int(ReadNumber(text).value_or(NAN));
     if (v >= least && v <= 32767) {
         dots = int(v);
         return true;
     }
-    MsgBox(QStringLiteral("The thickness must be a whole number from %1 to 32767, not %2.")
+    MsgBox(QStringLiteral("The thickness must be from %1 to 32767 (only its whole part counts), not %2.")
                .arg(least)
-               .arg(Typed(text)),
+               .arg(Quoted(text)),
            kCritical, field);
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/canvas.h"
+#include "platform/lengths.h"
 
 #include <QRectF>
 #include <QString>
@@ -54,12 +55,14 @@ PageMeasure MeasurePage(const PageArea& area, long budget, int firstCount, const
 // nearest lengths that do (-1 where none does).
 struct LengthFit {
     bool fits = false;
-    bool tooSmall = false;  // too many lines; else too large for the paper
+    bool tooSmall = false;  // too many lines, or a length of nought or less; else too large for the paper
     int least = -1, most = -1;
 };
-// `raw` is the typed length in twips, 1 or more (it may be past 16 bits);
-// `good` says whether a measured page is one to print. Pages take more lines
-// as the length shrinks and stop fitting the paper as it grows.
+// `raw` is the typed length in twips, perhaps under 1 or past 16 bits; `good`
+// says whether a measured page is one to print. A page takes more lines as
+// the length shrinks and stops fitting the paper as it grows, but not
+// steadily: the least is the smallest length of all that gives a good page,
+// the most the largest.
 LengthFit FitLength(double raw, const std::function<PageMeasure(int)>& measure,
                     const std::function<bool(const PageMeasure&)>& good);
 
@@ -67,11 +70,19 @@ LengthFit FitLength(double raw, const std::function<PageMeasure(int)>& measure,
 // value and holds from there on; hi + 1 when it never holds.
 int FirstTrue(int lo, int hi, const std::function<bool(int)>& ok);
 
-// Inches for a length of `twips`, to three decimals, so that the typed text
-// gives at least (roundUp) or at most that many twips at `perInch`.
-QString InchesText(int twips, bool roundUp, int perInch = 1440);
-// A typed length in inches, as the user typed it, for messages.
-QString Typed(const QString& text);
+// How a page speaks of a length field when it refuses a length.
+struct RefusalWords {
+    QString noun;   // "length", "side length", "width"
+    QString at;     // after the typed length: " at 60 degrees"
+    QString under;  // what the bound holds for: " at this angle", " with a height of 0.5 inch"
+    QString tooMany = QStringLiteral("takes too many lines for one page");
+    QString largest = QStringLiteral("that works");
+    QString none;  // when no length gives a page
+    Unit unit = Unit::Inch;  // the bounds are named in the unit the length was typed in
+};
+// The message for a typed length (`raw` twips) that `fit` refuses, naming
+// the least or the most length that works.
+QString LengthRefusal(const RefusalWords& words, const QString& typed, double raw, const LengthFit& fit);
 
 // The thickness of a grid page in printer dots, or nothing when the user was
 // told why the text gives none. `least` is the smallest the page takes.

@@ -2,15 +2,26 @@
 
 #include "PageBounds.h"
 #include "platform/dialogs.h"
+#include "platform/lengths.h"
 
 namespace gp {
 
 QString PrintParabola(Canvas& page, const QString& coefficient, const QString& typedThickness) {
     QString thickness = typedThickness;
-    // A thin line becomes 2 below; a width past 16 bits is refused before
-    // the axes are drawn.
-    if (Val(thickness) >= 32768) {
-        MsgBox(QStringLiteral("The thickness must be a whole number from 2 to 32767, not %1.").arg(Typed(thickness)),
+    // The coefficient is a plain number: the axes are marked in inches.
+    const std::optional<double> coefficientValue = ReadNumber(coefficient);
+    if (!coefficientValue) {
+        MsgBox(NotANumber(QStringLiteral("coefficient a"), coefficient, QStringLiteral("1, 0.5, 1/2 or -2")),
+               kCritical, QStringLiteral("Width"));
+        return thickness;
+    }
+    // A thin line, or text that is no number, becomes 2 below; a width past
+    // 16 bits is refused before the axes are drawn.
+    const auto thick = [&] { return ReadNumber(thickness).value_or(0); };
+    if (thick() >= 32768) {
+        MsgBox(QStringLiteral("The thickness must be at most 32767 (only its whole part counts; under 2 it is "
+                              "drawn as 2), not %1.")
+                   .arg(Quoted(thickness)),
                kCritical, QStringLiteral("Thickness"));
         return thickness;
     }
@@ -18,14 +29,14 @@ QString PrintParabola(Canvas& page, const QString& coefficient, const QString& t
     const Integer H = CInt(page.ScaleHeight() - 1441.0);
     const Integer W = CInt(page.ScaleWidth());
     const Integer Xc = CInt(W / 2.0);
-    const Single a = CSng(Val(coefficient));
+    const Single a = CSng(*coefficientValue);
 
     // The axes take whatever width the printer was left with.
     page.Line(kStartGiven, Xc, CSng(H + 1440), Xc, 0);
     page.Line(kStartGiven, 0, H, W, H);
 
-    if (Val(thickness) < 2) thickness = QStringLiteral("2");
-    page.SetDrawWidth(FloorI(Val(thickness) - 1).value());
+    if (thick() < 2) thickness = QStringLiteral("2");
+    page.SetDrawWidth(FloorI(thick() - 1).value());
     const Integer inch = 1440;
     for (Integer i = 1; i <= 4; i = i + 1) {
         page.Line(kStartGiven | kStep, CSng(Xc - inch * i), CSng(H - 70), 0, 140);
@@ -33,7 +44,7 @@ QString PrintParabola(Canvas& page, const QString& coefficient, const QString& t
     }
     for (Integer i = -1; i <= 10; i = i + 1) page.Line(kStartGiven | kStep, CSng(Xc - 70), CSng(H - inch * i), 140, 0);
 
-    page.SetDrawWidth(FloorI(Val(thickness)).value());
+    page.SetDrawWidth(FloorI(thick()).value());
     for (Integer x = 1; x <= 5760; x = x + 1) {
         const Single sx = CSng(x);
         const Single v = CSng(H) - sx * a * sx / 1440.0f;

@@ -32,6 +32,9 @@ SquareGridForm::SquareGridForm(int clientWidth, int clientHeight, int exitLeft, 
     cmdStart = AddButton(QStringLiteral("cmdStart"), QStringLiteral("Puzzle Shape Thing"), 360, 3720, 1455, 495);
     WrapCaption(cmdStart);
     TabOrder({txtWidth, cmdPrintIt, cmdExit, txtHigh, txtThick, cmdStart});
+    NameField(Label1, txtWidth);
+    NameField(Label2, txtHigh);
+    NameField(lblThick, txtThick);
 
     // The print handler is the window's own; the call is virtual.
     OnClick(cmdPrintIt, [this] { cmdPrintIt_Click(); });

@@ -77,7 +77,7 @@ void PrintSquareGrid(Canvas& page, const QString& width, const QString& height, 
     });
     if (!ok) return;
 
-    const QString size = QStringLiteral("%1 x %2 in").arg(InchesText(cw.value(), false), InchesText(ch.value(), false));
+    const QString size = CellSizeName(*cells);
     page.SetJobTitle(table ? QStringLiteral("Multiplication table, %1").arg(size)
                            : QStringLiteral("Square grid, %1").arg(size));
     if (table) page.SetOrientation(2);
@@ -123,8 +123,7 @@ void PrintCenteredSquares(Canvas& page, const QString& width, const QString& hei
     const std::optional<GridCells> cells = ReadGridCells(width, height, thickness);
     if (!cells) return;
     if (!CheckGridCells(page, *cells, width, height, drawCentred)) return;
-    page.SetJobTitle(QStringLiteral("Centred squares, %1 x %2 in")
-                         .arg(InchesText(cells->cw.value(), false), InchesText(cells->ch.value(), false)));
+    page.SetJobTitle(QStringLiteral("Centred squares, %1").arg(CellSizeName(*cells)));
     page.SetDrawWidth(cells->thick);
     drawCentred(page, cells->cw, cells->ch);
     page.EndDoc();

@@ -2,6 +2,7 @@
 
 #include "PageBounds.h"
 #include "platform/dialogs.h"
+#include "platform/lengths.h"
 
 #include <cmath>
 
@@ -38,7 +39,6 @@ void drawTriangles(Canvas& page, Integer L, int degrees) {
     }
 }
 
-QString inchText(int twips) { return InchesText(twips, false); }
 QString degreesText(int d) { return d == 1 ? QStringLiteral("1 degree") : QStringLiteral("%1 degrees").arg(d); }
 
 } // namespace
@@ -49,19 +49,18 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
     // with the values that work.
     int thick = 0;
     if (!ReadThickness(thickness, 1, QStringLiteral("Thickness"), thick)) return;
-    const double raw = Int(Val(length) * 1440);
-    if (!(raw >= 1)) {
-        MsgBox(QStringLiteral("The length must be more than 0 inches (at least 0.001 inch), not %1.").arg(Typed(length)),
-               kCritical, QStringLiteral("Length"));
-        return;
-    }
-    const double degreesValue = Int(Val(angle));
+    const double degreesValue = Int(ReadNumber(angle).value_or(NAN));
     if (!(degreesValue >= 1 && degreesValue <= 89)) {
-        MsgBox(QStringLiteral("The angle must be a whole number of degrees from 1 to 89, not %1.").arg(Typed(angle)),
+        MsgBox(QStringLiteral("The angle must be from 1 to 89 degrees (only its whole part counts), not %1.")
+                   .arg(Quoted(angle)),
                kCritical, QStringLiteral("Angle"));
         return;
     }
     const int degrees = int(degreesValue);
+    const std::optional<Length> typed = ReadLengthField(length, QStringLiteral("length"), QStringLiteral("Length"));
+    if (!typed) return;
+    const Unit unit = typed->unit;
+    const double raw = typed->twips();
     const PageArea area = AreaOf(page);
     auto measure = [&](int L, int deg) {
         // Rows without height never end the page.
@@ -72,39 +71,34 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
     const LengthFit fit =
         FitLength(raw, [&](int L) { return measure(L, degrees); }, good);
     if (!fit.fits) {
-        const QString typedLength = Typed(length);
         QString text;
-        if (fit.tooSmall) {
-            text = fit.least > 0
-                       ? QStringLiteral("A length of %1 at %2 takes too many lines for one page. The smallest "
-                                        "length that works at this angle is %3 inch.")
-                             .arg(typedLength, degreesText(degrees))
-                             .arg(InchesText(fit.least, true))
-                       : QStringLiteral("No length gives a page at %1.").arg(degreesText(degrees));
-        } else {
-            // Too high a row or too long a side: say which angles work for
-            // this length, else which lengths work for this angle.
-            int most = 0;
-            if (raw <= 32767)
-                for (int d = degrees - 1; d >= 1 && most == 0; --d)
-                    if (good(measure(int(raw), d))) most = d;
-            if (most > 0) {
-                int least = most;
-                while (least > 1 && good(measure(int(raw), least - 1))) --least;
-                text = QStringLiteral("The angle must be from %1 to %2 degrees for a length of %3 inch%4, not %5.")
+        if (!fit.tooSmall && raw <= 32767) {
+            // Too high a row: when the angles that work for this length are
+            // one run below the typed one, name them.
+            int least = 0, most = 0;
+            bool run = true;
+            for (int d = 1; d <= 89; ++d) {
+                if (!good(measure(int(raw), d))) continue;
+                if (least == 0) least = d;
+                run = run && (most == 0 || most == d - 1);
+                most = d;
+            }
+            if (most > 0 && most < degrees && run)
+                text = QStringLiteral("The angle must be from %1 to %2 degrees for a length of %3, not %4.")
                            .arg(least)
                            .arg(most)
-                           .arg(inchText(int(raw)))
-                           .arg(raw == 1440 ? QString() : QStringLiteral("es"))
-                           .arg(Typed(angle));
-            } else if (fit.most > 0) {
-                text = QStringLiteral("A length of %1 does not fit this paper at %2. The largest length "
-                                      "that works at this angle is %3 inches.")
-                           .arg(typedLength, degreesText(degrees))
-                           .arg(inchText(fit.most));
-            } else {
-                text = QStringLiteral("No length gives a page at %1 on this paper.").arg(degreesText(degrees));
-            }
+                           .arg(LengthWords(int(raw), false, unit), Quoted(angle));
+        }
+        if (text.isEmpty()) {
+            RefusalWords words;
+            words.noun = QStringLiteral("length");
+            words.unit = unit;
+            words.at = QStringLiteral(" at ") + degreesText(degrees);
+            words.under = QStringLiteral(" at this angle");
+            words.none = fit.tooSmall ? QStringLiteral("No length gives a page at %1.").arg(degreesText(degrees))
+                                      : QStringLiteral("No length gives a page at %1 on this paper.")
+                                            .arg(degreesText(degrees));
+            text = LengthRefusal(words, length, raw, fit);
         }
         MsgBox(text, kCritical, fit.tooSmall || text.startsWith(QLatin1String("A length")) ? QStringLiteral("Length")
                                                                                           : QStringLiteral("Angle"));
@@ -112,7 +106,7 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
     }
 
     const Integer L = FloorI(raw);
-    page.SetJobTitle(QStringLiteral("Triangle grid, %1 in, %2 degrees").arg(inchText(L.value())).arg(degrees));
+    page.SetJobTitle(QStringLiteral("Triangle grid, %1, %2 degrees").arg(LengthName(L.value(), unit)).arg(degrees));
     page.SetDrawWidth(thick);
     drawTriangles(page, L, degrees);
     page.EndDoc();

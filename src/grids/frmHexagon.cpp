@@ -37,6 +37,9 @@ frmHexagon::frmHexagon() : Form(QStringLiteral("Hexagons"), 4680, 3195, RGB(192,
     ShrinkToFit(lblThick);
     ShrinkToFit(lblscale);
     TabOrder({txtLeng, cmdPrintIt, cmdExit, txtThick, cmdHexInscribed, txtScale, cmdTarget});
+    NameField(lblSide, txtLeng);
+    NameField(lblThick, txtThick);
+    NameField(lblscale, txtScale);
 
     OnClick(cmdPrintIt, [this] { cmdPrintIt_Click(); });
     OnClick(cmdTarget, [this] { cmdTarget_Click(); });

@@ -23,6 +23,8 @@ frmParabola::frmParabola() : Form(QStringLiteral("Draw a Parabola"), 4680, 3195,
     ShrinkToFit(Label1);
     ShrinkToFit(lblThick);
     TabOrder({txtWid, cmdGraph, cmdExit, txtThick});
+    NameField(Label1, txtWid);
+    NameField(lblThick, txtThick);
 
     OnClick(cmdGraph, [this] { cmdGraph_Click(); });
     OnClick(cmdExit, [this] { cmdExit_Click(); });

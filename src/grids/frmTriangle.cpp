@@ -26,6 +26,9 @@ frmTriangle::frmTriangle() : Form(QStringLiteral("Triangle grids"), 4680, 3195, 
     SetButtonFace(cmdPrintIt, RGB(0, 255, 0));
     SetFont(cmdPrintIt, QStringLiteral("Arial"), 12, true);
     TabOrder({txtLeng, txtAngle, txtThick, cmdExit, cmdPrintIt});
+    NameField(Label1, txtLeng);
+    NameField(Label2, txtAngle);
+    NameField(Label3, txtThick);
 
     OnClick(cmdPrintIt, [this] { cmdPrintIt_Click(); });
     OnClick(cmdExit, [this] { cmdExit_Click(); });

@@ -2,6 +2,7 @@
 #include "window_canvas.h"
 
 #include <QWidget>
+#include <functional>
 
 namespace gp {
 
@@ -13,6 +14,8 @@ class ClientArea : public QWidget {
 public:
     ClientArea(Form* form, int widthTwips, int heightTwips, Color background);
     WindowCanvas& canvas() { return canvas_; }
+    // What a screen reader hears the drawing area shows, asked when it asks.
+    std::function<QString()> describe;
 
 protected:
     void paintEvent(QPaintEvent*) override;

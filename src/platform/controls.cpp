@@ -1,6 +1,7 @@
 // The controls a window places on its client area, in twips.
 #include "form.h"
 
+#include "accessibility.h"
 #include "twips.h"
 
 #include <QAction>
@@ -83,7 +84,8 @@ QLabel* Form::AddLabel(const QString& name, const QString& caption, int l, int t
     lb->setObjectName(name);
     lb->setWordWrap(true);
     lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // A caption's "&" is an accelerator only on buttons here.
+    // A caption's "&" is an accelerator only on buttons, and on a label tied
+    // to its field (NameField).
     lb->setTextFormat(Qt::PlainText);
     // A label never takes the keyboard, so clicking one is no leaving of a field.
     lb->setFocusPolicy(Qt::NoFocus);
@@ -133,6 +135,7 @@ QMenuBar* Form::menuBar() {
 QMenu* Form::AddMenu(const QString& name, const QString& caption) {
     QMenu* m = menuBar()->addMenu(caption);
     m->setObjectName(name);
+    m->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     m->menuAction()->setObjectName(name);
     return m;
 }
@@ -156,6 +159,7 @@ QWidget* Form::AddShape(const QString& name, int l, int t, int w, int h, Color f
     SetBackground(s, fill);
     place(s, l, t, w, h);
     s->lower();
+    MarkDecoration(s);
     return s;
 }
 
@@ -169,6 +173,7 @@ QWidget* Form::AddLineControl(const QString& name, int x1, int y1, int x2, int y
     line->setGeometry(std::min(px, qx), std::min(py, qy), std::max(1, std::abs(qx - px)), std::max(1, std::abs(qy - py)));
     line->show();
     line->lower();
+    MarkDecoration(line);
     return line;
 }
 

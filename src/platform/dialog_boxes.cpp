@@ -60,8 +60,11 @@ QString SystemInputBox(const QString& prompt, const QString& title, const QStrin
     QDialog dlg(Owner());
     dlg.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
     auto* layout = new QVBoxLayout(&dlg);
-    layout->addWidget(new QLabel(prompt, &dlg));
+    auto* label = new QLabel(prompt, &dlg);
+    layout->addWidget(label);
     auto* edit = new QLineEdit(defaultText, &dlg);
+    // A screen reader reads the prompt as the field's name.
+    label->setBuddy(edit);
     edit->setObjectName(QStringLiteral("inputText"));
     edit->selectAll();
     layout->addWidget(edit);

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "accessibility.h"
 #include "dialog_boxes.h"
 #include "input_codes.h"
 #include "twips.h"
@@ -9,6 +10,7 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPixmapCache>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -37,6 +39,7 @@ void boundCaches() {
 Form::Form(const QString& caption, int w, int h, Color background) : QWidget(nullptr) {
     boundCaches();
     InstallSystemDialogBoxes();
+    InstallAccessibility();
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
@@ -117,6 +120,15 @@ void Form::keyPressEvent(QKeyEvent* e) {
 void Form::place(QWidget* w, int l, int t, int wd, int h) {
     w->setGeometry(TwipsToPixels(l), TwipsToPixels(t), TwipsToPixels(wd), TwipsToPixels(h));
     w->show();
+}
+
+void Form::NameField(QLabel* label, QWidget* field) { label->setBuddy(field); }
+
+void Form::NameControl(QWidget* control, const QString& name) { control->setAccessibleName(name); }
+
+void Form::SetDrawingArea(const QString& name, std::function<QString()> describe) {
+    client_->setAccessibleName(name);
+    client_->describe = std::move(describe);
 }
 
 void Form::TabOrder(std::initializer_list<QWidget*> widgets) {

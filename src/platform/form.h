@@ -88,6 +88,14 @@ protected:
     // A click (press and release) on a control that is not a button, such as a label.
     void OnControlClick(QWidget* w, std::function<void()> handler);
     void TabOrder(std::initializer_list<QWidget*> widgets);
+    // Ties a label to the field it names: a screen reader reads the label's
+    // caption as the field's name, and an "&" in it gives the field an Alt key.
+    void NameField(QLabel* label, QWidget* field);
+    // The name a screen reader reads for a control no label names.
+    void NameControl(QWidget* control, const QString& name);
+    // Makes the client area the window's drawing area, named for a screen
+    // reader; `describe` tells what it shows at the moment it is asked.
+    void SetDrawingArea(const QString& name, std::function<QString()> describe);
 
     void closeEvent(QCloseEvent*) override;
     void hideEvent(QHideEvent*) override;

@@ -54,6 +54,8 @@ void WrapCaption(QPushButton* b) {
         lines << text.mid(line.textStart(), line.textLength()).trimmed();
     }
     layout.endLayout();
+    // A screen reader reads the caption, not where its lines break.
+    if (b->accessibleName().isEmpty()) b->setAccessibleName(QString(b->text()).remove(QLatin1Char('&')));
     b->setText(lines.join(QLatin1Char('\n')));
 }
 

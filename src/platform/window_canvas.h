@@ -3,7 +3,7 @@
 #include "paint_ops.h"
 
 #include <QImage>
-#include <QPolygonF>
+#include <QLineF>
 #include <memory>
 #include <vector>
 
@@ -16,7 +16,8 @@ namespace gp {
 // the window shows when it paints, so covering or repainting it loses
 // nothing. One painter stays open on the image while a handler draws and
 // the window is asked for one repaint; the painter ends when the window
-// paints, when the image is read, or when the handler returns.
+// paints, when the image is read, or when the handler returns. Fill cells
+// are drawn as their hatch lines, so the picture is exactly those lines.
 class WindowCanvas : public Canvas {
 public:
     WindowCanvas(QWidget* surface, int widthTwips, int heightTwips, Color background);
@@ -26,13 +27,6 @@ public:
     Single ScaleHeight() override { return CSng(h_); }
     Single TextWidth(const QString& s) override;
     Single TextHeight(const QString& s) override;
-
-    // Hatch lines between these two are held back and, when they overlap
-    // into one solid area of one colour, drawn as that area's outline.
-    void BeginCell() override;
-    void EndCell() override;
-    // How many cells went out as one area so far.
-    int CellsAsAreas() const { return cellsAsAreas_; }
 
     // Ends any open painter first, so the image holds everything drawn.
     const QImage& image() const;
@@ -50,18 +44,10 @@ protected:
     void DoCls() override;
 
 private:
-    struct Segment {
-        QPointF a, b;
-        Color color;
-        PenState pen;
-    };
     QPainter& painter();
+    void flushLines() const;
     void endPainting() const;
     void makeImage() const;
-    void paintLine(const Segment& s);
-    void flushCell();
-    bool cellIsSolid() const;
-    void paintCellArea();
 
     QWidget* surface_;
     int w_, h_;
@@ -74,16 +60,11 @@ private:
     mutable bool penSet_ = false;
     // Whether the open painter clips to the image (set by the line path).
     mutable bool lineClip_ = false;
-    bool cellPen_ = false;  // the pen set is the cells' (bevelled) one
     Color penColor_ = 0;
     PenState penState_;
-    // The brush the open painter holds for cell areas, when one is set.
-    mutable bool brushSet_ = false;
-    Color brushColor_ = 0;
-    QPolygonF outline_;  // a cell's outline, kept to save an allocation per cell
-    bool inCell_ = false;
-    std::vector<Segment> cell_;
-    int cellsAsAreas_ = 0;
+    // Lines drawn with that pen, not yet handed to the painter.
+    bool batching_ = false;
+    mutable std::vector<QLineF> batch_;
 };
 
 } // namespace gp

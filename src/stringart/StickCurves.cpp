@@ -1,6 +1,7 @@
 #include "StickCurves.h"
 
 #include "platform/dialogs.h"
+#include "platform/lengths.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -16,9 +17,21 @@ const double kPi = static_cast<double>(3.1415926f);
 
 Single S(int i) { return static_cast<Single>(i); }
 
+// The unit the distance was typed in (inches when it is no length).
+Unit TypedUnit(const QString& tics) {
+    const std::optional<Length> l = ReadLength(tics);
+    return l ? l->unit : Unit::Inch;
+}
+
+// The least distance, to four places of the unit, that gives tics one twip
+// apart: truncated on the window, rounded on paper (half a twip is enough).
+QString LeastDistance(Unit u, bool onPaper) { return LengthNumber(1, true, u, onPaper ? 2880 : 1440, 4); }
+
 // The distances the figures take: at least one twip between tics, and few
 // enough twips to count in 16 bits.
-const char* const kDistanceRange[2] = {"from 0.0007 to 22.75 inches", "from 0.0004 to 22.75 inches"};
+QString DistanceRange(Unit u, bool onPaper) {
+    return QStringLiteral("from %1 to %2").arg(LeastDistance(u, onPaper), MostLengthWords(u));
+}
 
 // A typed value that can not be used: what the field is, what was typed and
 // what works.
@@ -31,7 +44,7 @@ QString Refusal(const QString& field, const QString& typed, const QString& works
 bool DistanceGivesTics(const QString& typed, double twips, bool onPaper) {
     if (twips >= 1 && twips <= 32767) return true;
     MsgBox(Refusal(QStringLiteral("distance between tics"), typed,
-                   QStringLiteral("type a distance %1").arg(QLatin1String(kDistanceRange[onPaper]))),
+                   QStringLiteral("type a distance %1").arg(DistanceRange(TypedUnit(typed), onPaper))),
            kCritical, QStringLiteral("Distance"));
     return false;
 }
@@ -49,26 +62,35 @@ bool AngleFits(const QString& angle) {
 // the distance as typed kept for the figure.
 bool ReadAngleAndDistance(const StickInputs& in, StickVars& v) {
     if (!AngleFits(in.angle)) return false;
-    v.AngleRad = Val(in.angle) * kPi / 180;
-    v.TicInches = CSng(Val(in.tics));
+    const std::optional<Length> tics = ReadLength(in.tics);
+    if (!tics) {
+        MsgBox(Refusal(QStringLiteral("distance between tics"), in.tics,
+                       QStringLiteral("type a distance such as 0.5 or 1/2 (inches), 1 cm or 12 mm")),
+               kCritical, QStringLiteral("Distance"));
+        return false;
+    }
+    v.AngleRad = *ReadNumber(in.angle) * kPi / 180;
+    v.TicInches = CSng(tics->inches);
     return true;
 }
 
-// The smallest distance, to four decimals, whose tics convert to at least
-// `twips` and so fit the fill tables.
-QString SmallestDistance(int twips, bool onPaper) {
-    for (double d = std::ceil((twips - (onPaper ? 0.5 : 0.0)) / 1440.0 * 10000) / 10000;; d += 0.0001) {
-        const double t = static_cast<double>(CSng(d)) * 1440;
-        if ((onPaper ? std::nearbyint(t) : std::floor(t)) >= twips) return QString::number(d, 'f', 4);
+// The smallest distance, to four decimals of the unit, whose tics convert
+// to at least `twips` and so fit the fill tables.
+QString SmallestDistance(int twips, bool onPaper, Unit u) {
+    for (long k = long(std::ceil((twips - (onPaper ? 0.5 : 0.0)) / 1440.0 * UnitsPerInch(u) * 10000));; ++k) {
+        const QString d = QString::number(k / 10000.0, 'f', 4);
+        const double t = static_cast<double>(CSng(ReadLength(d + UnitName(u))->inches)) * 1440;
+        if ((onPaper ? std::nearbyint(t) : std::floor(t)) >= twips) return d;
     }
 }
 
 // The fill tables stop at a fixed tic count: past it the strings are drawn
 // alone, and this says which distance brings the colour back.
 void SayFillNeedsLargerDistance(const QString& typed, Integer n, int capacity, int smallestTwips, bool onPaper) {
-    MsgBox(QStringLiteral("The fill-in colour needs a distance of at least %1 inches (at most %2 tics); "
-                          "\"%3\" gives %4 tics, so the strings are drawn without the colour.")
-               .arg(SmallestDistance(smallestTwips, onPaper))
+    const Unit u = TypedUnit(typed);
+    MsgBox(QStringLiteral("The fill-in colour needs a distance of at least %1 %2 (at most %3 tics); "
+                          "\"%4\" gives %5 tics, so the strings are drawn without the colour.")
+               .arg(SmallestDistance(smallestTwips, onPaper, u), UnitWord(u))
                .arg(capacity)
                .arg(typed.trimmed())
                .arg(n.value()),
@@ -185,7 +207,7 @@ void DrawRhombus(Canvas& s, const StickInputs& in, StickVars& v, Integer N, Inte
 void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
     const Single SW = s.ScaleWidth(), SH = s.ScaleHeight();
     if (!ReadAngleAndDistance(in, v)) return;
-    const double deg = Val(in.angle);
+    const double deg = *ReadNumber(in.angle);
     const double A = v.AngleRad;
     const double tTwips = Int(static_cast<double>(v.TicInches) * 1440);  // truncated, unlike the page
     if (!DistanceGivesTics(in.tics, tTwips, false)) return;
@@ -281,7 +303,7 @@ void DrawRhombus(Canvas& s, const StickInputs& in, StickVars& v, Integer N, Inte
 void PrintStickCurves(Canvas& page, const StickInputs& in, StickVars& v) {
     const Single PW = page.ScaleWidth(), PH = page.ScaleHeight();
     if (!ReadAngleAndDistance(in, v)) return;
-    const double deg = Val(in.angle);
+    const double deg = *ReadNumber(in.angle);
     const double A = v.AngleRad;
     const double tTwips = static_cast<double>(v.TicInches) * 1440;  // rounded on paper
     if (!DistanceGivesTics(in.tics, std::nearbyint(tTwips), true)) return;
@@ -307,7 +329,9 @@ void PrintStickCurves(Canvas& page, const StickInputs& in, StickVars& v) {
     const Integer N = CInt(q);
     const int n = N.value();
     const bool filled = in.fill != FillMode::None && N <= 200;
-    page.SetJobTitle(QStringLiteral("Stick curves, %1 degrees, %2 in").arg(Short(deg), Short(v.TicInches)));
+    const Unit unit = TypedUnit(in.tics);
+    page.SetJobTitle(QStringLiteral("Stick curves, %1 degrees, %2 %3")
+                         .arg(Short(deg), Short(v.TicInches * UnitsPerInch(unit)), UnitName(unit)));
 
     for (int i = 0; i <= n; ++i)
         page.Line(kStartGiven, v.VertexX, CSng((q - i) * T + v.VertexY), CSng(static_cast<double>(S(i)) * a + v.VertexX),
@@ -340,7 +364,12 @@ void PrintStickCurves(Canvas& page, const StickInputs& in, StickVars& v) {
 }
 
 void DrawMultiAngles(Canvas& s, const QString& angle, const QString& tics, StickVars& v) {
-    const double deg = Val(angle);
+    const std::optional<double> typedAngle = ReadNumber(angle);
+    if (!typedAngle) {
+        SayAngleError(angle);
+        return;
+    }
+    const double deg = *typedAngle;
     // The series stops at the last angle the window takes; below 10 it is
     // empty and the window is only cleared.
     if (deg > 170) {
@@ -352,10 +381,13 @@ void DrawMultiAngles(Canvas& s, const QString& angle, const QString& tics, Stick
     }
     // Checked once here: the text does not change between the angles. Past
     // half the arm's reach the tic count times the spacing leaves 16 bits.
-    const double tTwips = std::nearbyint(static_cast<double>(CSng(Val(tics))) * 1440);
+    const std::optional<Length> distance = ReadLength(tics);
+    const double tTwips = distance ? std::nearbyint(static_cast<double>(CSng(distance->inches)) * 1440) : 0;
     if (!(tTwips >= 1 && tTwips <= 16383)) {
+        const Unit u = TypedUnit(tics);
         MsgBox(Refusal(QStringLiteral("distance between tics"), tics,
-                       QStringLiteral("MultiDrawing1 takes a distance from 0.0004 to 11.37 inches")),
+                       QStringLiteral("MultiDrawing1 takes a distance from %1 to %2")
+                           .arg(LeastDistance(u, true), LengthWords(16383, false, u, 1440, 2))),
                kCritical, QStringLiteral("Distance"));
         return;
     }
@@ -365,7 +397,7 @@ void DrawMultiAngles(Canvas& s, const QString& angle, const QString& tics, Stick
     for (Integer d = 10; d <= last; d = d + 10) {
         v.AngleRad = CSng(static_cast<double>(CSng(d)) * kPi / 180);
         const double A = v.AngleRad;
-        v.TicInches = CSng(Val(tics));
+        v.TicInches = CSng(distance->inches);
         const Integer T = CInt(static_cast<double>(v.TicInches) * 1440);
         const Single dy = CSng(-T * std::sin(A));
         const Single dx = CSng(T * std::cos(A));
@@ -393,7 +425,8 @@ void DrawMultiAngles(Canvas& s, const QString& angle, const QString& tics, Stick
 QString SteppedAngle(const QString& angleText, int button) {
     // Clamped first so any typed number steps without overflowing; every
     // value past these bounds ends at the same limit anyway.
-    Integer a = CInt(std::clamp(Val(angleText), -100.0, 300.0));
+    // Text that is no number steps from 0, as an empty box does.
+    Integer a = CInt(std::clamp(ReadNumber(angleText).value_or(0), -100.0, 300.0));
     if (button == 1) a = a + 5;
     else if (button == 2) a = a - 5;
     if (a > 170) a = 170;
@@ -402,8 +435,8 @@ QString SteppedAngle(const QString& angleText, int button) {
 }
 
 bool AngleAccepted(const QString& angleText) {
-    const double v = Val(angleText);
-    return !(v < 10 || v > 170);
+    const std::optional<double> v = ReadNumber(angleText);
+    return v && !(*v < 10 || *v > 170);
 }
 
 namespace {

@@ -60,6 +60,16 @@ frmStickCurves::frmStickCurves() : Form(QStringLiteral("Stick Curves"), 13875, 9
     optRandColor->setChecked(true);
     TabOrder({txtAngle, txtTics, cmdDrawIt, cmdExit, cmdAnimate, cmdPrintIt, chkDouble, optRandColor, optNoColor,
               optSame});
+    NameField(lblAngle, txtAngle);
+    NameField(lblTics, txtTics);
+    SetDrawingArea(QStringLiteral("Stick curves drawing area"), [this] {
+        return QStringLiteral("Draw It draws an angle of %1 degrees with tics %2 apart, %3, %4")
+            .arg(txtAngle->text().trimmed(), txtTics->text().trimmed(),
+                 chkDouble->isChecked() ? QStringLiteral("doubled into a rhombus") : QStringLiteral("one side"),
+                 optNoColor->isChecked() ? QStringLiteral("not coloured")
+                 : optSame->isChecked()  ? QStringLiteral("both sides in one colour")
+                                         : QStringLiteral("in random colours"));
+    });
 
     OnClick(cmdDrawIt, [this] { cmdDrawIt_Click(); });
     OnClick(cmdPrintIt, [this] { cmdPrintIt_Click(); });

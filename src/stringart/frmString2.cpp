@@ -2,6 +2,7 @@
 
 #include "String2File.h"
 #include "platform/dialogs.h"
+#include "platform/lengths.h"
 #include "platform/printer.h"
 #include "platform/random.h"
 
@@ -97,6 +98,15 @@ frmString2::frmString2() : Form(QStringLiteral("String Art Point Plotting"), 138
         OnClick(*e.slot, [this, h = e.handler] { (this->*h)(); });
     }
 
+    NameField(lbTics, txtTics);
+    NameControl(txtX, QStringLiteral("Set Position X"));
+    NameControl(txtY, QStringLiteral("Set Position Y"));
+    SetDrawingArea(QStringLiteral("String art drawing area"), [this] {
+        // Points set so far: after Clear It the count the drawing keeps is 1.
+        const int n = std::max(art.NextPt.value() - 1, 0);
+        return QStringLiteral("String art drawing area, %1 point%2").arg(n).arg(n == 1 ? "" : "s");
+    });
+
     OnClick(Command1, [this] { Command1_Click(); });
     OnClick(cmdCycle, [this] { cmdCycle_Click(); });
     OnClick(cmdExit, [this] { cmdExit_Click(); });
@@ -118,18 +128,21 @@ StringArt::ColorSource frmString2::Colors() const {
 // count does, rather than stop the drawing; commands refuse a count above
 // kMostTics before they draw.
 Integer frmString2::ScreenTics() const {
-    const double t = Int(Val(txtTics->text()));
+    const double t = TypedTics();
     if (t < 1 || t > kMostTics) return 0;
     return FloorI(t);
 }
 
+double frmString2::TypedTics() const { return Int(ReadNumber(txtTics->text()).value_or(NAN)); }
+
 bool frmString2::TicsFit(bool printing) {
-    const double t = Int(Val(txtTics->text()));
+    const double t = TypedTics();
     const bool fits = printing ? (t >= 1 || (t < 0 && t >= -32768)) && t <= kMostTics : t <= kMostTics;
     if (fits) return true;
     // More tics than a line has dots on the window draw nothing new, and
     // every drawing would take seconds.
-    MsgBox(QStringLiteral("\"%1\" can not be used for the number of tics on each line: type a whole number %2.")
+    MsgBox(QStringLiteral("\"%1\" can not be used for the number of tics on each line: type a number %2; only its "
+                          "whole part counts.")
                .arg(txtTics->text().trimmed(),
                     printing ? QStringLiteral("from 1 to %1 to print the strings").arg(kMostTics)
                              : QStringLiteral("up to %1 (0 or less draws no strings)").arg(kMostTics)),
@@ -183,7 +196,14 @@ void frmString2::Form_MouseMove(int, int, Single X, Single Y) {
 }
 
 void frmString2::lblSetPos_Click() {
-    const double tx = Int(Val(txtX->text())), ty = Int(Val(txtY->text()));
+    for (QLineEdit* field : {txtX, txtY})
+        if (!ReadNumber(field->text())) {
+            MsgBox(NotANumber(field == txtX ? QStringLiteral("X of the point") : QStringLiteral("Y of the point"),
+                              field->text(), QStringLiteral("100, as Current Position shows them")),
+                   kCritical, QStringLiteral("Coordinate Error"));
+            return;
+        }
+    const double tx = Int(*ReadNumber(txtX->text())), ty = Int(*ReadNumber(txtY->text()));
     // Compared before the 16-bit conversion, so a huge number is simply outside.
     if (!(tx >= 0 && tx < art.AreaW && ty >= 0 && ty < art.AreaH)) {
         MsgBox(QStringLiteral("Your point is outside the area. X can not be greater than %1 and Y can not be greater than %2 .")
@@ -362,7 +382,7 @@ void frmString2::cmdPrintIt_Click() {
         return;
     }
     const bool colored = MsgBox(QStringLiteral("Do you want random colors?"), kYesNo, QStringLiteral("Colors?")) == kYes;
-    const Integer tics = FloorI(Int(Val(txtTics->text())));
+    const Integer tics = FloorI(TypedTics());
     art.PrintDrawing(page, paper, tics, scaled == kYes, colored ? StringArt::ColorSource(Random255) : StringArt::ColorSource());
 }
 

@@ -70,6 +70,8 @@ public:
 private:
     // The string colours: random when "Color lines" is checked, else black.
     StringArt::ColorSource Colors() const;
+    // The whole part of the typed tic count; not a number when it is none.
+    double TypedTics() const;
     Integer ScreenTics() const;
     // Whether the typed tic count can be drawn (or printed); if not, says
     // which counts work.

@@ -60,6 +60,11 @@ TemplateForm::TemplateForm(const TemplateDesign& d)
     mnuInfo = AddMenuCommand(QStringLiteral("mnuInfo"), name(d.menuCaption));
 
     TabOrder({txtLeng, cmdPrintIt, cmdExit});
+    NameField(lengthLabel_, txtLeng);
+    SetDrawingArea(QStringLiteral("Template preview"), [this] {
+        return QStringLiteral("Nets for a side length of %1, at 5/9 of their printed size")
+            .arg(txtLeng->text().trimmed().isEmpty() ? QStringLiteral("nothing") : txtLeng->text().trimmed());
+    });
 
     OnClick(cmdPrintIt, [this] { cmdPrintIt_Click(); });
     OnClick(cmdExit, [this] { cmdExit_Click(); });

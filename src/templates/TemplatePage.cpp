@@ -1,6 +1,7 @@
 #include "TemplatePage.h"
 
 #include "platform/dialogs.h"
+#include "platform/lengths.h"
 
 #include <cmath>
 
@@ -44,10 +45,15 @@ LengthFit FitNetOnPage(Canvas& page, double twips, int linesPerNet, const NetTil
 
 void PreviewNets(Canvas& c, const QString& length, const NetTiler& preview, const SideRead& read) {
     c.SetDrawWidth(1);
+    const std::optional<Length> typed = ReadLength(length);
+    if (!typed) {
+        ShowPreviewNote(c, QStringLiteral("Type a side length such as 1.5 (inches), 4 cm or 30 mm."));
+        return;
+    }
     // Taken whole before it is stored, so a huge value cannot overflow here.
-    const double raw = Int(Val(length) * kPreviewTwipsPerInch);
+    const double raw = typed->twips(kPreviewTwipsPerInch);
     if (!(raw >= 1)) {
-        ShowPreviewNote(c, QStringLiteral("Type a side length of more than 0 inches."));
+        ShowPreviewNote(c, QStringLiteral("Type a side length of more than 0 %1.").arg(UnitWord(typed->unit)));
         return;
     }
     if (!NetPreviewFits(c, raw, preview)) {
@@ -55,10 +61,10 @@ void PreviewNets(Canvas& c, const QString& length, const NetTiler& preview, cons
                                                preview(k, FloorI(raw));
                                            }).overBudget;
         if (small)
-            ShowPreviewNote(c, QStringLiteral("A side of %1 is too small to show here.").arg(Typed(length)),
+            ShowPreviewNote(c, QStringLiteral("A side of %1 is too small to show here.").arg(Quoted(length)),
                             QStringLiteral("Print It tells the smallest side the page can take."));
         else
-            ShowPreviewNote(c, QStringLiteral("A side of %1 is too large to show here.").arg(Typed(length)));
+            ShowPreviewNote(c, QStringLiteral("A side of %1 is too large to show here.").arg(Quoted(length)));
         return;
     }
     const Integer L = FloorI(raw);
@@ -70,39 +76,35 @@ void PreviewChangedSide(Canvas& c, const QString& length, const NetKind& kind, c
                         const SideRead& read) {
     if (length.isEmpty()) return;
     c.Cls();
-    const double v = Val(length);
+    const std::optional<Length> typed = ReadLength(length);
+    if (!typed) {
+        PreviewNets(c, length, preview, read);
+        return;
+    }
+    const double v = typed->inches;
     const bool below = kind.redrawInclusive ? v <= kind.redrawLimit : v < kind.redrawLimit;
     if (v > 0 && below) PreviewNets(c, length, preview, read);
-    else if (v > 0) ShowPreviewNote(c, QStringLiteral("A side of %1 is too large to show here.").arg(Typed(length)));
+    else if (v > 0) ShowPreviewNote(c, QStringLiteral("A side of %1 is too large to show here.").arg(Quoted(length)));
 }
 
 void PrintNets(Canvas& page, const QString& typed, const NetKind& kind, const NetTiler& draw, const SideRead& read) {
-    const double raw = Int(Val(typed) * kPrintTwipsPerInch);
     const QString title = QStringLiteral("Side Length");
-    if (!(raw >= 1)) {
-        MsgBox(QStringLiteral("The side length must be more than 0 inches (at least 0.001 inch), not %1.")
-                   .arg(Typed(typed)),
-               kCritical, title);
-        return;
-    }
+    const std::optional<Length> side = ReadLengthField(typed, QStringLiteral("side length"), title);
+    if (!side) return;
+    const Unit unit = side->unit;
+    const double raw = side->twips(kPrintTwipsPerInch);
     const LengthFit fit = FitNetOnPage(page, raw, kind.linesPerNet, draw);
     if (!fit.fits) {
-        if (fit.tooSmall && fit.least > 0)
-            MsgBox(QStringLiteral("A side length of %1 takes too many lines for one page. The smallest side length "
-                                  "that works is %2 inch.")
-                       .arg(Typed(typed), InchesText(fit.least, true)),
-                   kCritical, title);
-        else if (!fit.tooSmall && fit.most > 0)
-            MsgBox(QStringLiteral("A side length of %1 does not fit this paper. The largest side length that prints "
-                                  "a whole net on it is %2 inches.")
-                       .arg(Typed(typed), InchesText(fit.most, false)),
-                   kCritical, title);
-        else
-            MsgBox(QStringLiteral("No side length prints a whole net on this paper."), kCritical, title);
+        RefusalWords words;
+        words.noun = QStringLiteral("side length");
+        words.largest = QStringLiteral("that prints a whole net on it");
+        words.none = QStringLiteral("No side length prints a whole net on this paper.");
+        words.unit = unit;
+        MsgBox(LengthRefusal(words, typed, raw, fit), kCritical, title);
         return;
     }
     const Integer L = FloorI(raw);
-    page.SetJobTitle(QStringLiteral("%1, %2 in").arg(QString::fromLatin1(kind.jobName), InchesText(L.value(), false)));
+    page.SetJobTitle(QStringLiteral("%1, %2").arg(QString::fromLatin1(kind.jobName), LengthName(L.value(), unit)));
     page.SetDrawWidth(1);
     if (read) read(L / double(kPrintTwipsPerInch));
     draw(page, L);

@@ -29,7 +29,7 @@ using SideRead = std::function<void(double inches)>;
 
 // Whether the window's preview can show a side of `twips`.
 bool NetPreviewFits(Canvas& window, double twips, const NetTiler& preview);
-// Whether a side of `twips` (1 or more, perhaps past 16 bits) prints at
+// Whether a side of `twips` (perhaps under 1 or past 16 bits) prints at
 // least one whole net on `page` within the line budget, and if not, the
 // nearest sides that do.
 LengthFit FitNetOnPage(Canvas& page, double twips, int linesPerNet, const NetTiler& draw);

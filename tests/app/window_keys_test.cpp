@@ -2,6 +2,7 @@
 #include "app/frmGrids.h"
 #include "platform/dialogs.h"
 #include "stringart/frmStickCurves.h"
+#include "support/menu_test.h"
 #include "support/settle.h"
 
 #include <QAbstractButton>
@@ -22,19 +23,8 @@ const char* const kActivityButtons[] = {"cmdSquares",     "cmdTriangle", "cmdHex
                                         "cmdHalfCube",    "cmdDodecaRombus", "cmdGreatDodeca", "cmdSquares2",
                                         "cmdStickCurves", "cmdString2",  "cmdAnimate", "Command1"};
 
-class WindowKeys : public ::testing::TestWithParam<const char*> {
+class WindowKeys : public support::MenuTest<const char*> {
 protected:
-    void SetUp() override {
-        SetInputBoxHook([](const QString&, const QString&, const QString& def, int, int) { return def; });
-        SetMsgBoxHook([](const QString&, int, const QString&) { return int(kOk); });
-        menu.show();
-    }
-    void TearDown() override {
-        if (QWidget* w = QApplication::activeModalWidget()) w->close();
-        settle();
-        SetInputBoxHook(nullptr);
-        SetMsgBoxHook(nullptr);
-    }
     static void settle() { support::Settle(); }
     // Opens the activity through its menu button: the window it shows.
     Form* open() {
@@ -47,7 +37,6 @@ protected:
         QApplication::setActiveWindow(f);
         return QTest::qWaitForWindowActive(f) ? f : nullptr;
     }
-    frmGrids menu;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "grid_page_fixture.h"
 #include "grids/frmHexagon.h"
+#include "platform/lengths.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,7 +109,8 @@ TEST_F(HexagonPage, ScaleFactorsNearOrAboveOneEndTheLoops) {
         {"1", false, "1", 1, 1440},        // a factor of 1 draws the first hexagon once
         {"1.5", false, "1.5", 4, 4860},    // 1440, 2160, 3240, 4860, then past half the page
         {"1.01", false, "1.01", 0, 0},     // grows until past 5760
-        {"abc", false, "abc", 1, 1440},    // reads as 0 here
+        {"1,5", false, "1,5", 4, 4860},    // a decimal comma
+        {"3/2", true, "0.99", 0, 0},
     };
     const auto checkRow = [&](const auto& c) {
         reset();
@@ -126,7 +128,7 @@ TEST_F(HexagonPage, ScaleFactorsNearOrAboveOneEndTheLoops) {
         if (c.lastSide) {
             EXPECT_EQ(hexes.back().L, c.lastSide) << what;
         }
-        const double s = Val(c.fieldAfter);
+        const double s = *ReadNumber(c.fieldAfter);
         if (hexes.size() > 1) {
             EXPECT_EQ(hexes[1].L, CInt(1440 * s).value()) << what;
         }
@@ -142,6 +144,8 @@ TEST_F(HexagonPage, SideCutToHalfThePageIsShownInTheLengthField) {
     const struct { Single width; const char* length; bool target; const char* shown; Single first; } cases[] = {
         {2000, "1", true, " .69", 1000},  // Str of Int(1000 / 1440 x 100) / 100
         {2000, "1", false, " .69", 1000},
+        {2000, "2.54 cm", true, " 1.76 cm", 1000},  // in the unit typed
+        {2000, "25.4mm", false, " 17.63 mm", 1000},
         {11520, "5", true, "5", 5760},      // four inches fits half of 8: nothing to write back
         {11520, "5", false, " 4", 5760},    // no four-inch limit here, but half the page is 5760
         {15120, "5", false, "5", 7200},     // on a wider page the full five inches

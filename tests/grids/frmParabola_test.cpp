@@ -1,5 +1,6 @@
 #include "grid_page_fixture.h"
 #include "grids/frmParabola.h"
+#include "platform/lengths.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,6 +111,8 @@ TEST_F(ParabolaPage, CoefficientShapesTheCurveAndIsWrittenAsTyped) {
         {"-1", "y = -1x^2", 2u * 5242},     // downwards, no check at the bottom; past 32767 skipped
         {"3", "y = 3x^2", 2u * 2562},       // far ends past 16 bits are skipped, not an overflow
         {"-3", "y = -3x^2", 2u * 3026},
+        {"0,5", "y = 0,5x^2", 2u * 5760},   // a decimal comma: written as typed, drawn as 0.5
+        {"1/2", "y = 1/2x^2", 2u * 5760},
     };
     const auto checkRow = [&](const auto& c) {
         reset();
@@ -124,7 +127,7 @@ TEST_F(ParabolaPage, CoefficientShapesTheCurveAndIsWrittenAsTyped) {
             EXPECT_NE(d.x1, kXc);
             EXPECT_GE(d.y1, 0);
             EXPECT_LE(d.y1, 32767);
-            if (Val(c.a) == 0) {
+            if (*ReadNumber(c.a) == 0) {
                 EXPECT_EQ(d.y1, kH);
             }
         }
@@ -132,6 +135,25 @@ TEST_F(ParabolaPage, CoefficientShapesTheCurveAndIsWrittenAsTyped) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "a = " << c.a);
         checkRow(c);
+    }
+    // The same curve however the half is written.
+    reset();
+    graph("0.5", "3");
+    const auto half = page.of(Kind::Dot);
+    for (const char* a : {"0,5", "1/2"}) {
+        reset();
+        graph(a, "3");
+        const auto dots = page.of(Kind::Dot);
+        ASSERT_EQ(dots.size(), half.size()) << a;
+        for (size_t i = 0; i < dots.size(); ++i) EXPECT_TRUE(dots[i].x1 == half[i].x1 && dots[i].y1 == half[i].y1) << a;
+    }
+    // Text after the number is no coefficient: refused, nothing printed.
+    for (const char* a : {"2x", "1,000.5", "a half"}) {
+        reset();
+        graph(a, "3");
+        EXPECT_TRUE(page.calls().empty()) << a;
+        ASSERT_EQ(boxes.size(), 1) << a;
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("\"%1\"").arg(a))) << boxes[0].toStdString();
     }
 }
 

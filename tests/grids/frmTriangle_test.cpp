@@ -82,11 +82,13 @@ TEST_F(TrianglePage, DesignValuesGiveInchTrianglesInRowsOf1247) {
             << "no fifth segment from the triangle at x = 0";
 }
 
-TEST_F(TrianglePage, FieldsAreReadAsTheirLeadingWholeNumbers) {
+TEST_F(TrianglePage, FieldsAreReadAsTheirWholeTwips) {
     const struct { const char* length; const char* angle; Single L, h; } cases[] = {
-        {"1.5", "60", 2160, 1870},     // L = Int(1.5 x 1440)
-        {"1", "60.9", 1440, 1247},     // the angle's whole part is taken first
-        {"1in", "60deg", 1440, 1247},  // trailing text is ignored
+        {"1.5", "60", 2160, 1870},      // L = Int(1.5 x 1440)
+        {"1", "60.9", 1440, 1247},      // the angle's whole part is taken first
+        {"1in", "60,9", 1440, 1247},    // a unit after the length, a decimal comma
+        {"3,81 cm", "60", 2160, 1870},  // 1.5 inches
+        {"1 1/2", "60", 2160, 1870},
         // With pi written as 3.141592653, tan 45 is a hair below 1: Int(720 x tan) = 719.
         {"1", "45", 1440, 719},
     };
@@ -146,7 +148,7 @@ TEST_F(TrianglePage, PaperTooWideForSixteenBitsIsRefusedWithTheLargestLengthThat
     EXPECT_TRUE(page.calls().empty());
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_FALSE(boxes[0].contains("Overflow")) << boxes[0].toStdString();
-    const QRegularExpressionMatch m = QRegularExpression("largest length that works at this angle is ([0-9.]+) inches")
+    const QRegularExpressionMatch m = QRegularExpression("largest length that works at this angle is ([0-9.]+) inch(es)?")
                                           .match(boxes[0]);
     ASSERT_TRUE(m.hasMatch()) << boxes[0].toStdString();
     boxes.clear();

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLockFile>
 #include <QProcess>
@@ -37,8 +38,12 @@ const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 // Every file the program installs, relative to the prefix.
 QSet<QString> expectedFiles() {
-    QSet<QString> files = {"bin/gridpages", "share/applications/gridpages.desktop",
-                           "share/icons/hicolor/scalable/apps/gridpages.svg", "share/man/man1/gridpages.1.gz"};
+    QSet<QString> files = {"bin/gridpages",
+                           "share/applications/io.github.gridpages.desktop",
+                           "share/metainfo/io.github.gridpages.metainfo.xml",
+                           "share/doc/gridpages/copyright",
+                           "share/icons/hicolor/scalable/apps/gridpages.svg",
+                           "share/man/man1/gridpages.1.gz"};
     for (int s : kIconSizes) files << QString("share/icons/hicolor/%1x%1/apps/gridpages.png").arg(s);
     return files;
 }
@@ -72,6 +77,72 @@ QMap<QString, QString> desktopEntry(const QString& path) {
     return keys;
 }
 
+// The desktop entry and the software-centre entry of a tree under `prefix`
+// (an installed prefix, or the package's usr): each passes its validator
+// without a word, they share one id, and the entry names its screenshots
+// (kept in the source tree), its release and its licences.
+void checkEntries(const QString& prefix) {
+    const QDir root(prefix);
+    const QString desktop = root.filePath("share/applications/io.github.gridpages.desktop");
+    const QString metainfo = root.filePath("share/metainfo/io.github.gridpages.metainfo.xml");
+    const QString desktopValidator = QStandardPaths::findExecutable("desktop-file-validate");
+    EXPECT_FALSE(desktopValidator.isEmpty()) << "desktop-file-validate is missing (package desktop-file-utils)";
+    if (!desktopValidator.isEmpty()) {
+        const Output v = run(desktopValidator, {desktop});
+        EXPECT_EQ(v.exitCode, 0) << v.out.toStdString() << v.err.toStdString();
+        EXPECT_EQ(v.out + v.err, "") << "warnings or hints";
+    }
+    const QString appstream = QStandardPaths::findExecutable("appstreamcli");
+    EXPECT_FALSE(appstream.isEmpty()) << "appstreamcli is missing (package appstream)";
+    if (!appstream.isEmpty()) {
+        const Output file = run(appstream, {"validate", "--no-net", "--pedantic", "--strict", metainfo});
+        EXPECT_EQ(file.exitCode, 0) << file.out.toStdString() << file.err.toStdString();
+        // The tree: the entry's desktop id is an installed desktop entry.
+        const Output tree = run(appstream, {"validate-tree", "--no-net", "--strict", prefix});
+        EXPECT_EQ(tree.exitCode, 0) << tree.out.toStdString() << tree.err.toStdString();
+    }
+    QFile f(metainfo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&f);
+    QMap<QString, QString> first;
+    QStringList images, releases, ratings;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QString name = xml.name().toString();
+        if (name == "release") releases << xml.attributes().value("version").toString();
+        if (name == "content_rating") ratings << xml.attributes().value("type").toString();
+        static const QSet<QString> read = {"id",      "launchable",  "name",  "metadata_license", "project_license",
+                                           "summary", "description", "image"};
+        if (!read.contains(name)) continue;
+        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+        if (name == "image") images << text;
+        if (!first.contains(name)) first[name] = text;
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(first.value("id") + ".desktop", QFileInfo(desktop).fileName());
+    EXPECT_EQ(first.value("launchable"), QFileInfo(desktop).fileName());
+    EXPECT_EQ(first.value("name"), desktopEntry(desktop).value("Name"));
+    EXPECT_EQ(first.value("metadata_license"), "CC0-1.0");
+    EXPECT_EQ(first.value("project_license"), "MIT");
+    EXPECT_FALSE(first.value("summary").isEmpty());
+    EXPECT_GT(first.value("description").size(), 200);
+    EXPECT_EQ(ratings, QStringList{"oars-1.1"});
+    EXPECT_EQ(releases.value(0), GRIDPAGES_VERSION_EXPECTED) << "the newest release is this version";
+    ASSERT_GE(images.size(), 2) << "the main menu and a net";
+    for (const QString& url : images) {
+        EXPECT_TRUE(url.startsWith("https://")) << url.toStdString();
+        const QImage shot(QStringLiteral(GRIDPAGES_SOURCE_DIR "/data/screenshots/") + QFileInfo(url).fileName());
+        EXPECT_FALSE(shot.isNull()) << url.toStdString() << " is kept in data/screenshots";
+        EXPECT_GE(shot.width(), 600) << url.toStdString();
+    }
+    QFile copyright(root.filePath("share/doc/gridpages/copyright"));
+    ASSERT_TRUE(copyright.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString c = QString::fromUtf8(copyright.readAll());
+    EXPECT_TRUE(c.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    EXPECT_TRUE(c.contains("\nLicense: Expat\n")) << "the MIT licence, by its Debian name";
+    EXPECT_TRUE(c.contains("Copyright: 2026 The Grid Pages developers"));
+}
+
 } // namespace
 
 TEST(InstalledTree, HoldsTheProgramItsDesktopEntryIconsAndManualPage) {
@@ -97,14 +168,8 @@ TEST(InstalledTree, HoldsTheProgramItsDesktopEntryIconsAndManualPage) {
     EXPECT_EQ(version.out, "gridpages " GRIDPAGES_VERSION_EXPECTED "\n");
 
     // The desktop entry starts that program with that icon, under Education and Math.
-    const QString desktop = root.filePath("share/applications/gridpages.desktop");
-    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
-    EXPECT_FALSE(validator.isEmpty()) << "desktop-file-validate is missing (package desktop-file-utils)";
-    if (!validator.isEmpty()) {
-        const Output v = run(validator, {desktop});
-        EXPECT_EQ(v.exitCode, 0) << v.out.toStdString() << v.err.toStdString();
-        EXPECT_EQ(v.out + v.err, "") << "warnings or hints";
-    }
+    checkEntries(root.path());
+    const QString desktop = root.filePath("share/applications/io.github.gridpages.desktop");
     const QMap<QString, QString> entry = desktopEntry(desktop);
     EXPECT_EQ(entry.value("Type"), "Application");
     EXPECT_EQ(entry.value("Name"), "Grid Pages");
@@ -178,6 +243,11 @@ TEST(DebianPackage, InstallsTheSameTreeAndDependsOnWhatTheProgramNeeds) {
         files << path.mid(6);
     }
     EXPECT_EQ(files, expectedFiles()) << "the package holds exactly the installed tree under /usr";
+    QTemporaryDir unpacked;
+    ASSERT_TRUE(unpacked.isValid());
+    const Output x = run("dpkg-deb", {"-x", deb, unpacked.path()});
+    ASSERT_EQ(x.exitCode, 0) << x.err.toStdString();
+    checkEntries(QDir(unpacked.path()).filePath("usr"));
 
     const Output fields = run("dpkg-deb", {"-f", deb, "Package", "Version", "Depends"});
     ASSERT_EQ(fields.exitCode, 0) << fields.err.toStdString();

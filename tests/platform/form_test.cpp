@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QSet>
@@ -33,6 +34,11 @@ public:
     void Form_KeyDown(int key, int) override { keys << key; }
     QPushButton* addButton(const QString& name) { return AddButton(name, name, 1100, 1300, 900, 400); }
     QCheckBox* addCheckBox(const QString& name) { return AddCheckBox(name, name, 1100, 100, 900, 300); }
+    QLabel* nameField(const QString& caption, QWidget* field) {
+        QLabel* l = AddLabel("named", caption, 1100, 900, 900, 300);
+        NameField(l, field);
+        return l;
+    }
     QLineEdit *field, *other;
     QLabel* label;
     QPushButton* button;
@@ -195,4 +201,20 @@ TEST(FormEvents, TimerTicksWhileEnabledWithAnInterval) {
     EXPECT_EQ(f.ticks, stopped);
     EXPECT_THROW(f.timer->SetInterval(-1), RuntimeError);
     EXPECT_THROW(f.timer->SetInterval(65536), RuntimeError);
+}
+
+// A label tied to its field names it for a screen reader, and the letter
+// after an "&" in its caption takes the keyboard to the field.
+TEST(FormLabels, ALabelNamesItsFieldAndItsAltKeyReachesIt) {
+    TestForm f;
+    f.nameField("&Other side", f.other);
+    showActive(f);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(f.other);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(QAccessible::Name), "Other side");
+    f.field->setFocus();
+    key(f, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.other);
+    // A field no label is tied to has no name.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.field)->text(QAccessible::Name), "");
 }

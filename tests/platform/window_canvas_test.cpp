@@ -1,4 +1,5 @@
-// The window canvas: one painter per handler, fill cells sent as areas.
+// The window canvas: one painter per handler, lines handed to it in
+// batches, fill cells drawn as their hatch lines.
 #include "platform/form.h"
 #include "platform/paint_ops.h"
 #include "platform/random.h"
@@ -14,8 +15,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 using namespace gp;
 
 namespace {
@@ -23,52 +22,8 @@ namespace {
 const Color kBack = RGB(255, 255, 255);
 const Color kFill = RGB(200, 40, 90);
 
-// The hatch lines of every other chequer cell of one side of a stick-curve
-// figure at the given angle, distance and tic count.
-std::vector<std::vector<StickFill::Hatch>> cellsOf(double degrees, int tTwips, int n) {
-    const double a = degrees * double(3.1415926f) / 180;
-    StickFill fill(n);
-    const Integer T = tTwips;
-    fill.Build(n, T, CSng(T * std::cos(a)), CSng(T * std::sin(a)), a, false);
-    std::vector<std::vector<StickFill::Hatch>> cells;
-    for (int i = 1; i <= n - 1; ++i)
-        for (int k = i + 2; k <= n; ++k)
-            if ((i + k) % 2 == 0) cells.push_back(fill.CellHatches(i, k));
-    return cells;
-}
-
-// Draws one cell's lines at (x, y) from its first corner; marked brackets
-// them with BeginCell and EndCell.
-QRect drawCell(WindowCanvas& c, const std::vector<StickFill::Hatch>& cell, int x, int y, bool marked) {
-    const int ox = x - cell.front().xa.value(), oy = y + cell.front().ya.value();
-    QRectF box;
-    if (marked) c.BeginCell();
-    for (const StickFill::Hatch& h : cell) {
-        c.Line(kStartGiven | kColorGiven, ox + h.xa, oy - h.ya, ox + h.xb, oy - h.yb, kFill);
-        box |= QRectF(QPointF(ox + h.xa, oy - h.ya) / 15, QPointF(ox + h.xb, oy - h.yb) / 15).normalized();
-    }
-    if (marked) c.EndCell();
-    return box.toAlignedRect().adjusted(-4, -4, 4, 4);
-}
-
-// Pixels of b within r whose colour a has nowhere within one pixel: a
-// difference of more than one pixel.
-int farDifferences(const QImage& a, const QImage& b, QRect r) {
-    r &= a.rect().adjusted(1, 1, -1, -1);
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QRgb want = b.pixel(x, y);
-            if (a.pixel(x, y) == want) continue;
-            bool near = false;
-            for (int dy = -1; dy <= 1 && !near; ++dy)
-                for (int dx = -1; dx <= 1 && !near; ++dx) near = a.pixel(x + dx, y + dy) == want;
-            n += !near;
-        }
-    return n;
-}
-
 int differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height() + 1;
     int n = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
@@ -84,6 +39,17 @@ int pixelsOf(const QImage& img, Color c, QRect r = {}) {
     return n;
 }
 
+// Pixels of neither the background nor black: the fill's.
+int colouredPixels(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            n += p != qRgb(255, 255, 255) && p != qRgb(0, 0, 0);
+        }
+    return n;
+}
+
 struct Screen {
     Form form{"test", 13875, 9495, kBack};
     WindowCanvas& c = form.canvas();
@@ -91,89 +57,93 @@ struct Screen {
 
 } // namespace
 
-TEST(WindowCanvasCells, SolidCellsAsAreasMatchTheirHatchLinesWithinAPixel) {
-    const struct { double degrees; int t, n, width; } cases[] = {
-        {54, 72, 100, 1},  // the rhombus fill at 0.05 in
-        {30, 144, 40, 1},
-        {120, 200, 30, 1},
-        {80, 100, 60, 2},  // a wider pen
-        {54, 720, 10, 1},  // big cells
-    };
-    for (const auto& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.degrees << " degrees, " << k.t << " twips, " << k.n << " tics, width "
-                                        << k.width);
-        Form fa("lines", 6000, 6000, kBack), fb("areas", 6000, 6000, kBack);
-        WindowCanvas &lines = fa.canvas(), &areas = fb.canvas();
-        lines.SetDrawWidth(k.width);
-        areas.SetDrawWidth(k.width);
-        int far = 0, inkLines = 0, inkAreas = 0, cells = 0;
-        for (const auto& cell : cellsOf(k.degrees, k.t, k.n)) {
-            lines.Cls();
-            areas.Cls();
-            const QRect r = drawCell(lines, cell, 1500, 4500, false) | drawCell(areas, cell, 1500, 4500, true);
-            const QImage &a = lines.image(), &b = areas.image();
-            far += farDifferences(a, b, r) + farDifferences(b, a, r);
-            inkLines += pixelsOf(a, kFill, r);
-            inkAreas += pixelsOf(b, kFill, r);
-            cells += cell.size() > 1;
-        }
-        EXPECT_GE(areas.CellsAsAreas(), cells * 95 / 100) << "the cells of more than one line went out as areas";
-        EXPECT_GE(cells, 20);
-        EXPECT_EQ(far, 0) << "pixels more than one pixel off";
-        EXPECT_NEAR(inkAreas, inkLines, inkLines / 4) << "no cell lost or grew more than its rim";
-    }
-}
-
-TEST(WindowCanvasCells, RunsThatAreNotOneSolidAreaStayLines) {
-    // Lines too far apart to touch, lines of two colours, a dashed pen, and
-    // a single line: each drawn exactly as the plain lines are.
-    const struct { const char* what; int gap; bool twoColours; int style; int count; } cases[] = {
-        {"gaps between the lines", 45, false, 0, 20},
-        {"two colours", 5, true, 0, 20},
-        {"dashed", 5, false, 1, 20},
-        {"one line", 5, false, 0, 1},
+TEST(WindowCanvasFill, IsItsHatchLinesDrawnByAPlainPainterPixelForPixel) {
+    // The figure on a window of the stick-curve window's size, and the same
+    // figure's recorded lines drawn one by one by a bare QPainter with round
+    // solid pens, both from one seed, so the colours and chequer agree.
+    const struct { const char* what; const char* angle; const char* tics; bool doubled; } cases[] = {
+        {"design values", "54", ".5", false},
+        {"rhombus at N = 100", "54", ".05", true},
+        {"a wide angle", "170", ".3", false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        Screen lines, marked;
-        for (Screen* s : {&lines, &marked}) {
-            s->c.SetDrawStyle(k.style);
-            if (s == &marked) s->c.BeginCell();
-            for (int i = 0; i < k.count; ++i)
-                s->c.Line(kStartGiven | kColorGiven, 1000, 1000 + i * k.gap, 4000, 1300 + i * k.gap,
-                          k.twoColours && i % 2 ? RGB(0, 0, 255) : kFill);
-            if (s == &marked) s->c.EndCell();
+        StickInputs in;
+        in.angle = QString::fromLatin1(k.angle);
+        in.tics = QString::fromLatin1(k.tics);
+        in.doubled = k.doubled;
+        StickVars vars;
+        Screen window;
+        RecordingCanvas rec(window.c.ScaleWidth(), window.c.ScaleHeight());
+        Randomize(3);
+        DrawStickCurves(rec, in, vars);
+        Randomize(3);
+        DrawStickCurves(window.c, in, vars);
+        const QImage& shown = window.c.image();
+
+        QImage plain(shown.size(), shown.format());
+        plain.fill(Qt::white);
+        QPainter p(&plain);
+        const double perTwip = plain.width() / double(window.c.ScaleWidth());
+        int hatch = 0;
+        for (const RecordingCanvas::Call& c : rec.of(RecordingCanvas::Kind::Line)) {
+            ASSERT_EQ(c.style, 0);
+            p.setPen(QPen(ToQColor(c.color), c.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawLine(QLineF(c.x1 * perTwip, c.y1 * perTwip, c.x2 * perTwip, c.y2 * perTwip));
+            hatch += c.color != 0;
         }
-        EXPECT_EQ(marked.c.CellsAsAreas(), 0);
-        EXPECT_GT(pixelsOf(lines.c.image(), kFill), 100);
-        EXPECT_EQ(differingPixels(lines.c.image(), marked.c.image()), 0);
+        p.end();
+        EXPECT_EQ(rec.count(RecordingCanvas::Kind::Line) + 1, int(rec.calls().size())) << "lines after one Cls";
+        EXPECT_GT(hatch, 1000) << "the figure has its fill";
+        EXPECT_GT(colouredPixels(plain), 2000);
+        EXPECT_EQ(differingPixels(shown, plain), 0);
     }
 }
 
-TEST(WindowCanvasCells, ACellLeftOpenStillShowsItsLinesInOrder) {
-    // A handler stopped inside a cell; a dot drawn after it lies on top.
-    Screen lines, open;
-    for (Screen* s : {&lines, &open}) {
-        if (s == &open) s->c.BeginCell();
-        for (int i = 0; i < 10; ++i) s->c.Line(kStartGiven | kColorGiven, 1000, 1000 + i, 3000, 1000 + i, kFill);
-        if (s == &open) s->c.BeginCell();  // a new cell ends the last one
-        s->c.SetDrawWidth(4);
-        s->c.PSet(kStartGiven | kColorGiven, 2000, 1000, RGB(0, 0, 0));
-        s->c.Line(kStartGiven | kColorGiven, 1000, 3000, 3000, 3000, kFill);
-    }
-    EXPECT_EQ(open.c.CellsAsAreas(), 1);
-    EXPECT_GT(pixelsOf(open.c.image(), kFill), 2 * 100);
-    EXPECT_EQ(farDifferences(lines.c.image(), open.c.image(), QRect(0, 0, 400, 300)), 0);
-    EXPECT_EQ(open.c.image().pixel(2000 / 15, 1000 / 15), qRgb(0, 0, 0)) << "the dot over the cell";
+TEST(WindowCanvasPainting, LinesDotsAndPensLandInTheOrderDrawn) {
+    // Thin lines wait to be drawn together; a dot, a wide or dashed line, a
+    // new colour or reading the image must each come after the lines before
+    // it, as when every call is drawn on its own.
+    Screen window;
+    QImage plain(window.c.image().size(), window.c.image().format());
+    plain.fill(Qt::white);
+    QPainter p(&plain);
+    const double k = plain.width() / double(window.c.ScaleWidth());
+    QImage halfway;
+    auto line = [&](int x1, int y1, int x2, int y2, Color c, int width, int style) {
+        window.c.SetDrawWidth(width);
+        window.c.SetDrawStyle(style);
+        window.c.Line(kStartGiven | kColorGiven, x1, y1, x2, y2, c);
+        PaintSegment(p, k, QPointF(x1, y1), QPointF(x2, y2), c, PenState{width, style});
+    };
+    auto dot = [&](int x, int y, Color c, int width) {
+        window.c.SetDrawWidth(width);
+        window.c.PSet(kStartGiven | kColorGiven, x, y, c);
+        PaintDot(p, k, QPointF(x, y), c, PenState{width, 0});
+    };
+    for (int i = 0; i < 3000; ++i) line(1000 + i % 40, 1000 + i, 5000, 1200 + i, kFill, 1, 0);
+    dot(3000, 2000, RGB(0, 0, 0), 6);
+    for (int i = 0; i < 300; ++i) line(2500, 1500 + 3 * i, 3500, 1700 + 3 * i, RGB(0, 0, 255), 1, 0);
+    line(1000, 1800, 6000, 1800, RGB(0, 128, 0), 3, 0);
+    line(1000, 2100, 6000, 2400, kFill, 1, 0);
+    line(1000, 2500, 6000, 2500, RGB(0, 0, 0), 1, 1);
+    line(1000, 2600, 6000, 2300, RGB(0, 0, 255), 1, 0);
+    halfway = window.c.image();
+    for (int i = 0; i < 50; ++i) line(1200, 1000 + 20 * i, 4000, 3000 - 20 * i, RGB(0, 0, 0), 1, 6);
+    dot(2000, 1500, kFill, 1);
+    p.end();
+    EXPECT_GT(pixelsOf(halfway, kFill), 1000);
+    EXPECT_NE(differingPixels(halfway, window.c.image()), 0) << "the later lines reached the image";
+    EXPECT_EQ(differingPixels(window.c.image(), plain), 0);
 }
 
-TEST(WindowCanvasCells, ClsDropsACellBeingHeld) {
+TEST(WindowCanvasPainting, ClsDropsLinesNotYetDrawn) {
     Screen s;
-    s.c.BeginCell();
     for (int i = 0; i < 10; ++i) s.c.Line(kStartGiven | kColorGiven, 1000, 1000 + i, 3000, 1000 + i, kFill);
     s.c.Cls();
-    s.c.EndCell();
     EXPECT_EQ(pixelsOf(s.c.image(), kFill), 0);
+    s.c.Line(kStartGiven | kColorGiven, 1000, 1000, 3000, 1000, kFill);
+    EXPECT_GT(pixelsOf(s.c.image(), kFill), 100);
 }
 
 TEST(WindowCanvasPainting, AnImageTakenBetweenDrawingsKeepsWhatItHeld) {

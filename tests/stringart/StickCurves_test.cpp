@@ -364,16 +364,21 @@ TEST_F(StickFigure, ACellWithNoHeightIsOneHatchLineFromCornerToCorner) {
 }
 
 TEST_F(StickFigure, DistancesWithoutTicsOrPastSixteenBitsAreRefusedBeforeDrawing) {
-    const struct { bool print; const char* tics; FillMode fill; } refused[] = {
-        {false, "", FillMode::None},
+    const char* const noLength = "type a distance such as 0.5 or 1/2 (inches), 1 cm or 12 mm";
+    const struct { bool print; const char* tics; FillMode fill; const char* works = nullptr; } refused[] = {
+        {false, "", FillMode::None, noLength},
+        {false, "2 feet", FillMode::None, noLength},
         {false, "0", FillMode::Random},
         {false, "0.0006", FillMode::None},  // 0.86 twips truncated
         {false, "-1", FillMode::None},
         {false, "22.76", FillMode::None},   // past 32767 twips
         {false, "1e30", FillMode::Random},
-        {true, "", FillMode::Random},
+        {false, "0,0017 cm", FillMode::None, "from 0.0018 to 57.79 cm"},
+        {true, "", FillMode::Random, noLength},
+        {true, "12abc", FillMode::Random, noLength},
         {true, "0.0003", FillMode::None},  // 0.43 twips rounded
         {true, "1e400", FillMode::Same},
+        {true, "0.008 mm", FillMode::None, "from 0.0089 to 577.9 mm"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(::testing::Message() << c.print << " '" << c.tics << "'");
@@ -386,8 +391,8 @@ TEST_F(StickFigure, DistancesWithoutTicsOrPastSixteenBitsAreRefusedBeforeDrawing
             EXPECT_TRUE(target.calls().empty()) << "not even cleared or started";
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("\"%1\"").arg(c.tics))) << boxes[0].prompt.toStdString();
-            EXPECT_TRUE(boxes[0].prompt.contains(c.print ? "from 0.0004 to 22.75 inches" : "from 0.0007 to 22.75 inches"))
-                << boxes[0].prompt.toStdString();
+            const char* works = c.works ? c.works : c.print ? "from 0.0004 to 22.75 inches" : "from 0.0007 to 22.75 inches";
+            EXPECT_TRUE(boxes[0].prompt.contains(works)) << boxes[0].prompt.toStdString();
             EXPECT_EQ(boxes[0].title, "Distance");
             EXPECT_EQ(boxes[0].buttons, int(kCritical));
         };

@@ -351,7 +351,7 @@ TEST_F(String2, TypedPointsAreFlooredAndMustLieInTheWindow) {
     } cases[] = {
         {"13889", "100", true, {13889, 100}}, {"13890", "100", false, {}},   {"12.9", "8984.99", true, {12, 8984}},
         {"-0.5", "100", false, {}},           {"100", "8985", false, {}},    {"100", "-1", false, {}},
-        {"words", "more", true, {0, 0}},      {"40000", "5", false, {}},     {"7 apples", "0", true, {7, 0}},
+        {"40000", "5", false, {}},            {"12,9", "1/2", true, {12, 0}}, {" 7 ", "0", true, {7, 0}},
     };
     const auto checkRow = [&](const Case& c) {
         const std::string what = std::string(c.x) + "," + c.y;
@@ -378,6 +378,21 @@ TEST_F(String2, TypedPointsAreFlooredAndMustLieInTheWindow) {
         expectLine(lines[15], 6000 + kLeft, kAreaH - 4250, c.stored.x + kLeft, kAreaH - c.stored.y, what + " last string", 1);
     };
     for (const Case& c : cases) checkRow(c);
+    // Text that is not wholly a number is no coordinate: nothing is dropped
+    // to make one.
+    for (const auto& [x, y, quoted] : {std::tuple{"words", "100", "\"words\""}, {"100", "7 apples", "\"7 apples\""},
+                                       {"", "100", "an empty field"}}) {
+        SCOPED_TRACE(quoted);
+        form.Form_Activate();
+        screen.clear();
+        boxes.clear();
+        typePoint(QString::fromLatin1(x), QString::fromLatin1(y));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, QStringLiteral("Coordinate Error"));
+        EXPECT_TRUE(boxes[0].prompt.contains(QString::fromLatin1(quoted))) << boxes[0].prompt.toStdString();
+        EXPECT_TRUE(screen.calls().empty());
+        EXPECT_EQ(form.art.NumPts.value(), 14);
+    }
 }
 
 TEST_F(String2, TypedPointsStopAt99AndTheFirstIsADot) {
@@ -420,7 +435,7 @@ TEST_F(String2, TicCountsThatGiveNoStringsStillDrawTheSegments) {
     struct Case {
         const char* tics;
         int strings;
-    } cases[] = {{"25", 25}, {"2.9", 2}, {"1000", 1000}, {"-5", 0}, {"0", 0}, {"", 0}, {"lots", 0}, {"-40000", 0}};
+    } cases[] = {{"25", 25}, {"2.9", 2}, {"2,9", 2}, {"1000", 1000}, {"-5", 0}, {"0", 0}, {"-40000", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tics);
         form.txtTics->setText(QString::fromLatin1(c.tics));
@@ -437,8 +452,13 @@ TEST_F(String2, TicCountsThatGiveNoStringsStillDrawTheSegments) {
     }
 }
 
-TEST_F(String2, TicCountsPastAThousandAreRefusedBeforeAnythingIsDrawn) {
-    form.txtTics->setText("1001");
+TEST_F(String2, TicCountsPastAThousandOrNotNumbersAreRefusedBeforeAnythingIsDrawn) {
+  for (const char* tics : {"1001", "lots", "15 strings", ""}) {
+    SCOPED_TRACE(tics);
+    const QString quoted = *tics ? QStringLiteral("\"%1\"").arg(QString::fromLatin1(tics)) : QStringLiteral("\"\"");
+    form.txtTics->setText("15");
+    form.Form_Activate();
+    form.txtTics->setText(QString::fromLatin1(tics));
     clickFresh({{3000, 3000}, {6000, 3000}});
     screen.clear();
     const std::function<void()> commands[] = {
@@ -455,7 +475,7 @@ TEST_F(String2, TicCountsPastAThousandAreRefusedBeforeAnythingIsDrawn) {
         command();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].title, "Number of tics");
-        EXPECT_TRUE(boxes[0].prompt.contains("\"1001\"")) << boxes[0].prompt.toStdString();
+        EXPECT_TRUE(boxes[0].prompt.contains(quoted)) << boxes[0].prompt.toStdString();
         EXPECT_TRUE(boxes[0].prompt.contains("up to 1000")) << boxes[0].prompt.toStdString();
         EXPECT_EQ(screen.count(Kind::Line), 0);
     };
@@ -466,10 +486,11 @@ TEST_F(String2, TicCountsPastAThousandAreRefusedBeforeAnythingIsDrawn) {
     // Only the activation replaces the points; the others add none.
     EXPECT_EQ(form.art.NumPts.value(), 14);
     form.Command1_Click();
-    form.txtTics->setText("1001");
+    form.txtTics->setText(QString::fromLatin1(tics));
     click(3000, 3000);
     click(6000, 3000);
     EXPECT_EQ(form.art.NumPts.value(), 2) << "the first two points draw no strings and are taken";
+  }
 }
 
 // ---- colours --------------------------------------------------------------

@@ -40,12 +40,16 @@ struct Probe {
     bool quotesTyped = true;            // the message says what was typed
 };
 
-// The drawing takes any value: a multiplier or start of 1e400 draws off the window.
+// The label steps any text: what is no number steps from 0.
 const std::vector<const char*> kEvery(std::begin(kHostile), std::end(kHostile));
+// The drawing takes any number (a multiplier or start of 1e400 draws off
+// the window); text that is not wholly a number is refused.
+const std::vector<const char*> kNumbers = {"1e30", "-1e30", "1e400", "32768", "-32769", "99999",
+                                           "5000", "0",     "-5",    "1e-30", "0.0001"};
 // Counts the string art draws: 0 or less draws no strings.
-const std::vector<const char*> kDrawnTics = {"-1e30", "-32769", "0", "", "abc", "-5", "1e-30", "0.0001", "12abc"};
+const std::vector<const char*> kDrawnTics = {"-1e30", "-32769", "0", "-5", "1e-30", "0.0001"};
 // Typed points inside the window.
-const std::vector<const char*> kInside = {"5000", "0", "", "abc", "1e-30", "0.0001", "12abc"};
+const std::vector<const char*> kInside = {"5000", "0", "1e-30", "0.0001"};
 
 // The answer to the interval box.
 QString gInterval = QStringLiteral("500");
@@ -104,24 +108,24 @@ void explodeWith(QLineEdit* frmExplodeIt::*field, const QString& v, QRadioButton
 
 const std::vector<Probe>& probes() {
     static const std::vector<Probe> all = {
-        {"stick distance, Draw It", [](const QString& v) { stickWith("54", v, &frmStickCurves::cmdDrawIt); }, "Distance", {"12abc"}},
-        {"stick distance, Print It", [](const QString& v) { stickWith("54", v, &frmStickCurves::cmdPrintIt); }, "Distance", {"12abc"}},
+        {"stick distance, Draw It", [](const QString& v) { stickWith("54", v, &frmStickCurves::cmdDrawIt); }, "Distance", {}},
+        {"stick distance, Print It", [](const QString& v) { stickWith("54", v, &frmStickCurves::cmdPrintIt); }, "Distance", {}},
         {"stick distance, MultiDrawing1", [](const QString& v) { stickWith("54", v, &frmStickCurves::cmdAnimate); }, "Distance", {}},
         {"stick distance, rhombus", [](const QString& v) {
              stick().chkDouble->setChecked(true);
              stickWith("120", v, &frmStickCurves::cmdDrawIt);
              stick().chkDouble->setChecked(false);
-         }, "Distance", {"12abc"}},
+         }, "Distance", {}},
         {"stick distance, printed rhombus", [](const QString& v) {
              stick().chkDouble->setChecked(true);
              stickWith("120", v, &frmStickCurves::cmdPrintIt);
              stick().chkDouble->setChecked(false);
-         }, "Distance", {"12abc"}},
-        {"stick angle, Draw It", [](const QString& v) { stickWith(qPrintable(v), ".5", &frmStickCurves::cmdDrawIt); }, "Angle Error", {"12abc"}},
-        {"stick angle, Print It", [](const QString& v) { stickWith(qPrintable(v), ".5", &frmStickCurves::cmdPrintIt); }, "Angle Error", {"12abc"}},
+         }, "Distance", {}},
+        {"stick angle, Draw It", [](const QString& v) { stickWith(qPrintable(v), ".5", &frmStickCurves::cmdDrawIt); }, "Angle Error", {}},
+        {"stick angle, Print It", [](const QString& v) { stickWith(qPrintable(v), ".5", &frmStickCurves::cmdPrintIt); }, "Angle Error", {}},
         // Below 10 degrees the series is empty: the window is only cleared.
         {"stick angle, MultiDrawing1", [](const QString& v) { stickWith(qPrintable(v), ".5", &frmStickCurves::cmdAnimate); }, "Angle Error",
-         {"-1e30", "-32769", "0", "", "abc", "-5", "1e-30", "0.0001", "12abc"}},
+         {"-1e30", "-32769", "0", "-5", "1e-30", "0.0001"}},
         {"stick angle, label", [](const QString& v) {
              stick().txtAngle->setText(v);
              RunHandler([] { stick().lblAngle_MouseDown(1, 0, 10, 10); });
@@ -142,7 +146,7 @@ const std::vector<Probe>& probes() {
         {"art tics, Change Colors", [](const QString& v) { artFresh(v); art().cmdCycle->click(); }, "Number of tics", kDrawnTics},
         {"art tics, Octagon3", [](const QString& v) { artFresh(v); RunHandler([] { art().mnuOcta3_Click(); }); }, "Number of tics", kDrawnTics},
         {"art tics, Tetrahedron2", [](const QString& v) { artFresh(v); RunHandler([] { art().mnutetra2_Click(); }); }, "Number of tics", kDrawnTics},
-        {"art tics, Print It", [](const QString& v) { artFresh(v); art().cmdPrintIt->click(); }, "Number of tics", {"-5", "12abc"}},
+        {"art tics, Print It", [](const QString& v) { artFresh(v); art().cmdPrintIt->click(); }, "Number of tics", {"-5"}},
         {"art x, set position", [](const QString& v) {
              artFresh("15");
              art().txtX->setText(v);
@@ -155,15 +159,15 @@ const std::vector<Probe>& probes() {
              art().txtY->setText(v);
              RunHandler([] { art().lblSetPos_Click(); });
          }, "Coordinate Error", kInside, false},
-        {"explode Start", [](const QString& v) { explodeWith(&frmExplodeIt::txtStart, v, &frmExplodeIt::optScalar); }, "Start", kEvery},
-        {"explode End", [](const QString& v) { explodeWith(&frmExplodeIt::txtEnd, v, &frmExplodeIt::optRight); }, "End", kEvery},
-        {"explode Start, Up", [](const QString& v) { explodeWith(&frmExplodeIt::txtStart, v, &frmExplodeIt::optUp); }, "Start", kEvery},
-        {"explode Steps", [](const QString& v) { explodeWith(&frmExplodeIt::txtSteps, v, &frmExplodeIt::optScalar); }, "Steps", {"5000", "12abc"}},
-        {"explode Steps, Up", [](const QString& v) { explodeWith(&frmExplodeIt::txtSteps, v, &frmExplodeIt::optUp); }, "Steps", {"12abc"}},
-        {"explode r11", [](const QString& v) { explodeWith(&frmExplodeIt::txtr11, v, &frmExplodeIt::optMultiplier); }, "Multiplier", kEvery},
-        {"explode r12", [](const QString& v) { explodeWith(&frmExplodeIt::txtr12, v, &frmExplodeIt::optMultiplier); }, "Multiplier", kEvery},
-        {"explode r21", [](const QString& v) { explodeWith(&frmExplodeIt::txtr21, v, &frmExplodeIt::optMultiplier); }, "Multiplier", kEvery},
-        {"explode r22", [](const QString& v) { explodeWith(&frmExplodeIt::txtr22, v, &frmExplodeIt::optMultiplier); }, "Multiplier", kEvery},
+        {"explode Start", [](const QString& v) { explodeWith(&frmExplodeIt::txtStart, v, &frmExplodeIt::optScalar); }, "Start", kNumbers},
+        {"explode End", [](const QString& v) { explodeWith(&frmExplodeIt::txtEnd, v, &frmExplodeIt::optRight); }, "End", kNumbers},
+        {"explode Start, Up", [](const QString& v) { explodeWith(&frmExplodeIt::txtStart, v, &frmExplodeIt::optUp); }, "Start", kNumbers},
+        {"explode Steps", [](const QString& v) { explodeWith(&frmExplodeIt::txtSteps, v, &frmExplodeIt::optScalar); }, "Steps", {"5000"}},
+        {"explode Steps, Up", [](const QString& v) { explodeWith(&frmExplodeIt::txtSteps, v, &frmExplodeIt::optUp); }, "Steps", {}},
+        {"explode r11", [](const QString& v) { explodeWith(&frmExplodeIt::txtr11, v, &frmExplodeIt::optMultiplier); }, "Multiplier", kNumbers},
+        {"explode r12", [](const QString& v) { explodeWith(&frmExplodeIt::txtr12, v, &frmExplodeIt::optMultiplier); }, "Multiplier", kNumbers},
+        {"explode r21", [](const QString& v) { explodeWith(&frmExplodeIt::txtr21, v, &frmExplodeIt::optMultiplier); }, "Multiplier", kNumbers},
+        {"explode r22", [](const QString& v) { explodeWith(&frmExplodeIt::txtr22, v, &frmExplodeIt::optMultiplier); }, "Multiplier", kNumbers},
         {"explode interval", [](const QString& v) {
              gInterval = v;
              explodeWith(&frmExplodeIt::txtStart, ".5", &frmExplodeIt::optScalar);
@@ -185,7 +189,9 @@ TEST_P(TypedValues, EndInADrawingOrInTheFieldsOwnMessage) {
             if (b.title != QLatin1String(p.title)) continue;
             ++refusals;
             if (p.quotesTyped) {
-                EXPECT_TRUE(b.prompt.contains('"' + QString::fromLatin1(value) + '"')) << b.prompt.toStdString();
+                const bool quoted = b.prompt.contains('"' + QString::fromLatin1(value) + '"') ||
+                                    (!*value && b.prompt.contains("an empty field"));
+                EXPECT_TRUE(quoted) << b.prompt.toStdString();
             }
         }
         const bool accepted = std::find_if(p.accepted.begin(), p.accepted.end(),

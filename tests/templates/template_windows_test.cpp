@@ -1,6 +1,7 @@
 // The five template windows: their frame, preview, print and info boxes.
 #include "net_calls.h"
 #include "platform/dialogs.h"
+#include "platform/lengths.h"
 #include "platform/printer.h"
 #include "templates/frmGreatDodeca.h"
 #include "templates/frmHalfCube.h"
@@ -258,6 +259,9 @@ TEST_F(Templates, ChangeRedrawsOnlyWithinEachWindowsRange) {
         {"frmHalfCube", "0.29", 231},        // 0.29 x 800 is a hair below 232
         {"frmHalfCube", "1.5in", 1200},      {"frmHalfCube", "0", -1},
         {"frmHalfCube", "-1", -1},           {"frmHalfCube", "abc", -1},
+        {"frmHalfCube", "1,5", 1200},        {"frmHalfCube", "3,81 cm", 1200},
+        {"frmHalfCube", "25.4mm", 800},      {"frmHalfCube", "1 1/2", 1200},
+        {"frmHalfCube", "10 cm", 3149},      {"frmHalfCube", "1.5 feet", -1},
         // Accepted, but no net fits the window: it says so instead.
         {"frmOneSixthCube", "4.9", -1},      {"frmOneSixthCube", "5", -1},
         {"frmRhombiCube", "4", -1},          {"frmRhombiCube", "4.01", -1},
@@ -275,9 +279,11 @@ TEST_F(Templates, ChangeRedrawsOnlyWithinEachWindowsRange) {
         Type(*w, c.text);
         if (c.L < 0) {
             EXPECT_TRUE(drawn.empty()) << c.window << " " << c.text;
-            // A length past the window's range is said so in the preview
-            // area; one that is no length leaves the window clear.
-            EXPECT_EQ(Plain(w->canvas()), Val(c.text) <= 0) << c.window << " " << c.text;
+            // A length past the window's range, or text that is no length,
+            // is said so in the preview area; a length of 0 or less leaves
+            // the window clear.
+            const auto typed = ReadLength(QString::fromLatin1(c.text));
+            EXPECT_EQ(Plain(w->canvas()), typed && typed->inches <= 0) << c.window << " " << c.text;
         } else {
             EXPECT_EQ(drawn, std::vector<int>{c.L}) << c.window << " " << c.text;
         }
@@ -410,7 +416,7 @@ TEST_F(Templates, LengthsWhoseNetsDoNotFitAreRefusedWithTheLargestThatDoes) {
         const char* text;
     } cases[] = {{"frmHalfCube", "2.342"}, {"frmHalfCube", "3"}, {"frmOneSixthCube", "4.9"},
                  {"frmRhombiCube", "2.1"}, {"frmRhombiDodec", "1.9"}, {"frmGreatDodeca", "3"},
-                 {"frmHalfCube", "1e300"}, {"frmHalfCube", "&HFFFF"}};
+                 {"frmHalfCube", "1e300"}, {"frmHalfCube", "6 cm"},   {"frmGreatDodeca", "80 mm"}};
     const auto checkRow = [&](const auto& c) {
         page.clear();
         boxes.clear();
@@ -420,9 +426,10 @@ TEST_F(Templates, LengthsWhoseNetsDoNotFitAreRefusedWithTheLargestThatDoes) {
         EXPECT_TRUE(page.calls().empty());
         ASSERT_EQ(boxes.size(), 1u);
         const int most = w.FitOnPage(page, 40000).most;
+        const Unit unit = ReadLength(QString::fromLatin1(c.text))->unit;
         EXPECT_EQ(boxes[0].prompt, QStringLiteral("A side length of \"%1\" does not fit this paper. The largest side "
-                                                  "length that prints a whole net on it is %2 inches.")
-                                       .arg(QString::fromLatin1(c.text), InchesText(most, false)));
+                                                  "length that prints a whole net on it is %2.")
+                                       .arg(QString::fromLatin1(c.text), LengthWords(most, false, unit)));
         EXPECT_EQ(boxes[0].title, "Side Length");
     };
     for (const auto& c : cases) {
@@ -477,14 +484,14 @@ TEST_F(Templates, EveryAcceptedLengthPrintsAWholeNetAndTheBoundsAreTheMessages) 
             expectWholeNet(most);
             for (int L = most + 1; L <= most + 40; ++L) {
                 print(L);
-                expectRefused(L, QStringLiteral("largest side length that prints a whole net on it is %1 inches")
-                                     .arg(InchesText(most, false)));
+                expectRefused(L, QStringLiteral("largest side length that prints a whole net on it is %1")
+                                     .arg(LengthWords(most, false, Unit::Inch)));
             }
             print(least);
             expectWholeNet(least);
             print(least - 1);
-            expectRefused(least - 1, QStringLiteral("smallest side length that works is %1 inch")
-                                         .arg(InchesText(least, true)));
+            expectRefused(least - 1, QStringLiteral("smallest side length that works is %1")
+                                         .arg(LengthWords(least, true, Unit::Inch)));
             if (paper[0] != 11520) continue;
             // No empty page between: every twip near the top, a sample below.
             // Close above the smallest, an odd length's tighter rows may

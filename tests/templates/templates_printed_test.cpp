@@ -84,7 +84,7 @@ TEST(TemplatesPrinted, LargestHalfCubeFillsThePageAndOneStepMoreIsRefused) {
     gp::RecordingCanvas letter(11520, 15120);
     const int most = gp::Instance<gp::frmHalfCube>().FitOnPage(letter, 40000).most;
     gp::Instance<gp::frmHalfCube>().Unload();
-    const QString largest = gp::InchesText(most, false);
+    const QString largest = gp::LengthNumber(most, false, gp::Unit::Inch);
     const e2e::ProbeRun r = e2e::PrintQueue::Shared().Run("letter", {"halfcube", "txtLeng=" + largest});
     ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
     ASSERT_EQ(r.jobs.size(), 1u);
