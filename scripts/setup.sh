@@ -26,13 +26,14 @@ build_packages=(
 )
 # Tests: GoogleTest and Google Benchmark, a private CUPS scheduler, page
 # rendering and checking, the desktop entry, software-centre entry and
-# package checks, and the screen reader's view of the windows (a display
-# and the accessibility bus on a private session bus).
+# package checks (cpack runs file and dpkg-shlibdeps to find the package's
+# dependencies), and the screen reader's view of the windows (a display and
+# the accessibility bus on a private session bus).
 test_packages=(
     libgtest-dev libbenchmark-dev
     cups cups-client cups-daemon
     poppler-utils qpdf
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev file
     xvfb xauth dbus-daemon libglib2.0-bin at-spi2-core python3-pyatspi
 )
 

@@ -1,4 +1,5 @@
 #include "platform/dialog_boxes.h"
+#include "support/between_tests.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -9,5 +10,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     gp::InstallSystemDialogBoxes();
     ::testing::InitGoogleTest(&argc, argv);
+    support::ResetWindowsState();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new support::AfterEachTest(support::ResetWindowsState));
     return RUN_ALL_TESTS();
 }

@@ -2,9 +2,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
+
+#include <chrono>
+#include <optional>
 
 namespace gp {
 
@@ -13,12 +15,20 @@ int depth = 0;
 bool shown = false;
 unsigned ticks = 0;
 namespace {
-QElapsedTimer started;  // of the innermost handler
-int shownAt = 0;        // the depth that set the cursor
+std::function<std::int64_t()> clockHook;  // empty: the steady clock
+std::optional<std::int64_t> started;  // when the innermost handler's work began
+int shownAt = 0;                      // the depth that set the cursor
+
+std::int64_t now() {
+    if (clockHook) return clockHook();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+void start() { started = now(); }
 } // namespace
 
 void check() {
-    if (started.isValid() && started.elapsed() >= BusyScope::kDelayMs) ShowBusy();
+    if (started && now() - *started >= BusyScope::kDelayMs) ShowBusy();
 }
 } // namespace busy_detail
 
@@ -41,7 +51,7 @@ void watchEventLoop() {
     watched = d;
     QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] { hideBusy(); });
     QObject::connect(d, &QAbstractEventDispatcher::awake, d, [] {
-        if (depth > 0) started.start();
+        if (depth > 0) start();
     });
 }
 } // namespace
@@ -50,7 +60,7 @@ BusyScope::BusyScope() {
     watchEventLoop();
     ++depth;
     ticks = 0;
-    started.start();
+    start();
 }
 
 BusyScope::~BusyScope() {
@@ -58,8 +68,8 @@ BusyScope::~BusyScope() {
     --depth;
     // Time spent in a nested handler (a box the user answered) is not the
     // outer handler's work.
-    if (depth > 0) started.start();
-    else started.invalidate();
+    if (depth > 0) start();
+    else started.reset();
 }
 
 int BusyScope::Depth() { return depth; }
@@ -69,6 +79,11 @@ void ShowBusy() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     shown = true;
     shownAt = depth;
+}
+
+void SetBusyClock(std::function<std::int64_t()> now) {
+    clockHook = std::move(now);
+    if (started) start();
 }
 
 } // namespace gp

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 
 namespace gp {
 
@@ -36,5 +38,9 @@ inline void NoteWork() {
 // Work that is known to take a while (sending a page) shows the busy cursor
 // at once.
 void ShowBusy();
+
+// Tests run the busy cursor on a clock of their own, in milliseconds from
+// any start; nullptr gives it the steady clock back.
+void SetBusyClock(std::function<std::int64_t()> now);
 
 } // namespace gp

@@ -364,7 +364,7 @@ QPageLayout SystemPrinter::layout(int orientation) {
 }
 
 // Once per page: the print service's word on the default queue and its
-// paper, and the one printer object of the run set to them.
+// paper, and the page's printer object set to them.
 const SystemPrinter::Setup& SystemPrinter::setUp() {
     if (setup_) return *setup_;
     const bool toFolder = !PdfFolder().isEmpty();
@@ -412,11 +412,14 @@ const SystemPrinter::Setup& SystemPrinter::setUp() {
     s.target = toFolder ? Target::PdfFolder : s.printerName.isEmpty() ? Target::OfferPdf : Target::Printer;
     setup_ = s;
     // Sizes read by a handler that then draws nothing must not stand for a
-    // later page: the set-up lasts until the event loop runs again.
-    if (QCoreApplication::instance())
-        QTimer::singleShot(0, QCoreApplication::instance(), [this] {
+    // later page: the set-up lasts until the event loop runs again. The
+    // call goes with the printer if the printer goes first.
+    if (QCoreApplication::instance()) {
+        if (!lifetime_) lifetime_ = std::make_unique<QObject>();
+        QTimer::singleShot(0, lifetime_.get(), [this] {
             if (!started_) setup_.reset();
         });
+    }
     return *setup_;
 }
 
@@ -623,18 +626,22 @@ void SystemPrinter::paintPage(QPainter& painter, double k, QRectF clipTwips) {
 
 void SystemPrinter::sendToPrinter() {
     const QString name = setup_->printerName;
-    printer_->setPageLayout(pageLayout_);
-    printer_->setDocName(JobTitle());
-    printer_->setCreator(QStringLiteral("Grid Pages"));
+    // Qt's print engine keeps what the last painter left (its transform,
+    // brush, clip) for the next one on the same printer object: each page
+    // gets a printer object of its own, so nothing reaches the next page.
+    const std::unique_ptr<QPrinter> printer = std::move(printer_);
+    printer->setPageLayout(pageLayout_);
+    printer->setDocName(JobTitle());
+    printer->setCreator(QStringLiteral("Grid Pages"));
     QPainter painter;
-    if (!painter.begin(printer_.get()))
+    if (!painter.begin(printer.get()))
         throw RuntimeError(QStringLiteral("Printer error: the page could not be started on \"") + name +
                            QStringLiteral("\".") + kFix);
     const QRectF area = pageLayout_.paintRect(QPageLayout::Point);
-    paintPage(painter, printer_->resolution() / 1440.0, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
+    paintPage(painter, printer->resolution() / 1440.0, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
     painter.end();
     // Qt hands the job to the print system and drops its answer; read it here.
-    if (printer_->printerState() == QPrinter::Error || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    if (printer->printerState() == QPrinter::Error || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
         const ipp_status_t status = cupsLastError();
         if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL) throw serviceDown();
         throw RuntimeError(QStringLiteral("Printer error: the page could not be sent to \"") + name +

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class QObject;
 class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
@@ -17,7 +18,8 @@ class QPrinter;
 namespace gp {
 
 // The system's default printer as a Canvas. One object serves the whole
-// run, so what a page sets (width, font, orientation) stays for the next.
+// run, so what a page sets (width, font, orientation) stays for the next;
+// nothing else does: each page is painted on a Qt printer of its own.
 // The printer is set up once per page, at the first reading of the scale
 // sizes or the first drawing call; the page is held until EndDoc sends it,
 // so a page cut short by an error sends nothing. With no printer set up the
@@ -84,6 +86,8 @@ private:
     std::vector<std::uint32_t> outlineSizes_;
     bool inCell_ = false;
     std::vector<Op> cell_;
+    // Owns the deferred drop of an unused set-up, which must not outlive us.
+    std::unique_ptr<QObject> lifetime_;
 };
 
 // The Printer every window prints on. Tests put a recording canvas in its

@@ -9,8 +9,10 @@ namespace gp {
 namespace {
 // A 24-bit linear congruential generator: small, fast and repeatable for a
 // given seed, which is all the drawings need.
-std::uint32_t state = 0x50000;
-}
+constexpr std::uint32_t kStart = 0x50000;
+std::uint32_t state = kStart;
+std::function<Single()> timerHook;
+} // namespace
 
 Single Rnd() {
     state = (state * 0x43FD43FDu + 0xC39EC3u) & 0xFFFFFFu;
@@ -27,8 +29,13 @@ void Randomize(double seed) {
 }
 
 Single Timer() {
+    if (timerHook) return timerHook();
     const QTime now = QTime::currentTime();
     return static_cast<Single>(now.msecsSinceStartOfDay() / 1000.0);
 }
+
+void SetTimerHook(std::function<Single()> hook) { timerHook = std::move(hook); }
+
+void ResetRandom() { state = kStart; }
 
 } // namespace gp

@@ -1,6 +1,8 @@
 #pragma once
 #include "numbers.h"
 
+#include <functional>
+
 namespace gp {
 
 // The next pseudo-random Single in [0, 1).
@@ -9,5 +11,10 @@ Single Rnd();
 void Randomize(double seed);
 // Seconds since midnight.
 Single Timer();
+// Tests fix the time Timer reads, and with it the seeds drawn from it;
+// nullptr gives the clock back.
+void SetTimerHook(std::function<Single()> hook);
+// The generator as the program starts it.
+void ResetRandom();
 
 } // namespace gp

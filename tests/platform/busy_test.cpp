@@ -5,12 +5,14 @@
 #include "platform/event_boundary.h"
 #include "platform/runtime_error.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 using namespace gp;
 
@@ -21,13 +23,30 @@ bool busyShown() {
     return c && c->shape() == Qt::WaitCursor;
 }
 
-// Draws on a canvas for at least ms milliseconds.
+// The busy cursor's clock, moved on only by the test: how fast the machine
+// is makes no difference.
+struct TestClock {
+    TestClock() { SetBusyClock([this] { return ms; }); }
+    ~TestClock() { SetBusyClock(nullptr); }
+    std::int64_t ms = 1000;
+};
+TestClock* testClock = nullptr;
+
+// Draws on a canvas while ms milliseconds pass, with plenty of drawing
+// calls in each.
 void drawFor(Canvas& c, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
+    for (int t = 0; t < ms; ++t) {
+        ++testClock->ms;
         for (int i = 0; i < 100; ++i) c.Line(kStartGiven, 0, 0, 100, i);
+    }
 }
+
+class BusyCursor : public ::testing::Test {
+protected:
+    BusyCursor() { testClock = &clock; }
+    ~BusyCursor() override { testClock = nullptr; }
+    TestClock clock;
+};
 
 struct BoxCapture {
     BoxCapture() {
@@ -44,7 +63,7 @@ struct BoxCapture {
 
 } // namespace
 
-TEST(BusyCursor, LongWorkShowsItAndTheHandlerBoundaryTakesItBack) {
+TEST_F(BusyCursor, LongWorkShowsItAndTheHandlerBoundaryTakesItBack) {
     RecordingCanvas c;
     const struct { const char* what; int ms; bool busy; } cases[] = {
         {"a quick handler", 5, false},
@@ -62,7 +81,7 @@ TEST(BusyCursor, LongWorkShowsItAndTheHandlerBoundaryTakesItBack) {
     }
 }
 
-TEST(BusyCursor, GoesBeforeTheMessageOfARunTimeError) {
+TEST_F(BusyCursor, GoesBeforeTheMessageOfARunTimeError) {
     BoxCapture boxes;
     RecordingCanvas c;
     RunHandler([&] {
@@ -75,7 +94,7 @@ TEST(BusyCursor, GoesBeforeTheMessageOfARunTimeError) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TEST(BusyCursor, WaitingForTheUserIsNoWork) {
+TEST_F(BusyCursor, WaitingForTheUserIsNoWork) {
     // A handler that waits in the event loop (as a box does) is idle meanwhile:
     // a busy cursor shown before goes, and the wait does not count towards it.
     RecordingCanvas c;
@@ -84,7 +103,11 @@ TEST(BusyCursor, WaitingForTheUserIsNoWork) {
         drawFor(c, 2 * BusyScope::kDelayMs);
         EXPECT_TRUE(busyShown());
         QEventLoop wait;
-        QTimer::singleShot(2 * BusyScope::kDelayMs, &wait, &QEventLoop::quit);
+        // The time goes by while the loop is blocked.
+        QObject during;
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &during,
+                         [&] { clock.ms += 2 * BusyScope::kDelayMs; });
+        QTimer::singleShot(10, &wait, &QEventLoop::quit);
         wait.exec();
         EXPECT_FALSE(busyShown());
         drawFor(c, BusyScope::kDelayMs / 4);
@@ -97,7 +120,7 @@ TEST(BusyCursor, WaitingForTheUserIsNoWork) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TEST(BusyCursor, SendingAPageShowsItAtOnceAndNestedHandlersKeepTheStackBalanced) {
+TEST_F(BusyCursor, SendingAPageShowsItAtOnceAndNestedHandlersKeepTheStackBalanced) {
     RecordingCanvas page;
     bool atSend = false, afterInner = false;
     RunHandler([&] {

@@ -1,7 +1,16 @@
 #include "support/print_queue.h"
 #include "support/scoped.h"
 
+#include "platform/printer.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cups/cups.h>
 #include <gtest/gtest.h>
+
+#include <new>
+#include <sys/mman.h>
+#include <unistd.h>
 
 // The printer's faults, met through the real program and a private print
 // system: each is a message that says what is wrong, and no page comes out.
@@ -63,4 +72,28 @@ TEST(PrinterArea, IsTheDefaultPapersPrintableAreaAndReadingItPrintsNothing) {
         EXPECT_TRUE(r.output.contains(c.expected)) << c.queue << ": " << r.output.toStdString();
         EXPECT_TRUE(r.jobs.empty()) << "reading the area started a job";
     }
+}
+
+// Reading the page size leaves a drop of the set-up for when the event loop
+// runs next. A printer that is gone by then (one a handler made for itself)
+// must not be touched: its memory is made unreadable here, so any touch
+// ends the test program.
+TEST(PrinterLife, ASetUpDropLeftByAPrinterThatIsGoneTouchesNothing) {
+    auto& q = e2e::PrintQueue::Shared();
+    qputenv("CUPS_SERVER", q.socket().toLocal8Bit());
+    qputenv("PRINTER", "letter");
+    cupsSetServer(q.socket().toLocal8Bit().constData());
+    QTemporaryDir folder;
+    gp::SetPdfFolder(folder.path());
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const size_t size = (sizeof(gp::SystemPrinter) + page - 1) / page * page;
+    void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(memory, MAP_FAILED);
+    auto* printer = new (memory) gp::SystemPrinter;
+    EXPECT_GT(printer->ScaleWidth(), 10000);
+    printer->~SystemPrinter();
+    ASSERT_EQ(mprotect(memory, size, PROT_NONE), 0);
+    QCoreApplication::processEvents();
+    munmap(memory, size);
+    gp::SetPdfFolder(QString());
 }

@@ -9,12 +9,15 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 namespace e2e {
 
@@ -76,8 +79,11 @@ std::vector<QString> PrintQueue::jobFiles(const QString& queue) const {
     std::vector<QString> files;
     if (queue.isEmpty()) return files;
     const QDir d(dir_ + QStringLiteral("/out-") + queue);
-    for (const QString& f : d.entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name))
-        files.push_back(d.filePath(f));
+    QStringList names = d.entryList({QStringLiteral("job-*.pdf")}, QDir::Files);
+    // In the order the jobs came: job-9 before job-10.
+    auto number = [](const QString& name) { return name.mid(4, name.size() - 8).toInt(); };
+    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) { return number(a) < number(b); });
+    for (const QString& f : names) files.push_back(d.filePath(f));
     return files;
 }
 
@@ -109,8 +115,19 @@ ProbeRun PrintQueue::Run(const QString& queue, const QStringList& probeArgs) {
                     QStringLiteral("LPDEST=") + queue};
     ProbeRun r = runProbe(env, probeArgs);
     waitIdle(queue);
+    std::vector<QString> fresh;
     for (const QString& f : jobFiles(queue))
-        if (!seen.count(f)) r.jobs.push_back(ReadJob(f));
+        if (!seen.count(f)) fresh.push_back(f);
+    // A long run's jobs are read a few at a time, each by programs of its own.
+    r.jobs.resize(fresh.size());
+    std::atomic<size_t> next{0};
+    auto reader = [&] {
+        for (size_t i; (i = next++) < fresh.size();) r.jobs[i] = ReadJob(fresh[i]);
+    };
+    std::vector<std::thread> readers;
+    for (size_t t = 1; t < std::min<size_t>(4, fresh.size()); ++t) readers.emplace_back(reader);
+    reader();
+    for (std::thread& t : readers) t.join();
     return r;
 }
 
@@ -229,6 +246,7 @@ Job ReadJob(const QString& pdfPath) {
             const qsizetype s = all.indexOf("stream\n", at);
             const qsizetype e = all.indexOf("endstream", s);
             if (s < 0 || e < 0) break;
+            j.content += all.mid(s + 7, e - s - 7);
             const auto segs = readSegments(all.mid(s + 7, e - s - 7), j.paperPoints.height());
             j.segments.insert(j.segments.end(), segs.begin(), segs.end());
             at = e;

@@ -27,12 +27,13 @@ struct Job {
     QString text;        // pdftotext's reading of the page
     QString title;       // the job's name in the queue
     std::vector<Segment> segments;
+    QByteArray content;  // the pages' drawing operators, uncompressed
 };
 
 struct ProbeRun {
     int exitCode = -1;
     QString output;             // what print_probe wrote, "MSGBOX: ..." lines among it
-    std::vector<Job> jobs;      // the jobs the queue received during the run
+    std::vector<Job> jobs;      // the jobs the queue received during the run, in order
     QStringList messages() const;  // the message boxes shown
 };
 

@@ -4,6 +4,7 @@
 #include "grids/frmTriangle.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "platform/random.h"
 #include "platform/runtime_error.h"
 #include "templates/frmRhombiCube.h"
 
@@ -115,6 +116,29 @@ probe::Register pdfFolder("pdf-folder", [](const probe::Fields& f) {
     gp::SetPdfFolder(f.at("folder"));
     const int pages = f.count("pages") ? f.at("pages").toInt() : 1;
     for (int i = 0; i < pages; ++i) printTriangles();
+});
+
+// What the Printer keeps from one page for the next (its width and font),
+// written out as "KEPT width font size".
+probe::Register keptState("kept", [](const probe::Fields&) {
+    gp::Canvas& p = gp::Printer();
+    std::printf("KEPT %d %s %g\n", p.DrawWidth(), qPrintable(p.FontName()), p.FontSize());
+});
+
+// Sets what the Printer keeps, as an earlier page would have left it:
+// keep width=2 font=Georgia size=14.
+probe::Register keepState("keep", [](const probe::Fields& f) {
+    gp::Canvas& p = gp::Printer();
+    if (f.count("width")) p.SetDrawWidth(f.at("width").toInt());
+    if (f.count("font")) p.SetFontName(f.at("font"));
+    if (f.count("size")) p.SetFontSize(f.at("size").toDouble());
+});
+
+// The time of day stands still at seconds=..., so the colours a page
+// draws from it come out alike in every run.
+probe::Register stillClock("clock", [](const probe::Fields& f) {
+    const gp::Single at = f.at("seconds").toFloat();
+    gp::SetTimerHook([at] { return at; });
 });
 
 } // namespace

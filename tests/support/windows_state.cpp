@@ -1,0 +1,86 @@
+#include "between_tests.h"
+
+#include "platform/form.h"
+#include "platform/printer.h"
+#include "platform/program_end.h"
+#include "settle.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPointer>
+#include <cups/cups.h>
+
+namespace support {
+
+namespace {
+
+// The print system this process was started with; a test may point it
+// at a private scheduler of its own.
+struct PrintSystem {
+    QByteArray server = qgetenv("CUPS_SERVER"), printer = qgetenv("PRINTER"), dest = qgetenv("LPDEST");
+    bool hasServer = qEnvironmentVariableIsSet("CUPS_SERVER"), hasPrinter = qEnvironmentVariableIsSet("PRINTER"),
+         hasDest = qEnvironmentVariableIsSet("LPDEST");
+};
+
+const PrintSystem& startingPrintSystem() {
+    static const PrintSystem start;
+    return start;
+}
+
+void restore(const char* name, bool set, const QByteArray& value) {
+    if (set) qputenv(name, value);
+    else qunsetenv(name);
+}
+
+} // namespace
+
+void UnloadAllWindows() {
+    // The main menu's unloading ends the program, which must not happen here.
+    gp::SetEndProgramHook([] {});
+    for (int round = 0; round < 3; ++round) {
+        std::vector<QPointer<QWidget>> tops;
+        for (QWidget* w : QApplication::topLevelWidgets()) tops.emplace_back(w);
+        bool any = false;
+        for (const QPointer<QWidget>& w : tops) {
+            if (!w) continue;
+            if (auto* d = qobject_cast<QDialog*>(w.data()); d && d->isVisible()) {
+                d->reject();
+                any = true;
+            } else if (auto* f = dynamic_cast<gp::Form*>(w.data())) {
+                f->Unload();
+                any = true;
+            }
+        }
+        Settle();
+        if (!any) break;
+    }
+    gp::SetEndProgramHook(nullptr);
+    gp::ResetProgramEnding();
+}
+
+void ResetWindowsState() {
+    startingPrintSystem();  // read before the first test can change it
+    ResetPagesState();
+    UnloadAllWindows();
+    gp::WindowCanvas::EndAllPainting();
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+
+    gp::SetPrinter(nullptr);
+    gp::SetPdfFolder(QString());
+    gp::Canvas& printer = gp::Printer();
+    printer.Abort();
+    printer.SetDrawWidth(1);
+    printer.SetForeColor(0);
+    printer.SetFontName(QStringLiteral("Arial"));
+    printer.SetFontSize(10);
+    printer.SetOrientation(1);
+
+    const PrintSystem& start = startingPrintSystem();
+    restore("CUPS_SERVER", start.hasServer, start.server);
+    restore("PRINTER", start.hasPrinter, start.printer);
+    restore("LPDEST", start.hasDest, start.dest);
+    cupsSetServer(nullptr);
+}
+
+} // namespace support
