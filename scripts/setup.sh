@@ -15,10 +15,10 @@ case "${1:-}" in
     *) fail "unknown option '$1' (use --tests or nothing)" ;;
 esac
 
-# Running: Qt's widgets, printing and the X11/Wayland platform (libqt6gui6),
-# CUPS, and the Liberation fonts that stand in for Arial and Arial Narrow.
+# Running: Qt's widgets and the X11/Wayland platform (libqt6gui6), CUPS,
+# and the Liberation fonts that stand in for Arial and Arial Narrow.
 run_packages=(
-    libqt6widgets6 libqt6gui6 libqt6printsupport6 libcups2 fonts-liberation
+    libqt6widgets6 libqt6gui6 libcups2 fonts-liberation
 )
 build_packages=(
     g++ cmake ninja-build pkg-config gzip

@@ -25,6 +25,7 @@ std::int64_t now() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 void start() { started = now(); }
+int waits = 0;                        // BusyWait scopes alive
 } // namespace
 
 void check() {
@@ -49,7 +50,9 @@ void watchEventLoop() {
     QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
     if (!d || d == watched) return;
     watched = d;
-    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] { hideBusy(); });
+    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] {
+        if (waits == 0) hideBusy();
+    });
     QObject::connect(d, &QAbstractEventDispatcher::awake, d, [] {
         if (depth > 0) start();
     });
@@ -73,6 +76,14 @@ BusyScope::~BusyScope() {
 }
 
 int BusyScope::Depth() { return depth; }
+
+BusyWait::BusyWait() {
+    watchEventLoop();
+    ++waits;
+    ShowBusy();
+}
+
+BusyWait::~BusyWait() { --waits; }
 
 void ShowBusy() {
     if (depth == 0 || shown || !qGuiApp) return;

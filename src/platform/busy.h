@@ -43,4 +43,15 @@ void ShowBusy();
 // any start; nullptr gives it the steady clock back.
 void SetBusyClock(std::function<std::int64_t()> now);
 
+// While it lives, a handler that runs the event loop to wait for another
+// program (not for the user) shows the busy cursor, also while the loop
+// waits for events.
+class BusyWait {
+public:
+    BusyWait();
+    ~BusyWait();
+    BusyWait(const BusyWait&) = delete;
+    BusyWait& operator=(const BusyWait&) = delete;
+};
+
 } // namespace gp

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -80,8 +81,21 @@ QString SystemInputBox(const QString& prompt, const QString& title, const QStrin
     return dlg.exec() == QDialog::Accepted ? edit->text() : QString();
 }
 
-QString SystemSaveFileBox(const QString& title, const QString& suggested) {
-    return QFileDialog::getSaveFileName(Owner(), title, suggested, QStringLiteral("PDF files (*.pdf)"));
+QString SystemSaveFileBox(const QString& title, const QString& suggested, const QString& suffix) {
+    QFileDialog box(Owner(), title);
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    box.setFileMode(QFileDialog::AnyFile);
+    if (!suffix.isEmpty()) {
+        box.setNameFilter(suffix.toUpper() + QStringLiteral(" files (*.") + suffix + QLatin1Char(')'));
+        box.setDefaultSuffix(suffix);
+    }
+    // The caller asks about the name with its suffix, and may refuse it.
+    box.setOption(QFileDialog::DontConfirmOverwrite);
+    box.setDirectory(QFileInfo(suggested).absolutePath());
+    box.selectFile(QFileInfo(suggested).fileName());
+    if (box.exec() != QDialog::Accepted) return {};
+    const QStringList chosen = box.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.front();
 }
 
 } // namespace

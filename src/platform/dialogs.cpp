@@ -29,9 +29,9 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     return {};
 }
 
-QString SaveFileBox(const QString& title, const QString& suggested) {
-    if (saveHook) return saveHook(title, suggested);
-    if (system.saveFileBox) return system.saveFileBox(title, suggested);
+QString SaveFileBox(const QString& title, const QString& suggested, const QString& suffix) {
+    if (saveHook) return saveHook(title, suggested, suffix);
+    if (system.saveFileBox) return system.saveFileBox(title, suggested, suffix);
     return {};
 }
 

@@ -19,16 +19,19 @@ int MsgBox(const QString& prompt, int buttons = kOkOnly, const QString& title = 
 QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {},
                  int xpos = -1, int ypos = -1);
 
-// Modal file box asking where to save a PDF file; suggested is the name it
-// starts on. The chosen path, or "" on Cancel.
-QString SaveFileBox(const QString& title, const QString& suggested);
+// Modal file box asking where to save a file; suggested is the name it
+// starts on, and suffix (as "pdf") is added to a name typed without one,
+// so that the box itself works with the name that will be written. It does
+// not ask about replacing: its caller does. The chosen path, or "" on
+// Cancel.
+QString SaveFileBox(const QString& title, const QString& suggested, const QString& suffix);
 
 // Tests answer the boxes themselves instead of showing them.
 using MsgBoxHook = std::function<int(const QString& prompt, int buttons, const QString& title)>;
 // The hook also learns where the box would stand (twips, negative: the system's place).
 using InputBoxHook = std::function<QString(const QString& prompt, const QString& title, const QString& defaultText,
                                            int xpos, int ypos)>;
-using SaveFileBoxHook = std::function<QString(const QString& title, const QString& suggested)>;
+using SaveFileBoxHook = std::function<QString(const QString& title, const QString& suggested, const QString& suffix)>;
 void SetMsgBoxHook(MsgBoxHook hook);
 void SetSaveFileBoxHook(SaveFileBoxHook hook);
 void SetInputBoxHook(InputBoxHook hook);

@@ -9,6 +9,7 @@
 #include "window_canvas.h"
 
 #include <new>
+#include <vector>
 
 namespace gp {
 
@@ -35,6 +36,23 @@ void Stopped(const QString& message) {
 
 } // namespace
 
+namespace {
+std::vector<std::function<void()>> afterHandlers;
+
+void runAfterHandlers() {
+    while (BusyScope::Depth() == 0 && !afterHandlers.empty()) {
+        std::function<void()> f = std::move(afterHandlers.front());
+        afterHandlers.erase(afterHandlers.begin());
+        f();
+    }
+}
+} // namespace
+
+void AfterHandlers(std::function<void()> f) {
+    afterHandlers.push_back(std::move(f));
+    runAfterHandlers();
+}
+
 void RunHandler(const std::function<void()>& handler) {
     // Once the program is ending, no handler runs any more.
     if (ProgramEnding()) return;
@@ -53,6 +71,7 @@ void RunHandler(const std::function<void()>& handler) {
     } catch (...) {
         Stopped(QStringLiteral("Run-time error: an unexpected fault stopped the command."));
     }
+    runAfterHandlers();
 }
 
 } // namespace gp

@@ -12,4 +12,8 @@ namespace gp {
 // nothing: this is the one place that decides so.
 void RunHandler(const std::function<void()>& handler);
 
+// Runs f once no handler is running any more: at once when none is, else
+// when the outermost one has ended.
+void AfterHandlers(std::function<void()> f);
+
 } // namespace gp

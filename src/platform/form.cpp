@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "dialog_boxes.h"
 #include "input_codes.h"
+#include "service_wait.h"
 #include "twips.h"
 
 #include <QAbstractButton>
@@ -94,7 +95,17 @@ void Form::closeEvent(QCloseEvent* e) {
     // Unloaded: the next opening starts from the design values.
     if (onUnload_) onUnload_();
     onUnload_ = nullptr;
-    deleteLater();
+    if (!WaitingOffWindowThread()) {
+        deleteLater();
+        return;
+    }
+    // A command of this window is still waiting on the print service and
+    // goes on afterwards: the window goes now, and is freed only once that
+    // command has ended.
+    hide();
+    AfterHandlers([self = QPointer<Form>(this)] {
+        if (self) self->deleteLater();
+    });
 }
 
 void Form::hideEvent(QHideEvent* e) {

@@ -1,27 +1,24 @@
 #include "printer.h"
 
 #include "dialogs.h"
+#include "page_titles.h"
 #include "paint_ops.h"
+#include "pdf_page.h"
+#include "print_service.h"
 #include "runtime_error.h"
+#include "save_target.h"
 #include "segment_merge.h"
+#include "whole_file.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QCoreApplication>
-
-#include <cups/cups.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,79 +35,26 @@ enum OpKind : std::uint8_t { kSegment, kDot, kText, kOutline };
 const QString kFix = QStringLiteral(
     " Set up a printer in the system's printer settings, make it the default printer, and try again.");
 
-struct QueueState {
-    bool serviceDown = false;
-    QString name;  // empty: no default printer
-    bool stopped = false, rejecting = false;
-};
-
-// Asks the print system directly before each page: Qt says nothing when a
-// queue is stopped or refuses jobs, and falls back to a PDF file when there
-// is no printer at all.
-QueueState askPrintService() {
-    QueueState q;
-    cups_dest_t* d = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-    if (!d) {
-        // No default: either none is set up or the service does not answer;
-        // the full list tells them apart.
-        cups_dest_t* dests = nullptr;
-        const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-        const ipp_status_t status = cupsLastError();
-        q.serviceDown = n == 0 && status > IPP_STATUS_OK_EVENTS_COMPLETE && status != IPP_STATUS_ERROR_NOT_FOUND;
-        cupsFreeDests(n, dests);
-        return q;
-    }
-    q.name = QString::fromLocal8Bit(d->name);
-    const char* state = cupsGetOption("printer-state", d->num_options, d->options);
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", d->num_options, d->options);
-    q.stopped = state && QByteArray(state) == "5";
-    q.rejecting = accepting && QByteArray(accepting) == "false";
-    cupsFreeDests(1, d);
-    return q;
-}
-
-struct QueuePaper {
-    QPageSize size;      // invalid when the queue does not say
-    int resolution = 0;  // the finest, dots per inch; 0 when the queue does not say
-};
-
-// The queue's default paper and finest resolution, from one small question
-// to the print system. A paper's self-describing name ends in its size, as
-// in "na_letter_8.5x11in".
-QueuePaper queuePaper(const QString& queue) {
-    char uri[HTTP_MAX_URI];
-    const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toLocal8Bit();  // without an instance
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s", name.constData());
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    static const char* const wanted[] = {"media-default", "printer-resolution-supported"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    QueuePaper out;
-    QString media;
-    if (ipp_attribute_t* a = response ? ippFindAttribute(response, "media-default", IPP_TAG_ZERO) : nullptr)
-        if (const char* v = ippGetString(a, 0, nullptr)) media = QString::fromUtf8(v);
-    if (ipp_attribute_t* a = response ? ippFindAttribute(response, "printer-resolution-supported", IPP_TAG_RESOLUTION) : nullptr)
-        for (int i = 0; i < ippGetCount(a); ++i) {
-            int y = 0;
-            ipp_res_t units = IPP_RES_PER_INCH;
-            const int x = ippGetResolution(a, i, &y, &units);
-            out.resolution = std::max(out.resolution, units == IPP_RES_PER_INCH ? x : qRound(x * 2.54));
-        }
-    ippDelete(response);
-    static const QRegularExpression size(QStringLiteral("_(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)(in|mm)$"));
-    const QRegularExpressionMatch m = size.match(media);
-    if (m.hasMatch())
-        out.size = QPageSize(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                             m.captured(3) == QLatin1String("in") ? QPageSize::Inch : QPageSize::Millimeter, QString(),
-                             QPageSize::FuzzyMatch);
-    return out;
-}
-
 RuntimeError serviceDown() {
     return RuntimeError(QStringLiteral(
         "Printer error: the print service (CUPS) is not running. Start it, for example with "
         "\"sudo systemctl start cups\", and try again."));
+}
+
+RuntimeError noAnswer() {
+    return RuntimeError(QStringLiteral(
+        "Printer error: the print service (CUPS) is not answering: it took the request and gave no reply. Restart "
+        "it, for example with \"sudo systemctl restart cups\", and try again."));
+}
+
+// A question the print system did not answer as asked; what it said
+// otherwise follows what.
+RuntimeError serviceFault(const ServiceReply& r, const QString& what) {
+    switch (r.answer) {
+    case ServiceAnswer::NotRunning: return serviceDown();
+    case ServiceAnswer::NoAnswer: return noAnswer();
+    default: return RuntimeError(QStringLiteral("Printer error: ") + what + QStringLiteral(" (") + r.error + QStringLiteral(")."));
+    }
 }
 
 // Text is measured at the printer's own resolution.
@@ -128,13 +72,6 @@ QFontMetricsF printerMetrics(const QString& name, double size, int dpi) {
 QPageSize localPaper() {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
                                                                               : QPageSize(QPageSize::A4);
-}
-
-QString fileNameFor(const QString& title) {
-    QString base = title;
-    base.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")), QStringLiteral("_"));
-    base = base.trimmed();
-    return base.isEmpty() ? Canvas::DefaultJobTitle() : base;
 }
 
 double cross(QPointF o, QPointF a, QPointF b) {
@@ -356,23 +293,20 @@ std::vector<QPointF> CellOutline(const std::vector<QLineF>& lines, double maxSte
 QPageLayout SystemPrinter::layout(int orientation) {
     const Setup& s = setUp();
     const auto o = orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    if (printer_ && s.printerName == printer_->printerName() && !s.printerName.isEmpty()) {
-        printer_->setPageOrientation(o);
-        return printer_->pageLayout();
-    }
-    return QPageLayout(s.pageSize, o, QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+    return QPageLayout(s.pageSize, o, s.margins, QPageLayout::Point);
 }
 
 // Once per page: the print service's word on the default queue and its
-// paper, and the page's printer object set to them.
+// paper.
 const SystemPrinter::Setup& SystemPrinter::setUp() {
     if (setup_) return *setup_;
     const bool toFolder = !PdfFolder().isEmpty();
-    const QueueState q = askPrintService();
+    const QueueState q = AskDefaultQueue();
     Setup s;
-    const bool usable = !q.serviceDown && !q.name.isEmpty() && !q.stopped && !q.rejecting;
+    const bool answered = q.answer == ServiceAnswer::Answered;
+    const bool usable = answered && !q.name.isEmpty() && !q.stopped && !q.rejecting;
     if (!toFolder) {
-        if (q.serviceDown) throw serviceDown();
+        if (!answered) throw serviceFault(q, QStringLiteral("the print service (CUPS) could not name the default printer"));
         if (q.stopped)
             throw RuntimeError(QStringLiteral("Printer error: the printer \"") + q.name +
                                QStringLiteral("\" is stopped. Resume it in the system's printer settings and try again."));
@@ -381,28 +315,18 @@ const SystemPrinter::Setup& SystemPrinter::setUp() {
                                QStringLiteral("\" is not accepting jobs. Let it accept jobs in the system's printer settings and try again."));
     }
     if (usable) {
-        if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (printer_->printerName() != q.name) printer_->setPrinterName(q.name);
-        if (printer_->outputFormat() != QPrinter::NativeFormat || printer_->printerName() != q.name) {
-            if (!toFolder)
-                throw RuntimeError(QStringLiteral("Printer error: the default printer \"") + q.name +
-                                   QStringLiteral("\" cannot be used.") + kFix);
-        } else {
-            // Qt starts every printer on A4; the queue's own default paper is wanted.
-            QueuePaper paper = queuePaper(q.name);
-            if (!paper.size.isValid() || paper.resolution <= 0) {
-                // The queue's own description, dearer to read.
-                const QPrinterInfo info = QPrinterInfo::printerInfo(q.name);
-                if (!paper.size.isValid())
-                    paper.size = info.defaultPageSize().isValid() ? info.defaultPageSize() : QPageSize(QPageSize::A4);
-                const QList<int> res = info.supportedResolutions();
-                if (paper.resolution <= 0) paper.resolution = res.isEmpty() ? 600 : *std::max_element(res.begin(), res.end());
-            }
+        // The queue's own default paper and margins.
+        const QueuePaper paper = AskQueuePaper(q.name);
+        if (paper.answer == ServiceAnswer::Answered) {
             s.printerName = q.name;
-            s.pageSize = paper.size;
-            s.resolution = paper.resolution;
-            printer_->setPageSize(s.pageSize);
-            printer_->setResolution(s.resolution);
+            s.pageSize = paper.size.isValid() ? paper.size : QPageSize(QPageSize::A4);
+            s.resolution = paper.resolution > 0 ? paper.resolution : 600;
+            if (paper.hasMargins) s.margins = paper.margins;
+        } else if (!toFolder) {
+            if (paper.answer == ServiceAnswer::Failed)
+                throw RuntimeError(QStringLiteral("Printer error: the default printer \"") + q.name +
+                                   QStringLiteral("\" cannot be used (") + paper.error + QStringLiteral(").") + kFix);
+            throw serviceFault(paper, {});
         }
     }
     if (s.printerName.isEmpty()) {
@@ -624,59 +548,21 @@ void SystemPrinter::paintPage(QPainter& painter, double k, QRectF clipTwips) {
     }
 }
 
-void SystemPrinter::sendToPrinter() {
-    const QString name = setup_->printerName;
-    // Qt's print engine keeps what the last painter left (its transform,
-    // brush, clip) for the next one on the same printer object: each page
-    // gets a printer object of its own, so nothing reaches the next page.
-    const std::unique_ptr<QPrinter> printer = std::move(printer_);
-    printer->setPageLayout(pageLayout_);
-    printer->setDocName(JobTitle());
-    printer->setCreator(QStringLiteral("Grid Pages"));
-    QPainter painter;
-    if (!painter.begin(printer.get()))
-        throw RuntimeError(QStringLiteral("Printer error: the page could not be started on \"") + name +
-                           QStringLiteral("\".") + kFix);
+QByteArray SystemPrinter::renderPage() {
     const QRectF area = pageLayout_.paintRect(QPageLayout::Point);
-    paintPage(painter, printer->resolution() / 1440.0, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
-    painter.end();
-    // Qt hands the job to the print system and drops its answer; read it here.
-    if (printer->printerState() == QPrinter::Error || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        const ipp_status_t status = cupsLastError();
-        if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL) throw serviceDown();
-        throw RuntimeError(QStringLiteral("Printer error: the page could not be sent to \"") + name +
-                           QStringLiteral("\" (") + QString::fromLocal8Bit(cupsLastErrorString()) + QStringLiteral(")."));
-    }
+    const double k = setup_->resolution / 1440.0;
+    QByteArray pdf = RenderPdfPage(pageLayout_, setup_->resolution, JobTitle(), [&](QPainter& painter) {
+        paintPage(painter, k, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
+    });
+    if (pdf.isEmpty()) throw RuntimeError(QStringLiteral("Printer error: the page could not be started."));
+    return pdf;
 }
 
-void SystemPrinter::sendToPdf(const QString& path) {
-    QFile file(path);
-    // A new file only: never write over one that is there.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw RuntimeError(QStringLiteral("The page could not be saved as \"") + QDir::toNativeSeparators(path) +
-                           QStringLiteral("\" (") + file.errorString() + QStringLiteral(")."));
-    {
-        QPdfWriter writer(&file);
-        writer.setPageLayout(pageLayout_);
-        writer.setResolution(setup_->resolution);
-        writer.setTitle(JobTitle());
-        writer.setCreator(QStringLiteral("Grid Pages"));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.remove();
-            throw RuntimeError(QStringLiteral("The page could not be saved as \"") + QDir::toNativeSeparators(path) +
-                               QStringLiteral("\"."));
-        }
-        const QRectF area = pageLayout_.paintRect(QPageLayout::Point);
-        paintPage(painter, setup_->resolution / 1440.0, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
-        painter.end();
-    }
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        const QString why = file.errorString();
-        file.remove();
-        throw RuntimeError(QStringLiteral("The page could not be saved as \"") + QDir::toNativeSeparators(path) +
-                           QStringLiteral("\" (") + why + QStringLiteral(")."));
-    }
+void SystemPrinter::sendToPrinter() {
+    const QString name = setup_->printerName;
+    const ServiceReply r = SendPdfJob(name, JobTitle(), renderPage(), pageLayout_);
+    if (r.answer != ServiceAnswer::Answered)
+        throw serviceFault(r, QStringLiteral("the page could not be sent to \"") + name + QLatin1Char('"'));
 }
 
 void SystemPrinter::DoEndDoc() {
@@ -691,33 +577,31 @@ void SystemPrinter::DoEndDoc() {
     switch (setup_->target) {
     case Target::Printer: sendToPrinter(); break;
     case Target::PdfFolder: {
-        const QDir dir(PdfFolder());
-        if (!dir.exists())
+        const QString folder = PdfFolder();
+        if (!QDir(folder).exists())
             throw RuntimeError(QStringLiteral("The page could not be saved: the folder \"") +
-                               QDir::toNativeSeparators(PdfFolder()) + QStringLiteral("\" does not exist."));
-        const QString base = fileNameFor(JobTitle());
-        for (int n = 1;; ++n) {
-            const QString path = dir.filePath(QStringLiteral("%1 %2.pdf").arg(base).arg(n));
-            if (QFileInfo::exists(path)) continue;
-            sendToPdf(path);
-            break;
-        }
+                               QDir::toNativeSeparators(folder) + QStringLiteral("\" does not exist."));
+        QString why;
+        if (WriteNewNumberedFile(folder, FileNameFromTitle(JobTitle()), QStringLiteral(".pdf"), renderPage(), &why)
+                .isEmpty())
+            throw RuntimeError(QStringLiteral("The page could not be saved in the folder \"") +
+                               QDir::toNativeSeparators(folder) + QStringLiteral("\" (") + why +
+                               QStringLiteral("). Nothing was written there."));
         break;
     }
     case Target::OfferPdf: {
         if (MsgBox(QStringLiteral("There is no default printer set up. Save the page as a PDF file instead?"),
                    kYesNo) != kYes)
             break;
-        const QString suggested = QDir(QDir::homePath()).filePath(fileNameFor(JobTitle()) + QStringLiteral(".pdf"));
-        QString path = SaveFileBox(QStringLiteral("Save the Page as PDF"), suggested);
+        const QString suggested =
+            QDir(QDir::homePath()).filePath(FileNameFromTitle(JobTitle()) + QStringLiteral(".pdf"));
+        const QString path = ChooseSaveFile(QStringLiteral("Save the Page as PDF"), suggested, QStringLiteral("pdf"));
         if (path.isEmpty()) break;
-        if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-        // The file box has asked before replacing a file.
-        if (QFileInfo(path).isFile() && !QFile::remove(path))
-            throw RuntimeError(QStringLiteral("The page could not be saved as \"") + QDir::toNativeSeparators(path) +
-                               QStringLiteral("\": the file there cannot be replaced."));
-        sendToPdf(path);
-        MsgBox(QStringLiteral("The page was saved as \"") + QDir::toNativeSeparators(path) + QStringLiteral("\"."));
+        const QString shown = QDir::toNativeSeparators(path);
+        if (const QString why = ReplaceFileWhole(path, renderPage()); !why.isEmpty())
+            throw RuntimeError(QStringLiteral("The page could not be saved as \"") + shown + QStringLiteral("\" (") + why +
+                               QStringLiteral("). Nothing there was changed."));
+        MsgBox(QStringLiteral("The page was saved as \"") + shown + QStringLiteral("\"."));
         break;
     }
     }

@@ -12,8 +12,6 @@
 
 class QObject;
 class QPainter;
-class QPagedPaintDevice;
-class QPrinter;
 
 namespace gp {
 
@@ -64,6 +62,7 @@ private:
         Target target = Target::Printer;
         QString printerName;
         QPageSize pageSize;
+        QMarginsF margins{18, 18, 18, 18};  // points; most printers keep a quarter inch
         int resolution = 600;
     };
 
@@ -72,11 +71,10 @@ private:
     void startPage();
     void flushCell();
     void paintPage(QPainter& painter, double k, QRectF clipTwips);
+    QByteArray renderPage();  // the page as a PDF document
     void sendToPrinter();
-    void sendToPdf(const QString& path);
     void clearPage();
 
-    std::unique_ptr<QPrinter> printer_;
     std::optional<Setup> setup_;
     bool started_ = false;
     QPageLayout pageLayout_;

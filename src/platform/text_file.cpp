@@ -3,8 +3,10 @@
 #include "runtime_error.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -28,6 +30,53 @@ RuntimeError TooLarge(const QString& path, qint64 maxBytes) {
     return AccessError(path, QStringLiteral("larger than ") + QString::number(maxBytes) + QStringLiteral(" bytes"));
 }
 
+bool writeAllAt(int fd, const QByteArray& bytes, off_t at) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), at + done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+struct Descriptor {
+    int fd;
+    ~Descriptor() { ::close(fd); }
+};
+
+// Writes over a file that cannot be replaced, never losing what it held:
+// the new content goes after the old first, so that a full disk or a size
+// limit stops it before anything old is touched; only then does it go to
+// the start, and the file is cut to its length. A failure on the way puts
+// the old content back.
+void WriteInPlace(const QString& path, const QByteArray& bytes) {
+    // Non-blocking: a pipe put under the name meanwhile opens at once and
+    // is refused below, instead of waiting for a reader.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw AccessError(path, ErrnoText(errno));
+    const Descriptor closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw AccessError(path, ErrnoText(errno));
+    if (!S_ISREG(st.st_mode)) throw AccessError(path, kNotRegular);
+    const off_t old = st.st_size;
+    QByteArray head(qsizetype(std::min<off_t>(old, bytes.size())), Qt::Uninitialized);
+    if (::pread(fd, head.data(), size_t(head.size()), 0) != head.size()) throw AccessError(path, ErrnoText(errno));
+    if (!writeAllAt(fd, bytes, old) || ::fsync(fd) != 0) {
+        const int err = errno;
+        (void)::ftruncate(fd, old);
+        throw AccessError(path, ErrnoText(err));
+    }
+    if (!writeAllAt(fd, bytes, 0) || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0) {
+        const int err = errno;
+        if (writeAllAt(fd, head, 0)) (void)::ftruncate(fd, old);
+        throw AccessError(path, ErrnoText(err));
+    }
+}
+
 } // namespace
 
 TextFile::TextFile() = default;
@@ -36,6 +85,8 @@ TextFile::~TextFile() { Abandon(); }
 void TextFile::Abandon() {
     if (out_) out_->cancelWriting();
     out_.reset();
+    inPlace_ = false;
+    inPlaceBytes_.clear();
     in_.clear();
     pos_ = 0;
     reading_ = false;
@@ -51,11 +102,16 @@ void TextFile::OpenOutput(const QString& path) {
     if (existed && !S_ISREG(old.st_mode)) throw AccessError(path, kNotRegular);
 
     auto out = std::make_unique<QSaveFile>(path);
-    // A file that may be written in a folder that may not: write it in place.
-    out->setDirectWriteFallback(true);
     // Unbuffered: a write that fails must fail where the save file sees it,
     // not in a flush at commit, which would store the shortened file.
-    if (!out->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw AccessError(path, out->errorString());
+    if (!out->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // A file that may be written in a folder that may not: in place.
+        const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+        if (!existed || ::access(folder.constData(), W_OK | X_OK) == 0) throw AccessError(path, out->errorString());
+        inPlace_ = true;
+        path_ = path;
+        return;
+    }
     if (existed) {
         struct stat now {};
         if (::fstat(out->handle(), &now) != 0) {
@@ -117,9 +173,15 @@ void TextFile::OpenInput(const QString& path, qint64 maxBytes) {
     path_ = path;
 }
 
-bool TextFile::IsOpen() const { return out_ != nullptr || reading_; }
+bool TextFile::IsOpen() const { return out_ != nullptr || inPlace_ || reading_; }
 
 void TextFile::Close() {
+    if (inPlace_) {
+        const QByteArray bytes = std::move(inPlaceBytes_);
+        Abandon();
+        WriteInPlace(path_, bytes);
+        return;
+    }
     if (!out_) {
         Abandon();
         return;
@@ -136,8 +198,12 @@ void TextFile::Close() {
 }
 
 void TextFile::PrintNumber(double v) {
-    if (!out_) throw RuntimeError(QStringLiteral("Bad file mode"));
+    if (!out_ && !inPlace_) throw RuntimeError(QStringLiteral("Bad file mode"));
     const QByteArray line = (Str(v) + QStringLiteral(" \r\n")).toLatin1();
+    if (inPlace_) {
+        inPlaceBytes_ += line;
+        return;
+    }
     if (out_->write(line) != line.size())
         throw RuntimeError(QStringLiteral("Device I/O error: ") + out_->errorString());
 }

@@ -16,7 +16,10 @@ namespace gp {
 // Output goes to a new file that takes the name only when Close succeeds,
 // so a failed or abandoned write leaves what was there before. Only
 // regular files are read or replaced: a device, a pipe or a folder under
-// the name is refused without being opened for writing.
+// the name is refused without being opened for writing. In a folder that
+// takes no new file, a file there that may be written is written in place
+// at Close, and only once the new content has room: until then the old
+// content stays as it was.
 class TextFile {
 public:
     TextFile();
@@ -46,6 +49,8 @@ private:
 
     QString path_;
     std::unique_ptr<QSaveFile> out_;
+    bool inPlace_ = false;  // output held in inPlaceBytes_ until Close
+    QByteArray inPlaceBytes_;
     QByteArray in_;
     qsizetype pos_ = 0;
     bool reading_ = false;

@@ -257,7 +257,7 @@ TEST(DebianPackage, InstallsTheSameTreeAndDependsOnWhatTheProgramNeeds) {
     const QString depends = control.section("Depends: ", 1).section('\n', 0, 0);
     QStringList names;
     for (const QString& d : depends.split(',', Qt::SkipEmptyParts)) names << d.trimmed().section(' ', 0, 0);
-    for (const char* needed : {"libqt6widgets6", "libqt6gui6", "libqt6printsupport6", "libqt6core6", "libcups2",
+    for (const char* needed : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libcups2",
                                "fonts-liberation"})
         EXPECT_TRUE(names.contains(needed)) << needed << " missing from: " << depends.toStdString();
     for (const QString& n : names)

@@ -258,15 +258,16 @@ TEST(PrintedPage, WithNoPrinterThePageCanBeSavedAsAPdfFile) {
     ASSERT_EQ(printed.jobs.size(), 1u);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("page"));
+    const QString path = dir.filePath(QStringLiteral("page.pdf"));
     const e2e::ProbeRun yes = q.Run("", {"pdf-offer", "answer=yes", "path=" + path});
     ASSERT_EQ(yes.messages().size(), 2) << yes.output.toStdString();
     EXPECT_TRUE(yes.messages()[0].contains("no default printer")) << yes.output.toStdString();
-    EXPECT_EQ(yes.messages()[1], "The page was saved as \"" + path + ".pdf\".");
-    // The file box starts on a name taken from the page's title.
-    const QRegularExpression suggested(QStringLiteral("FILEBOX: .+/[^/]+\\.pdf\\n"));
+    EXPECT_EQ(yes.messages()[1], "The page was saved as \"" + path + "\".");
+    // The file box starts on a name taken from the page's title, and adds
+    // ".pdf" to a name typed without it.
+    const QRegularExpression suggested(QStringLiteral("FILEBOX: .+/[^/]+\\.pdf \\(pdf\\)\\n"));
     EXPECT_TRUE(suggested.match(yes.output).hasMatch()) << yes.output.toStdString();
-    const e2e::Job saved = e2e::ReadJob(path + ".pdf");
+    const e2e::Job saved = e2e::ReadJob(path);
     EXPECT_EQ(saved.pages, 1);
     EXPECT_NEAR(saved.paperPoints.width(), printed.jobs[0].paperPoints.width(), 0.5);
     EXPECT_NEAR(saved.paperPoints.height(), printed.jobs[0].paperPoints.height(), 0.5);

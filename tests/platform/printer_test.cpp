@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <cups/cups.h>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <new>
@@ -96,4 +97,51 @@ TEST(PrinterLife, ASetUpDropLeftByAPrinterThatIsGoneTouchesNothing) {
     QCoreApplication::processEvents();
     munmap(memory, size);
     gp::SetPdfFolder(QString());
+}
+
+namespace {
+
+// The milliseconds in a probe's line "<prefix> after N ms...", or -1.
+long long millisAfter(const QString& output, const QString& prefix) {
+    const QRegularExpression re(QRegularExpression::escape(prefix) + QStringLiteral(" after (\\d+) ms"));
+    const QRegularExpressionMatch m = re.match(output);
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
+} // namespace
+
+// A print service that takes the request and never answers (stopped with
+// SIGSTOP) is a message within seconds, while the window stays busy and
+// answers only what leaves it: a second Print It pressed meanwhile starts
+// nothing.
+TEST(PrinterFaults, AHungServiceIsAMessageWithinSecondsAndTheWindowStillLeaves) {
+    auto& q = e2e::PrintQueue::Shared();
+    const struct { const char* what; const char* action; bool stallFirst; bool stillLoaded; } cases[] = {
+        {"hung before the page, Exit", "exit", true, true},
+        {"hung before the page, close box", "close", true, false},
+        {"hung while the page is sent, Exit", "exit", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList args{"print-while-stalled", QStringLiteral("action=") + c.action};
+        if (!c.stallFirst) args << QStringLiteral("stop=%1").arg(q.pid());
+        const e2e::ProbeRun r = q.RunStalled("letter", args, c.stallFirst);
+        const std::string out = r.output.toStdString();
+        EXPECT_EQ(r.output.count("MSGBOX"), 1) << out;
+        EXPECT_TRUE(r.output.contains("the print service (CUPS) is not answering")) << out;
+        EXPECT_FALSE(r.output.contains("not running")) << out;
+        const long long message = millisAfter(r.output, "MSGBOX"), answered = millisAfter(r.output, "answered");
+        EXPECT_GT(message, 0) << out;
+        EXPECT_LE(message, 10000) << out;
+        EXPECT_GT(answered, 0) << out;
+        EXPECT_LT(answered, message - 1000) << "the window answered while the print waited: " << out;
+        EXPECT_TRUE(r.output.contains("shown 0")) << out;
+        EXPECT_TRUE(r.output.contains("busy: 1")) << out;
+        EXPECT_TRUE(r.output.contains(c.stillLoaded ? "loaded 1" : "loaded 0")) << out;
+        EXPECT_TRUE(r.jobs.empty()) << "nothing was printed once the service went on";
+    }
+    // And it prints again once the service answers.
+    const e2e::ProbeRun again = q.Run("letter", {"triangle"});
+    EXPECT_TRUE(again.messages().isEmpty()) << again.output.toStdString();
+    EXPECT_EQ(again.jobs.size(), 1u);
 }

@@ -5,6 +5,8 @@
 #include "platform/recording_canvas.h"
 #include "stringart/String2File.h"
 #include "stringart/frmString2.h"
+#include "support/files.h"
+#include "support/scoped.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +20,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <fcntl.h>
 #include <grp.h>
 #include <mutex>
+#include <optional>
+#include <csignal>
+#include <sys/wait.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
@@ -102,28 +109,10 @@ struct Box {
     QString title;
 };
 
-struct stat statOf(const QString& path) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) st.st_mode = 0;
-    return st;
-}
-
-struct stat lstatOf(const QString& path) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) st.st_mode = 0;
-    return st;
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
+using support::BytesOf;
+using support::LstatOf;
+using support::StatOf;
+using support::WriteFile;
 
 QByteArray fileOf(int nextPt, const std::vector<ArtPoint>& pts) {
     auto line = [](int v) { return (v < 0 ? QByteArray::number(v) : " " + QByteArray::number(v)) + " \r\n"; };
@@ -208,7 +197,7 @@ TEST_F(String2Files, OpenRefusesWhatIsNoDrawingFileAtOnce) {
          [&] {
              // A drawing at its head, so that only the size is wrong with it.
              const QString p = file("huge");
-             writeFile(p, fileOf(6, Triangle1Points()));
+             WriteFile(p, fileOf(6, Triangle1Points()));
              EXPECT_TRUE(QFile::resize(p, 100 << 20));
              return p;
          }},
@@ -236,7 +225,7 @@ TEST_F(String2Files, OpenRefusesWhatIsNoDrawingFileAtOnce) {
         SCOPED_TRACE(c.what);
         checkRow(c);
     }
-    EXPECT_TRUE(S_ISFIFO(statOf(file("fifo")).st_mode));
+    EXPECT_TRUE(S_ISFIFO(StatOf(file("fifo")).st_mode));
 
     // The window goes on working: a save and an open straight after.
     form.mnuCube_Click();
@@ -269,7 +258,7 @@ TEST_F(String2Files, SaveRefusesNonFilesAndKeepsWhatItReplaces) {
              EXPECT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0);
              return p;
          },
-         false, [](const QString& p) { EXPECT_TRUE(S_ISFIFO(lstatOf(p).st_mode)); }},
+         false, [](const QString& p) { EXPECT_TRUE(S_ISFIFO(LstatOf(p).st_mode)); }},
         {"a device node",
          [&] {
              // The null device's numbers, under a name of the test's own.
@@ -278,13 +267,13 @@ TEST_F(String2Files, SaveRefusesNonFilesAndKeepsWhatItReplaces) {
          },
          false,
          [](const QString& p) {
-             const struct stat st = lstatOf(p);
+             const struct stat st = LstatOf(p);
              EXPECT_TRUE(S_ISCHR(st.st_mode));
              EXPECT_EQ(st.st_rdev, makedev(1, 3));
          }},
         {"a hard link",
          [&] {
-             writeFile(file("first"), kOldDrawing);
+             WriteFile(file("first"), kOldDrawing);
              EXPECT_EQ(link(QFile::encodeName(file("first")).constData(),
                             QFile::encodeName(file("second")).constData()),
                        0);
@@ -293,27 +282,27 @@ TEST_F(String2Files, SaveRefusesNonFilesAndKeepsWhatItReplaces) {
          true,
          // Split: the named link takes the new drawing, the other keeps the old.
          [&](const QString& p) {
-             EXPECT_EQ(bytesOf(p), drawing);
-             EXPECT_EQ(bytesOf(file("first")), kOldDrawing);
-             EXPECT_EQ(statOf(p).st_nlink, 1u);
-             EXPECT_EQ(statOf(file("first")).st_nlink, 1u);
+             EXPECT_EQ(BytesOf(p), drawing);
+             EXPECT_EQ(BytesOf(file("first")), kOldDrawing);
+             EXPECT_EQ(StatOf(p).st_nlink, 1u);
+             EXPECT_EQ(StatOf(file("first")).st_nlink, 1u);
          }},
         {"a symbolic link",
          [&] {
-             writeFile(file("target"), kOldDrawing);
+             WriteFile(file("target"), kOldDrawing);
              EXPECT_TRUE(QFile::link(file("target"), file("link")));
              return file("link");
          },
          true,
          [&](const QString& p) {
-             EXPECT_TRUE(S_ISLNK(lstatOf(p).st_mode));
-             EXPECT_EQ(bytesOf(file("target")), drawing);
+             EXPECT_TRUE(S_ISLNK(LstatOf(p).st_mode));
+             EXPECT_EQ(BytesOf(file("target")), drawing);
          }},
         // Root may write a file of mode 444; anyone else may not.
         {"a file of mode 444, owned by nobody",
          [&] {
              const QString p = file("r444");
-             writeFile(p, kOldDrawing);
+             WriteFile(p, kOldDrawing);
              if (root) {
                  EXPECT_EQ(chown(QFile::encodeName(p).constData(), 65534, 65534), 0);
              }
@@ -322,11 +311,11 @@ TEST_F(String2Files, SaveRefusesNonFilesAndKeepsWhatItReplaces) {
          },
          root,
          [&](const QString& p) {
-             const struct stat st = statOf(p);
+             const struct stat st = StatOf(p);
              EXPECT_EQ(st.st_mode & 07777, 0444u);
              EXPECT_EQ(st.st_uid, root ? 65534u : geteuid());
              EXPECT_EQ(st.st_gid, root ? 65534u : getegid());
-             EXPECT_EQ(bytesOf(p), root ? drawing : kOldDrawing);
+             EXPECT_EQ(BytesOf(p), root ? drawing : kOldDrawing);
          }},
     };
     for (const Case& c : cases) {
@@ -355,13 +344,13 @@ TEST_F(String2Files, SaveHonoursPermissionsAndWritesInPlaceInALockedFolder) {
     QDir(dir.path()).mkdir("open");
     QDir(dir.path()).mkdir("locked");
     const QString open = file("open"), locked = file("locked");
-    writeFile(open + "/readonly", kOldDrawing);
-    writeFile(locked + "/writable", kOldDrawing);
+    WriteFile(open + "/readonly", kOldDrawing);
+    WriteFile(locked + "/writable", kOldDrawing);
     chmod(QFile::encodeName(open + "/readonly").constData(), 0444);
     chmod(QFile::encodeName(locked + "/writable").constData(), 0666);
     chmod(QFile::encodeName(open).constData(), 0777);
     chmod(QFile::encodeName(locked).constData(), 0555);
-    const ino_t inPlace = statOf(locked + "/writable").st_ino;
+    const ino_t inPlace = StatOf(locked + "/writable").st_ino;
 
     struct Case {
         const char* what;
@@ -383,15 +372,117 @@ TEST_F(String2Files, SaveHonoursPermissionsAndWritesInPlaceInALockedFolder) {
         }
         EXPECT_TRUE(c.saves ? saved() : refused()) << (boxes.empty() ? "" : boxes[0].prompt.toStdString());
         EXPECT_EQ(QFile::exists(c.name), !c.after.isEmpty());
-        EXPECT_EQ(bytesOf(c.name), c.after);
+        EXPECT_EQ(BytesOf(c.name), c.after);
     }
-    EXPECT_EQ(statOf(locked + "/writable").st_ino, inPlace) << "written in place, not replaced";
-    EXPECT_EQ(statOf(locked + "/writable").st_mode & 07777, 0666u);
-    EXPECT_EQ(statOf(open + "/readonly").st_mode & 07777, 0444u);
+    EXPECT_EQ(StatOf(locked + "/writable").st_ino, inPlace) << "written in place, not replaced";
+    EXPECT_EQ(StatOf(locked + "/writable").st_mode & 07777, 0666u);
+    EXPECT_EQ(StatOf(open + "/readonly").st_mode & 07777, 0444u);
     EXPECT_EQ(QDir(locked).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"writable"}));
     EXPECT_EQ(QDir(open).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"readonly"}));
+}
+
+// In a folder that takes no new file the drawing is written over the old
+// one in place: the old drawing stays whole until the new one has room,
+// and a new drawing of any length replaces it exactly.
+TEST_F(String2Files, SaveInPlaceKeepsTheOldDrawingUntilTheNewOneHasRoom) {
+    const QByteArray drawing = fileOf(6, Triangle1Points());
+    std::vector<ArtPoint> many;
+    for (int i = 0; i < 200; ++i) many.push_back({-32768 + 300 * i, 32767 - 7 * i});
+    const QByteArray longer = fileOf(201, many);
+    QDir(dir.path()).mkdir("locked");
+    const QString locked = file("locked"), name = locked + "/Shape1";
+    struct Case {
+        const char* what;
+        QByteArray old;
+        long long limit;  // the most bytes a file may grow to; 0: no limit
+        bool saves;
+    } cases[] = {
+        {"a disk too full for the new drawing beside the old", kOldDrawing, kOldDrawing.size() + drawing.size() - 1,
+         false},
+        {"a disk with just room for both", kOldDrawing, kOldDrawing.size() + drawing.size(), true},
+        {"an old drawing longer than the new", longer, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        chmod(QFile::encodeName(locked).constData(), 0777);
+        WriteFile(name, c.old);
+        chmod(QFile::encodeName(name).constData(), 0666);
+        chmod(QFile::encodeName(locked).constData(), 0555);
+        const ino_t inode = StatOf(name).st_ino;
+        {
+            AsNobody other;
+            if (!other.ok()) GTEST_SKIP() << "cannot act as the user nobody here";
+            std::optional<support::ScopedFileSizeLimit> full;
+            if (c.limit) full.emplace(c.limit);
+            save(name, c.what);
+        }
+        EXPECT_TRUE(c.saves ? saved() : refused()) << (boxes.empty() ? "" : boxes[0].prompt.toStdString());
+        EXPECT_EQ(BytesOf(name), c.saves ? drawing : c.old);
+        EXPECT_EQ(StatOf(name).st_ino, inode);
+        EXPECT_EQ(QDir(locked).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"Shape1"}));
+    }
+}
+
+// A pipe swapped in for the file again and again while saves run in place:
+// no save waits on it, and the file always holds one whole drawing.
+TEST_F(String2Files, SaveInPlaceRefusesAPipeSwappedInWithoutWaiting) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs a second user: one swaps names in a folder the saver may not write";
+    const QByteArray drawing = fileOf(6, Triangle1Points());
+    QDir(dir.path()).mkdir("locked");
+    const QString locked = file("locked"), name = locked + "/Shape1", other = locked + "/other";
+    chmod(QFile::encodeName(locked).constData(), 0755);
+    WriteFile(name, kOldDrawing);
+    chmod(QFile::encodeName(name).constData(), 0666);
+    ASSERT_EQ(mkfifo(QFile::encodeName(other).constData(), 0666), 0);
+    const QByteArray a = QFile::encodeName(name), b = QFile::encodeName(other);
+    const pid_t swapper = fork();
+    ASSERT_GE(swapper, 0);
+    if (swapper == 0) {
+        // Ends with the test program, however that ends.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        for (;;) renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE);
+    }
+    // What the one of the two names that is the file holds.
+    auto fileContent = [&] {
+        for (;;)
+            for (const QByteArray& n : {a, b}) {
+                // Without waiting on the pipe, as the save itself.
+                const int fd = open(n.constData(), O_RDONLY | O_NONBLOCK);
+                QFile f;
+                struct stat st {};
+                if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                    f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+                    return f.readAll();
+                if (fd >= 0) close(fd);
+            }
+    };
+    int saves = 0, refusals = 0, broken = 0;
+    {
+        AsNobody user;
+        if (!user.ok()) {
+            kill(swapper, SIGKILL);
+            waitpid(swapper, nullptr, 0);
+            GTEST_SKIP() << "cannot act as the user nobody here";
+        }
+        for (int i = 0; i < 300; ++i) {
+            save(name, "a name swapped for a pipe");
+            saves += saved();
+            refusals += refused();
+            const QByteArray now = fileContent();
+            broken += now != kOldDrawing && now != drawing;
+        }
+    }
+    kill(swapper, SIGKILL);
+    waitpid(swapper, nullptr, 0);
+    std::printf("%d saves, %d refusals\n", saves, refusals);
+    EXPECT_EQ(saves + refusals, 300);
+    EXPECT_EQ(broken, 0);
+    EXPECT_GT(refusals, 0) << "the pipe was met";
+    const bool fileFirst = S_ISREG(LstatOf(name).st_mode);
+    EXPECT_TRUE(S_ISFIFO(LstatOf(fileFirst ? other : name).st_mode));
+    EXPECT_EQ(BytesOf(fileFirst ? name : other), saves ? drawing : kOldDrawing);
 }
 
 // Two windows saving different drawings under one name at the same moment,

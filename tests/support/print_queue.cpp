@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -99,21 +100,75 @@ void PrintQueue::waitIdle(const QString& queue) const {
     throw std::runtime_error("print queue did not finish its jobs");
 }
 
+const QStringList kProbeEnv{QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("HOME=/nonexistent-gridpages-home")};
+
 ProbeRun PrintQueue::runProbe(const QStringList& env, const QStringList& args) {
     ProbeRun r;
-    QStringList e = env;
-    e << QStringLiteral("QT_QPA_PLATFORM=offscreen") << QStringLiteral("HOME=/nonexistent-gridpages-home");
-    r.output = run(QStringLiteral(PRINT_PROBE), args, e, &r.exitCode);
+    r.output = run(QStringLiteral(PRINT_PROBE), args, env + kProbeEnv, &r.exitCode);
+    return r;
+}
+
+QStringList PrintQueue::probeEnv(const QString& queue) const {
+    // PRINTER names this process's default printer; "" leaves none at all.
+    return {QStringLiteral("CUPS_SERVER=") + socket(), QStringLiteral("PRINTER=") + queue,
+            QStringLiteral("LPDEST=") + queue};
+}
+
+qint64 PrintQueue::pid() const {
+    QFile f(dir_ + QStringLiteral("/cupsd.pid"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toLongLong() : -1;
+}
+
+std::vector<ProbeRun> PrintQueue::RunAtOnce(const QString& queue, const std::vector<QStringList>& probeArgs) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& kv : probeEnv(queue) + kProbeEnv)
+        env.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (const QStringList& args : probeArgs) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QStringLiteral(PRINT_PROBE), args);
+        if (!p->waitForStarted(10000)) throw std::runtime_error("cannot start print_probe");
+        running.push_back(std::move(p));
+    }
+    std::vector<ProbeRun> runs;
+    for (auto& p : running) {
+        p->waitForFinished(300000);
+        ProbeRun r;
+        r.exitCode = p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1;
+        r.output = QString::fromLocal8Bit(p->readAll());
+        runs.push_back(std::move(r));
+    }
+    waitIdle(queue);
+    return runs;
+}
+
+ProbeRun PrintQueue::RunStalled(const QString& queue, const QStringList& probeArgs, bool stallFirst) {
+    const std::vector<QString> before = jobFiles(queue);
+    const std::set<QString> seen(before.begin(), before.end());
+    const pid_t scheduler = pid_t(pid());
+    if (scheduler <= 0 || (stallFirst && ::kill(scheduler, SIGSTOP) != 0))
+        throw std::runtime_error("cannot stop the print scheduler");
+    struct GoOn {
+        pid_t p;
+        ~GoOn() { ::kill(p, SIGCONT); }
+    };
+    ProbeRun r;
+    {
+        const GoOn goOn{scheduler};
+        r = runProbe(probeEnv(queue), probeArgs);
+    }
+    waitIdle(queue);
+    for (const QString& f : jobFiles(queue))
+        if (!seen.count(f)) r.jobs.push_back(ReadJob(f));
     return r;
 }
 
 ProbeRun PrintQueue::Run(const QString& queue, const QStringList& probeArgs) {
     const std::vector<QString> before = jobFiles(queue);
     const std::set<QString> seen(before.begin(), before.end());
-    // PRINTER names this process's default printer; "" leaves none at all.
-    QStringList env{QStringLiteral("CUPS_SERVER=") + socket(), QStringLiteral("PRINTER=") + queue,
-                    QStringLiteral("LPDEST=") + queue};
-    ProbeRun r = runProbe(env, probeArgs);
+    ProbeRun r = runProbe(probeEnv(queue), probeArgs);
     waitIdle(queue);
     std::vector<QString> fresh;
     for (const QString& f : jobFiles(queue))

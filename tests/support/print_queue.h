@@ -48,6 +48,16 @@ public:
     ProbeRun Run(const QString& queue, const QStringList& probeArgs);
     // The same against a scheduler that does not answer.
     static ProbeRun RunWithoutScheduler(const QStringList& probeArgs);
+    // Several print_probe runs at the same time, one for each argument list.
+    std::vector<ProbeRun> RunAtOnce(const QString& queue, const std::vector<QStringList>& probeArgs);
+    // A run against the scheduler stopped (SIGSTOP), as a hung service that
+    // takes connections and answers nothing: stopped before the run when
+    // stallFirst, else left to the probe (its pid() passed on); either way
+    // it goes on once the run has ended.
+    ProbeRun RunStalled(const QString& queue, const QStringList& probeArgs, bool stallFirst);
+
+    // The scheduler's process.
+    qint64 pid() const;
 
     // Administrative commands on a queue (cupsdisable, cupsenable, cupsreject, cupsaccept).
     void Admin(const QString& command, const QString& queue);
@@ -58,6 +68,7 @@ public:
 private:
     PrintQueue();
     static ProbeRun runProbe(const QStringList& env, const QStringList& args);
+    QStringList probeEnv(const QString& queue) const;
     std::vector<QString> jobFiles(const QString& queue) const;
     void waitIdle(const QString& queue) const;
     QString dir_;

@@ -9,10 +9,20 @@
 #include "templates/frmRhombiCube.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -94,28 +104,94 @@ probe::Register stoppedAfterReading("stopped-after-reading", [](const probe::Fie
     QProcess::execute(QStringLiteral("/usr/sbin/cupsenable"), {queue});
 });
 
+// fsize=N limits the files the probe writes to N bytes, as a full disk
+// would: a write beyond it fails (with "File too large").
+void limitFileSize(const probe::Fields& f) {
+    if (!f.count("fsize")) return;
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlim_t n = f.at("fsize").toULongLong();
+    const rlimit limit{n, n};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::perror("setrlimit");
+}
+
 // The triangle page with no printer set up: the offer of a PDF file is
-// answered with answer=yes or no, and the file box with path=...
+// answered with answer=yes or no, the file box with path=... (once; after
+// that it is cancelled), and the question about replacing a file with
+// replace=yes or no.
 probe::Register pdfOffer("pdf-offer", [](const probe::Fields& f) {
     const QString answer = f.count("answer") ? f.at("answer") : QString();
+    const QString replace = f.count("replace") ? f.at("replace") : QString();
     const QString path = f.count("path") ? f.at("path") : QString();
-    gp::SetMsgBoxHook([answer](const QString& prompt, int buttons, const QString&) {
+    gp::SetMsgBoxHook([answer, replace](const QString& prompt, int buttons, const QString&) {
         std::printf("MSGBOX: %s\n", qPrintable(prompt));
-        if ((buttons & 7) == gp::kYesNo) return int(answer == "yes" ? gp::kYes : gp::kNo);
-        return int(gp::kOk);
+        if ((buttons & 7) != gp::kYesNo) return int(gp::kOk);
+        const QString& a = prompt.contains(QLatin1String("already exists")) ? replace : answer;
+        return int(a == "yes" ? gp::kYes : gp::kNo);
     });
-    gp::SetSaveFileBoxHook([path](const QString&, const QString& suggested) {
-        std::printf("FILEBOX: %s\n", qPrintable(suggested));
-        return path;
+    auto shown = std::make_shared<int>(0);
+    gp::SetSaveFileBoxHook([path, shown](const QString&, const QString& suggested, const QString& suffix) {
+        std::printf("FILEBOX: %s (%s)\n", qPrintable(suggested), qPrintable(suffix));
+        return (*shown)++ == 0 ? path : QString();
     });
+    limitFileSize(f);
     printTriangles();
 });
 
-// Every page into the folder=... as PDF files; pages=N triangle pages.
+// Every page into the folder=... as PDF files: pages=N triangle pages, or
+// the page=NAME of another probe page with the same fields.
 probe::Register pdfFolder("pdf-folder", [](const probe::Fields& f) {
     gp::SetPdfFolder(f.at("folder"));
     const int pages = f.count("pages") ? f.at("pages").toInt() : 1;
-    for (int i = 0; i < pages; ++i) printTriangles();
+    limitFileSize(f);
+    for (int i = 0; i < pages; ++i) {
+        if (f.count("page")) probe::Pages().at(f.at("page"))(f);
+        else printTriangles();
+    }
+});
+
+// A print while the print service does not answer (the test stops it, or
+// stop=PID is stopped once the page is begun, just before it is sent). At
+// 500 ms the user presses the window's Print It and then does
+// action=exit (its Exit button) or close (its close box), as input events.
+probe::Register stalled("print-while-stalled", [](const probe::Fields& f) {
+    const QString action = f.at("action");
+    const pid_t stop = f.count("stop") ? pid_t(f.at("stop").toInt()) : 0;
+    auto& w = gp::Instance<gp::frmTriangle>();
+    w.ShowModal();
+    QPointer<gp::Form> window(&w);
+    QElapsedTimer clock;
+    clock.start();
+    gp::SetMsgBoxHook([&](const QString& prompt, int, const QString&) {
+        std::printf("MSGBOX after %lld ms: %s\n", clock.elapsed(), qPrintable(prompt));
+        return int(gp::kOk);
+    });
+    QTimer::singleShot(500, [&] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        std::printf("busy: %d\n", cursor && cursor->shape() == Qt::WaitCursor);
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdPrintIt")), Qt::LeftButton);
+        if (action == "exit")
+            QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdExit")), Qt::LeftButton);
+        else {
+            // As the window system delivers a click on the close box.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(w.windowHandle(), &close);
+        }
+        std::printf("answered after %lld ms: shown %d\n", clock.elapsed(), window && window->isVisible());
+    });
+    if (stop) {
+        gp::RunHandler([&] {
+            gp::Canvas& p = gp::Printer();
+            p.Line(gp::kStartGiven, 0, 0, 1440, 1440);
+            kill(stop, SIGSTOP);
+            p.EndDoc();
+        });
+    } else {
+        printTriangles();
+    }
+    std::printf("ended after %lld ms\n", clock.elapsed());
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::printf("loaded %d\n", bool(window));
 });
 
 // What the Printer keeps from one page for the next (its width and font),

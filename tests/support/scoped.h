@@ -77,4 +77,39 @@ private:
     QString undo_, name_;
 };
 
+// While it lives, no file this process writes may grow beyond `bytes`: a
+// write past it fails with "File too large", as on a full disk (the signal
+// such a write raises is ignored meanwhile). Needs no privileges.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(long long bytes);
+    ~ScopedFileSizeLimit();
+    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+private:
+    long long oldSoft_, oldHard_;
+    void (*oldHandler_)(int);
+};
+
+// A small file system of its own (tmpfs) mounted on `folder` while it
+// lives, for a really full disk. Mounting needs the administrator's
+// rights: without them mounted() is false and why() says so.
+class ScopedSmallDisk {
+public:
+    ScopedSmallDisk(const QString& folder, int kilobytes);
+    ~ScopedSmallDisk();
+    ScopedSmallDisk(const ScopedSmallDisk&) = delete;
+    ScopedSmallDisk& operator=(const ScopedSmallDisk&) = delete;
+
+    bool mounted() const { return why_.isEmpty(); }
+    QString why() const { return why_; }
+    // Fills the disk with a file of its own, so that fewer than `spare`
+    // bytes stay free.
+    bool fill(const QString& filler, long long spare) const;
+
+private:
+    QString folder_, why_;
+};
+
 } // namespace support
