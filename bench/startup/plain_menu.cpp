@@ -1,8 +1,10 @@
 // The peer of the program's start-up: a plain Qt Widgets window with the
 // main menu's fourteen buttons (captions as the menu wraps them, fonts,
-// places and yellow faces), shown and painted once.
+// places and yellow faces), shown and painted once. With --menu-bar it
+// has the main menu's "About" menu bar as well.
 #include <QApplication>
 #include <QFont>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QWidget>
 
@@ -47,6 +49,12 @@ int main(int argc, char** argv) {
         p->setFont(f);
         if (!first) p->setProperty("face", QStringLiteral("yellow"));
         first = false;
+    }
+    if (argc > 1 && QByteArray(argv[1]) == "--menu-bar") {
+        auto* bar = new QMenuBar(&w);
+        bar->addAction(QStringLiteral("&About"));
+        w.setFixedSize(600, 483 + bar->sizeHint().height());
+        for (QWidget* b : w.findChildren<QPushButton*>()) b->move(b->x(), b->y() + bar->sizeHint().height());
     }
     w.show();
     return app.exec();
