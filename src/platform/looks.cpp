@@ -42,6 +42,10 @@ void WrapCaption(QPushButton* b) {
     // One layout of the whole caption breaks it at the spaces: far cheaper
     // than measuring each candidate line, which matters at start-up.
     const QString text = b->text();
+    // A screen reader reads the caption, not where its lines break.
+    if (b->accessibleName().isEmpty()) b->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    // A lone word stays on one line, however wide.
+    if (!text.contains(QLatin1Char(' '))) return;
     QTextLayout layout(text, b->font());
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::WordWrap);
@@ -54,8 +58,6 @@ void WrapCaption(QPushButton* b) {
         lines << text.mid(line.textStart(), line.textLength()).trimmed();
     }
     layout.endLayout();
-    // A screen reader reads the caption, not where its lines break.
-    if (b->accessibleName().isEmpty()) b->setAccessibleName(QString(b->text()).remove(QLatin1Char('&')));
     b->setText(lines.join(QLatin1Char('\n')));
 }
 
