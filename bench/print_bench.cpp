@@ -190,6 +190,13 @@ void DistinctLinesPage(const std::vector<Call>& lines, const QString& title) {
     p.end();
 }
 
+// The very same page as the window's command draws it, recorded.
+void Record(QPushButton& button, gp::RecordingCanvas& rec) {
+    gp::SetPrinter(&rec);
+    button.click();
+    gp::SetPrinter(nullptr);
+}
+
 QString TitleOf(const gp::RecordingCanvas& rec) {
     QString title = gp::Canvas::DefaultJobTitle();
     for (const auto& c : rec.calls())
@@ -202,11 +209,8 @@ void PrintPage(benchmark::State& state, const char* name) {
     const Page& page = Pages().at(QString::fromLatin1(name));
     QPushButton& button = Prepare(page);
 
-    // The very same page, as the program draws it.
     gp::RecordingCanvas rec;
-    gp::SetPrinter(&rec);
-    button.click();
-    gp::SetPrinter(nullptr);
+    Record(button, rec);
     const int boxes = bench::BoxesShown();
     const QString title = TitleOf(rec);
 
@@ -258,9 +262,7 @@ void SmallestPage(benchmark::State& state, const char* name, const char* length)
     field->setText(QString::fromLatin1(length));
 
     gp::RecordingCanvas rec;
-    gp::SetPrinter(&rec);
-    button.click();
-    gp::SetPrinter(nullptr);
+    Record(button, rec);
     const int boxes = bench::BoxesShown();
     const QString title = TitleOf(rec);
     const std::vector<Call> lines = DistinctLines(rec.calls());

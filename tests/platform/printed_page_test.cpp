@@ -12,7 +12,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -219,10 +218,7 @@ int FilledPaths(const QString& pdf) {
 
 TEST(PrintedPage, CellsThatMeetAtCornersComeOutAsTheirHatchLinesDo) {
     // The PDF folder keeps the pages off the queue; the queue only answers.
-    auto& q = e2e::PrintQueue::Shared();
-    qputenv("CUPS_SERVER", q.socket().toLocal8Bit());
-    qputenv("PRINTER", "letter");
-    cupsSetServer(q.socket().toLocal8Bit().constData());
+    e2e::PrintQueue::Shared().UseInThisProcess(QStringLiteral("letter"));
     // 32 cells, in twos about a shared corner along either diagonal of the
     // chequer (whose diagonals hold odd counts of cells at most 8 times), or
     // each alone.
@@ -399,10 +395,7 @@ TEST(PrintedPage, AStrokeOfAnotherColourStaysOnTopOfWhatItCovers) {
     // Black, then red, then black again along the first and across the
     // red: joining the two black strokes where the first was drawn would
     // put the red on top.
-    auto& q = e2e::PrintQueue::Shared();
-    qputenv("CUPS_SERVER", q.socket().toLocal8Bit());
-    qputenv("PRINTER", "letter");
-    cupsSetServer(q.socket().toLocal8Bit().constData());
+    e2e::PrintQueue::Shared().UseInThisProcess(QStringLiteral("letter"));
     QTemporaryDir dir;
     gp::SetPdfFolder(dir.path());
     {

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <cups/cups.h>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -80,10 +79,7 @@ TEST(PrinterArea, IsTheDefaultPapersPrintableAreaAndReadingItPrintsNothing) {
 // must not be touched: its memory is made unreadable here, so any touch
 // ends the test program.
 TEST(PrinterLife, ASetUpDropLeftByAPrinterThatIsGoneTouchesNothing) {
-    auto& q = e2e::PrintQueue::Shared();
-    qputenv("CUPS_SERVER", q.socket().toLocal8Bit());
-    qputenv("PRINTER", "letter");
-    cupsSetServer(q.socket().toLocal8Bit().constData());
+    e2e::PrintQueue::Shared().UseInThisProcess(QStringLiteral("letter"));
     QTemporaryDir folder;
     gp::SetPdfFolder(folder.path());
     const size_t page = size_t(sysconf(_SC_PAGESIZE));

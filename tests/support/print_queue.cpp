@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cups/cups.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -68,6 +70,12 @@ PrintQueue::PrintQueue() {
 PrintQueue::~PrintQueue() {
     run(kScripts + QStringLiteral("/private-cups"), {QStringLiteral("stop"), dir_});
     QDir(dir_).removeRecursively();
+}
+
+void PrintQueue::UseInThisProcess(const QString& queue) {
+    qputenv("CUPS_SERVER", socket().toLocal8Bit());
+    qputenv("PRINTER", queue.toLocal8Bit());
+    cupsSetServer(socket().toLocal8Bit().constData());
 }
 
 void PrintQueue::Admin(const QString& command, const QString& queue) {
