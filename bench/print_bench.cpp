@@ -322,7 +322,7 @@ BENCHMARK_CAPTURE(PrintPage, stick_fill_200, "stick_fill_200")
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 #define SMALLEST(name, length)                                                                  \
     BENCHMARK_CAPTURE(SmallestPage, name, #name, length)->UseManualTime()->Unit(benchmark::kMillisecond) \
-        ->Iterations(3)
+        ->Iterations(5)
 // The smallest lengths these pages accept on the Letter queue.
 SMALLEST(triangle, "0.045");
 SMALLEST(honeycomb, "0.029");
