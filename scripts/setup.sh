@@ -15,23 +15,25 @@ case "${1:-}" in
     *) fail "unknown option '$1' (use --tests or nothing)" ;;
 esac
 
-# Running: Qt's widgets and the X11/Wayland platform (libqt6gui6), CUPS,
-# and the Liberation fonts that stand in for Arial and Arial Narrow.
+# Running: Qt's widgets, its print preview and the X11/Wayland platform
+# (libqt6gui6), CUPS, and the Liberation fonts that stand in for Arial and
+# Arial Narrow.
 run_packages=(
-    libqt6widgets6 libqt6gui6 libcups2 fonts-liberation
+    libqt6widgets6 libqt6gui6 libqt6printsupport6 libcups2 fonts-liberation
 )
 build_packages=(
     g++ cmake ninja-build pkg-config gzip
     qt6-base-dev libcups2-dev
 )
-# Tests: GoogleTest and Google Benchmark, a private CUPS scheduler, page
-# rendering and checking, the desktop entry, software-centre entry and
-# package checks (cpack runs file and dpkg-shlibdeps to find the package's
-# dependencies), and the screen reader's view of the windows (a display and
-# the accessibility bus on a private session bus).
+# Tests: GoogleTest and Google Benchmark, a private CUPS scheduler and the
+# filter a real queue runs (pdftopdf), page rendering and checking, the
+# desktop entry, software-centre entry and package checks (cpack runs file
+# and dpkg-shlibdeps to find the package's dependencies), and the screen
+# reader's view of the windows (a display and the accessibility bus on a
+# private session bus).
 test_packages=(
     libgtest-dev libbenchmark-dev
-    cups cups-client cups-daemon
+    cups cups-client cups-daemon cups-filters
     poppler-utils qpdf ghostscript
     desktop-file-utils appstream dpkg-dev file
     xvfb xauth dbus-daemon libglib2.0-bin at-spi2-core python3-pyatspi

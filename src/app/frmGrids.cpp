@@ -1,7 +1,12 @@
 #include "frmGrids.h"
 
 #include "app/version.h"
+#include "grids/RulerPage.h"
 #include "platform/dialogs.h"
+#include "platform/print_service.h"
+#include "platform/printer.h"
+#include "platform/printer_choice_box.h"
+#include "platform/sent_notice.h"
 #include "explode/frmExplodeIt.h"
 #include "grids/frmHexagon.h"
 #include "grids/frmParabola.h"
@@ -16,7 +21,10 @@
 #include "templates/frmRhombiCube.h"
 #include "templates/frmRhombiDodec.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QMenu>
 #include <QPushButton>
 #include <string_view>
 
@@ -62,6 +70,17 @@ frmGrids::frmGrids() : Form(QStringLiteral("Types of Grid Pages"), 9000, 7245, R
         previous = b;
     }
     // Above the client area, which keeps its designed size.
+    mnuPrinter = AddMenu(QStringLiteral("mnuPrinter"), QStringLiteral("&Printer"));
+    mnuChoosePrinter = AddMenuItem(mnuPrinter, QStringLiteral("mnuChoosePrinter"), QStringLiteral("Printer and &Copies..."));
+    mnuPrinter->addSeparator();
+    mnuRulerPage = AddMenuItem(mnuPrinter, QStringLiteral("mnuRulerPage"), QStringLiteral("Print a &Ruler Page"));
+    AddPageItems(mnuPrinter, {{"RulerPage", QStringLiteral("the Ruler Page"), [this] { mnuRulerPage_Click(); }}});
+    // The entry names where pages print now.
+    connect(mnuPrinter, &QMenu::aboutToShow, this, [this] {
+        mnuChoosePrinter->setText(QStringLiteral("Printer and &Copies (%1)...").arg(whereTo()));
+    });
+    OnClick(mnuChoosePrinter, [this] { mnuChoosePrinter_Click(); });
+    OnClick(mnuRulerPage, [this] { mnuRulerPage_Click(); });
     mnuAbout = AddMenuCommand(QStringLiteral("mnuAbout"), QStringLiteral("&About"));
     OnClick(mnuAbout, [this] { mnuAbout_Click(); });
     cmdExit->setFocus();
@@ -69,10 +88,30 @@ frmGrids::frmGrids() : Form(QStringLiteral("Types of Grid Pages"), 9000, 7245, R
 
 void frmGrids::cmdExit_Click() { EndProgram(); }
 
+QString frmGrids::whereTo() const {
+    const PrinterChoice c = ChosenPrinter();
+    return DescribeChoice(c, c.printer.isEmpty() ? SystemDefaultPrinter() : QString());
+}
+
+void frmGrids::mnuChoosePrinter_Click() {
+    const std::optional<PrinterChoice> c = AskPrinterChoice(ListPrintQueues(), ChosenPrinter());
+    if (!c) return;
+    if (!SetChosenPrinter(*c))
+        MsgBox(QStringLiteral("The printer and copies chosen hold until Grid Pages ends: they could not be kept "
+                              "for the next time in \"%1\".")
+                   .arg(QDir::toNativeSeparators(PrinterSettingsPath())),
+               kOkOnly, kPrinterTitle);
+    ShowSentNotice(QStringLiteral("Pages print on %1.").arg(whereTo()));
+}
+
+void frmGrids::mnuRulerPage_Click() { PrintRulerPage(Printer()); }
+
 void frmGrids::mnuAbout_Click() {
     MsgBox(QStringLiteral("Grid Pages, version " GRIDPAGES_VERSION "\n\n"
                           "Grid paper, polyhedron nets, string art and a matrix animation "
-                          "for geometry lessons, printed at true size."),
+                          "for geometry lessons, printed at true size.\n\n"
+                          "Pages print on %1.")
+               .arg(whereTo()),
            kOkOnly, QStringLiteral("About Grid Pages"));
 }
 

@@ -9,7 +9,7 @@
 
 namespace gp {
 
-SquareGridForm::SquareGridForm(int clientWidth, int clientHeight, int exitLeft, int exitTop)
+SquareGridForm::SquareGridForm(int clientWidth, int clientHeight, int exitLeft, int exitTop, const QString& page)
     : Form(QStringLiteral("Squares"), clientWidth, clientHeight, RGB(128, 255, 128)) {
     auto label = [this](const char* name, const char* caption, int top, Color back) {
         QLabel* l = AddLabel(QString::fromLatin1(name), QString::fromLatin1(caption), 120, top, 1695, 255);
@@ -40,6 +40,8 @@ SquareGridForm::SquareGridForm(int clientWidth, int clientHeight, int exitLeft, 
     OnClick(cmdPrintIt, [this] { cmdPrintIt_Click(); });
     OnClick(cmdExit, [this] { cmdExit_Click(); });
     OnClick(cmdStart, [this] { cmdStart_Click(); });
+    AddPageMenu({{"PrintIt", page, [this] { cmdPrintIt_Click(); }},
+                 {"Start", QStringLiteral("Puzzle Shapes"), [this] { cmdStart_Click(); }}});
 }
 
 void SquareGridForm::cmdExit_Click() { Hide(); }

@@ -21,7 +21,8 @@ public:
     void cmdStart_Click();
 
 protected:
-    SquareGridForm(int clientWidth, int clientHeight, int exitLeft, int exitTop);
+    // `page` names what Print It prints, in the Page menu.
+    SquareGridForm(int clientWidth, int clientHeight, int exitLeft, int exitTop, const QString& page);
 };
 
 } // namespace gp

@@ -45,6 +45,9 @@ frmHexagon::frmHexagon() : Form(QStringLiteral("Hexagons"), 4680, 3195, RGB(192,
     OnClick(cmdTarget, [this] { cmdTarget_Click(); });
     OnClick(cmdHexInscribed, [this] { cmdHexInscribed_Click(); });
     OnClick(cmdExit, [this] { cmdExit_Click(); });
+    AddPageMenu({{"PrintIt", QStringLiteral("Hexagon Grid"), [this] { cmdPrintIt_Click(); }},
+                 {"Target", QStringLiteral("Target"), [this] { cmdTarget_Click(); }},
+                 {"HexInscribed", QStringLiteral("Inscribed on Edge"), [this] { cmdHexInscribed_Click(); }}});
 }
 
 void frmHexagon::cmdPrintIt_Click() { PrintHoneycomb(Printer(), txtLeng->text(), txtThick->text()); }

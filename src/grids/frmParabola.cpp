@@ -28,6 +28,7 @@ frmParabola::frmParabola() : Form(QStringLiteral("Draw a Parabola"), 4680, 3195,
 
     OnClick(cmdGraph, [this] { cmdGraph_Click(); });
     OnClick(cmdExit, [this] { cmdExit_Click(); });
+    AddPageMenu({{"Graph", QStringLiteral("Parabola Graph"), [this] { cmdGraph_Click(); }}});
 }
 
 void frmParabola::cmdGraph_Click() { txtThick->setText(PrintParabola(Printer(), txtWid->text(), txtThick->text())); }

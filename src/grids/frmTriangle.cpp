@@ -32,6 +32,8 @@ frmTriangle::frmTriangle() : Form(QStringLiteral("Triangle grids"), 4680, 3195, 
 
     OnClick(cmdPrintIt, [this] { cmdPrintIt_Click(); });
     OnClick(cmdExit, [this] { cmdExit_Click(); });
+    // Above the client area, which keeps its designed size.
+    AddPageMenu({{"PrintIt", QStringLiteral("Triangle Grid"), [this] { cmdPrintIt_Click(); }}});
 }
 
 void frmTriangle::cmdPrintIt_Click() {

@@ -72,4 +72,19 @@ void Canvas::Abort() {
     cy_ = 0;
 }
 
+Canvas::Settings Canvas::CurrentSettings() const {
+    return Settings{drawWidth_, drawStyle_, foreColor_, fontName_, fontSize_, orientation_, cx_, cy_};
+}
+
+void Canvas::Restore(const Settings& s) {
+    drawWidth_ = s.drawWidth;
+    drawStyle_ = s.drawStyle;
+    foreColor_ = s.foreColor;
+    fontName_ = s.fontName;
+    fontSize_ = s.fontSize;
+    orientation_ = s.orientation;
+    cx_ = s.x;
+    cy_ = s.y;
+}
+
 } // namespace gp

@@ -71,6 +71,20 @@ public:
     void SetJobTitle(const QString& title) { jobTitle_ = title; }
     static QString DefaultJobTitle() { return QStringLiteral("Grid Pages"); }
 
+    // What a page leaves set for the next one: the pen, the colour, the font,
+    // the orientation and the current point. A page drawn only to be looked
+    // at puts back what it found.
+    struct Settings {
+        int drawWidth, drawStyle;
+        Color foreColor;
+        QString fontName;
+        double fontSize;
+        int orientation;
+        Single x, y;
+    };
+    Settings CurrentSettings() const;
+    void Restore(const Settings& s);
+
     // Bracket a run of hatch lines of one colour that overlap into one solid
     // fill cell. Output back ends may send the run as one filled outline;
     // the lines themselves are still drawn through Line as usual.

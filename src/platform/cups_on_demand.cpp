@@ -31,6 +31,9 @@ void* symbol(const char* name) {
 
 extern "C" {
 
+int cupsAddIntegerOption(const char* name, int value, int n, cups_option_t** options) {
+    CALL(cupsAddIntegerOption, name, value, n, options);
+}
 int cupsAddOption(const char* name, const char* value, int n, cups_option_t** options) {
     CALL(cupsAddOption, name, value, n, options);
 }

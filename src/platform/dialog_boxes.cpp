@@ -100,6 +100,16 @@ QString SystemSaveFileBox(const QString& title, const QString& suggested, const 
 
 } // namespace
 
+void RunModalBox(QDialog& box, const std::function<void()>& hook) {
+    box.setWindowModality(Qt::ApplicationModal);
+    if (hook) {
+        box.show();
+        hook();
+    } else {
+        box.exec();
+    }
+}
+
 void InstallSystemDialogBoxes() {
     static bool done = false;
     if (done) return;

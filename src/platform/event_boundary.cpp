@@ -25,13 +25,13 @@ struct HandlerBoundary {
 
 // The handler has stopped: an unfinished page must never come out under the
 // next one, and the user learns why.
-void Stopped(const QString& message) {
+void Stopped(const QString& message, const QString& title = {}) {
     try {
         Printer().Abort();
     } catch (...) {
         // Nothing was left to throw away.
     }
-    MsgBox(message, kCritical);
+    MsgBox(message, kCritical, title);
 }
 
 } // namespace
@@ -62,6 +62,8 @@ void RunHandler(const std::function<void()>& handler) {
     try {
         const HandlerBoundary boundary;
         handler();
+    } catch (const PrinterFault& e) {
+        Stopped(e.message(), kPrinterTitle);
     } catch (const RuntimeError& e) {
         Stopped(QStringLiteral("Run-time error: ") + e.message());
     } catch (const std::bad_alloc&) {

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
@@ -71,6 +72,19 @@ protected:
     QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption);
     // A menu bar entry that acts when clicked, with no drop-down under it.
     QAction* AddMenuCommand(const QString& name, const QString& caption);
+    // A print command of the window, for its Page menu: the command's
+    // button without "cmd" (the entries' names follow it), the page it
+    // prints, and what its button runs.
+    struct PageCommand {
+        const char* button;
+        QString page;
+        std::function<void()> print;
+    };
+    // The Page menu on the window's menu bar: for every print command
+    // "Preview PAGE..." (mnuPreviewBUTTON) and "Save PAGE as PDF..."
+    // (mnuPdfBUTTON). AddPageItems puts the same entries on another menu.
+    QMenu* AddPageMenu(const std::vector<PageCommand>& commands);
+    void AddPageItems(QMenu* menu, const std::vector<PageCommand>& commands);
     // Decorations: a filled rectangle and a straight line, under the controls.
     QWidget* AddShape(const QString& name, int l, int t, int w, int h, Color fill);
     QWidget* AddLineControl(const QString& name, int x1, int y1, int x2, int y2, Color color = 0);

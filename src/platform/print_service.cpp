@@ -3,6 +3,7 @@
 #include "page_titles.h"
 #include "service_wait.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSizeF>
 
@@ -89,22 +90,29 @@ ipp_t* queueRequest(ipp_op_t op, const QByteArray& uri) {
 
 } // namespace
 
-QueueState AskDefaultQueue() {
-    return askService<QueueState>([](const Connection& c, QueueState& q) {
-        cups_dest_t* d = cupsGetNamedDest(c.get(), nullptr, nullptr);
+QueueState AskQueue(const QString& queue) {
+    const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    const QByteArray instance = queue.section(QLatin1Char('/'), 1).toLocal8Bit();
+    return askService<QueueState>([&](const Connection& c, QueueState& q) {
+        cups_dest_t* d = cupsGetNamedDest(c.get(), queue.isEmpty() ? nullptr : name.constData(),
+                                          instance.isEmpty() ? nullptr : instance.constData());
         if (!d) {
             if (httpError(c.get()) == ETIMEDOUT) {
                 q.answer = ServiceAnswer::NoAnswer;
                 return;
             }
-            // No default: either none is set up or the service fails; the
-            // full list tells them apart.
+            // None: either none is set up or the service fails; the full
+            // list tells them apart.
             cups_dest_t* dests = nullptr;
             const int n = cupsGetDests2(c.get(), &dests);
             const ipp_status_t status = cupsLastError();
             cupsFreeDests(n, dests);
             if (n == 0 && !ok(status) && status != IPP_STATUS_ERROR_NOT_FOUND)
                 static_cast<ServiceReply&>(q) = c.fault();
+            else if (!queue.isEmpty()) {
+                q.name = queue;
+                q.missing = true;
+            }
             return;
         }
         q.name = QString::fromLocal8Bit(d->name);
@@ -175,7 +183,8 @@ QueuePaper AskQueuePaper(const QString& queue) {
     return out;
 }
 
-ServiceReply SendPdfJob(const QString& queue, const QString& title, const QByteArray& pdf, const QPageLayout& layout) {
+ServiceReply SendPdfJob(const QString& queue, const QString& title, const QByteArray& pdf, const QPageLayout& layout,
+                        int copies) {
     const QByteArray uri = printerUri(queue);
     const QByteArray jobName = CleanTitle(title).toUtf8();
     const QByteArray media = layout.pageSize().key().toUtf8();
@@ -191,6 +200,11 @@ ServiceReply SendPdfJob(const QString& queue, const QString& title, const QByteA
         cups_option_t* options = nullptr;
         int n = cupsAddOption("media", media.constData(), 0, &options);
         n = cupsAddOption("sides", "one-sided", n, &options);
+        // All copies in one job: the print system makes them.
+        if (copies > 1) n = cupsAddIntegerOption("copies", copies, n, &options);
+        // The job's own word against a queue set to fit pages to the paper
+        // (fit-to-page alone does not win over its print-scaling).
+        n = cupsAddOption("print-scaling", "none", n, &options);
         if (across) n = cupsAddOption("landscape", "false", n, &options);
         cupsEncodeOptions2(request, n, options, IPP_TAG_OPERATION);
         cupsEncodeOptions2(request, n, options, IPP_TAG_JOB);
@@ -206,5 +220,56 @@ ServiceReply SendPdfJob(const QString& queue, const QString& title, const QByteA
         ippDelete(request);
     });
 }
+
+namespace {
+QStringList schedulerPlaces = {QStringLiteral("/usr/sbin/cupsd"), QStringLiteral("/usr/local/sbin/cupsd"),
+                               QStringLiteral("/sbin/cupsd")};
+
+QString destName(const cups_dest_t& d) {
+    QString name = QString::fromLocal8Bit(d.name);
+    if (d.instance) name += QLatin1Char('/') + QString::fromLocal8Bit(d.instance);
+    return name;
+}
+} // namespace
+
+PrintQueues ListPrintQueues() {
+    PrintQueues q = askService<PrintQueues>([](const Connection& c, PrintQueues& reply) {
+        cups_dest_t* dests = nullptr;
+        const int n = cupsGetDests2(c.get(), &dests);
+        const ipp_status_t status = cupsLastError();
+        if (n == 0 && !ok(status) && status != IPP_STATUS_ERROR_NOT_FOUND)
+            static_cast<ServiceReply&>(reply) = c.fault();
+        for (int i = 0; i < n; ++i) {
+            reply.names << destName(dests[i]);
+            if (dests[i].is_default) reply.systemDefault = destName(dests[i]);
+        }
+        cupsFreeDests(n, dests);
+    });
+    std::sort(q.names.begin(), q.names.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return q;
+}
+
+QString SystemDefaultPrinter() {
+    const QueueState q = AskQueue(QString());
+    return q.answer == ServiceAnswer::Answered ? q.name : QString();
+}
+
+QString RemotePrintServer() {
+    const QString server = QString::fromLocal8Bit(cupsServer());
+    const QString host = server.section(QLatin1Char(':'), 0, 0);
+    const bool local = server.startsWith(QLatin1Char('/')) || host == QLatin1String("localhost") ||
+                       host.startsWith(QLatin1String("127.")) || server == QLatin1String("::1");
+    return local ? QString() : server;
+}
+
+bool PrintServiceInstalled() {
+    // A print server elsewhere serves this computer without a scheduler here.
+    if (!RemotePrintServer().isEmpty()) return true;
+    return std::any_of(schedulerPlaces.begin(), schedulerPlaces.end(),
+                       [](const QString& p) { return QFileInfo(p).isExecutable(); });
+}
+
+void SetSchedulerPlaces(const QStringList& programs) { schedulerPlaces = programs; }
 
 } // namespace gp

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 
 namespace gp {
 
@@ -26,12 +27,14 @@ struct ServiceReply {
 };
 
 struct QueueState : ServiceReply {
-    QString name;  // empty: no default printer
+    QString name;          // empty: no default printer
+    bool missing = false;  // the queue asked for is not set up (any more)
     bool stopped = false, rejecting = false;
 };
 
-// The default queue and whether it takes pages.
-QueueState AskDefaultQueue();
+// A queue ("name" or "name/instance"; empty: the system's default) and
+// whether it takes pages.
+QueueState AskQueue(const QString& queue);
 
 struct QueuePaper : ServiceReply {
     QPageSize size;           // invalid when the queue does not say
@@ -43,8 +46,31 @@ struct QueuePaper : ServiceReply {
 // The queue's default paper, its unprintable margins and finest resolution.
 QueuePaper AskQueuePaper(const QString& queue);
 
-// Sends one PDF document as a job under the title, on the page layout's
-// paper.
-ServiceReply SendPdfJob(const QString& queue, const QString& title, const QByteArray& pdf, const QPageLayout& layout);
+// Sends one PDF document as one job of `copies` copies under the title, on
+// the page layout's paper, at the size it is drawn: the job asks for no
+// scaling, whatever the queue's defaults.
+ServiceReply SendPdfJob(const QString& queue, const QString& title, const QByteArray& pdf, const QPageLayout& layout,
+                        int copies);
+
+// The print system's queues, for choosing a printer.
+struct PrintQueues : ServiceReply {
+    QStringList names;      // as the print system names them, sorted
+    QString systemDefault;  // empty: none
+};
+PrintQueues ListPrintQueues();
+
+// The name of the system's default printer, empty when there is none or the
+// print service does not answer.
+QString SystemDefaultPrinter();
+
+// The print server this computer's pages go to when it is another computer;
+// empty when it is this one.
+QString RemotePrintServer();
+
+// Whether the print service itself (the CUPS scheduler) is installed on this
+// computer, or pages go to a print server elsewhere. Tests set where the
+// scheduler's program is looked for.
+bool PrintServiceInstalled();
+void SetSchedulerPlaces(const QStringList& programs);
 
 } // namespace gp

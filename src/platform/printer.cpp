@@ -5,9 +5,11 @@
 #include "paint_ops.h"
 #include "pdf_page.h"
 #include "print_service.h"
+#include "printer_choice.h"
 #include "runtime_error.h"
 #include "save_target.h"
 #include "segment_merge.h"
+#include "sent_notice.h"
 #include "whole_file.h"
 
 #include <QDir>
@@ -32,29 +34,31 @@ namespace {
 
 enum OpKind : std::uint8_t { kSegment, kDot, kText, kOutline };
 
-const QString kFix = QStringLiteral(
-    " Set up a printer in the system's printer settings, make it the default printer, and try again.");
+const QString kChooseAnother = QStringLiteral("or choose another printer under \"Printer\" on the main menu");
 
-RuntimeError serviceDown() {
-    return RuntimeError(QStringLiteral(
-        "Printer error: the print service (CUPS) is not running. Start it, for example with "
-        "\"sudo systemctl start cups\", and try again."));
+// Why no page can be printed with the print service not answering, and
+// what to do, for the offer of a PDF file instead.
+QString serviceDown(ServiceAnswer answer) {
+    const QString remote = RemotePrintServer();
+    if (!remote.isEmpty())
+        return QStringLiteral("The print server \"%1\" does not answer, so the page cannot be printed. "
+                              "Check that it is on and can be reached, and try again.")
+            .arg(remote);
+    if (answer == ServiceAnswer::NoAnswer)
+        return QStringLiteral(
+            "The page cannot be printed: the print service (CUPS) is not answering (it took the request and gave "
+            "no reply). To print, restart it, for example with \"sudo systemctl restart cups\".");
+    if (!PrintServiceInstalled())
+        return QStringLiteral(
+            "This computer has no print service (CUPS is not installed), so the page cannot be printed. "
+            "To print, install it, for example with \"sudo apt-get install cups\", and set up the printer.");
+    return QStringLiteral(
+        "The print service (CUPS) is not running, so the page cannot be printed. To print, start it, for "
+        "example with \"sudo systemctl start cups\".");
 }
 
-RuntimeError noAnswer() {
-    return RuntimeError(QStringLiteral(
-        "Printer error: the print service (CUPS) is not answering: it took the request and gave no reply. Restart "
-        "it, for example with \"sudo systemctl restart cups\", and try again."));
-}
-
-// A question the print system did not answer as asked; what it said
-// otherwise follows what.
-RuntimeError serviceFault(const ServiceReply& r, const QString& what) {
-    switch (r.answer) {
-    case ServiceAnswer::NotRunning: return serviceDown();
-    case ServiceAnswer::NoAnswer: return noAnswer();
-    default: return RuntimeError(QStringLiteral("Printer error: ") + what + QStringLiteral(" (") + r.error + QStringLiteral(")."));
-    }
+bool serviceGone(const ServiceReply& r) {
+    return r.answer == ServiceAnswer::NotRunning || r.answer == ServiceAnswer::NoAnswer;
 }
 
 // Text is measured at the printer's own resolution.
@@ -296,25 +300,39 @@ QPageLayout SystemPrinter::layout(int orientation) {
     return QPageLayout(s.pageSize, o, s.margins, QPageLayout::Point);
 }
 
-// Once per page: the print service's word on the default queue and its
+// Once per page: the print service's word on the chosen queue and its
 // paper.
 const SystemPrinter::Setup& SystemPrinter::setUp() {
     if (setup_) return *setup_;
     const bool toFolder = !PdfFolder().isEmpty();
-    const QueueState q = AskDefaultQueue();
+    const PrinterChoice choice = ChosenPrinter();
+    const QueueState q = AskQueue(choice.printer);
     Setup s;
-    const bool answered = q.answer == ServiceAnswer::Answered;
-    const bool usable = answered && !q.name.isEmpty() && !q.stopped && !q.rejecting;
-    if (!toFolder) {
-        if (!answered) throw serviceFault(q, QStringLiteral("the print service (CUPS) could not name the default printer"));
-        if (q.stopped)
-            throw RuntimeError(QStringLiteral("Printer error: the printer \"") + q.name +
-                               QStringLiteral("\" is stopped. Resume it in the system's printer settings and try again."));
-        if (q.rejecting)
-            throw RuntimeError(QStringLiteral("Printer error: the printer \"") + q.name +
-                               QStringLiteral("\" is not accepting jobs. Let it accept jobs in the system's printer settings and try again."));
+    s.copies = choice.copies;
+    // A page to be looked at first, or saved, needs only the printer's paper.
+    const bool faultsCount = !toFolder && !holding_;
+    const QString missing = QStringLiteral("The printer \"%1\" chosen under \"Printer\" on the main menu is not "
+                                           "set up on this computer any more. Choose another printer there, and "
+                                           "try again.")
+                                .arg(q.name);
+    if (q.stopped)
+        s.trouble = QStringLiteral("The printer \"%1\" is stopped. Resume it in the system's printer settings "
+                                   "(%2), and try again.")
+                        .arg(q.name, kChooseAnother);
+    else if (q.rejecting)
+        s.trouble = QStringLiteral("The printer \"%1\" is not accepting jobs. Let it accept jobs in the system's "
+                                   "printer settings (%2), and try again.")
+                        .arg(q.name, kChooseAnother);
+    ServiceReply gone = q;  // the service, when it does not answer
+    if (faultsCount) {
+        if (q.answer == ServiceAnswer::Failed)
+            throw PrinterFault(QStringLiteral("The print service (CUPS) could not say which printer to use (%1). "
+                                              "Check the printers in the system's printer settings, and try again.")
+                                   .arg(q.error));
+        if (q.missing) throw PrinterFault(missing);
+        if (!s.trouble.isEmpty()) throw PrinterFault(s.trouble);
     }
-    if (usable) {
+    if (q.answer == ServiceAnswer::Answered && !q.missing && !q.name.isEmpty()) {
         // The queue's own default paper and margins.
         const QueuePaper paper = AskQueuePaper(q.name);
         if (paper.answer == ServiceAnswer::Answered) {
@@ -322,16 +340,21 @@ const SystemPrinter::Setup& SystemPrinter::setUp() {
             s.pageSize = paper.size.isValid() ? paper.size : QPageSize(QPageSize::A4);
             s.resolution = paper.resolution > 0 ? paper.resolution : 600;
             if (paper.hasMargins) s.margins = paper.margins;
-        } else if (!toFolder) {
-            if (paper.answer == ServiceAnswer::Failed)
-                throw RuntimeError(QStringLiteral("Printer error: the default printer \"") + q.name +
-                                   QStringLiteral("\" cannot be used (") + paper.error + QStringLiteral(").") + kFix);
-            throw serviceFault(paper, {});
+        } else if (serviceGone(paper)) {
+            gone = paper;
+        } else if (faultsCount) {
+            throw PrinterFault(QStringLiteral("The printer \"%1\" cannot be used (%2). Check it in the system's "
+                                              "printer settings (%3), and try again.")
+                                   .arg(q.name, paper.error, kChooseAnother));
         }
     }
     if (s.printerName.isEmpty()) {
         s.pageSize = localPaper();
         s.resolution = 600;
+        s.noPrinter = serviceGone(gone) ? serviceDown(gone.answer)
+                      : q.missing       ? missing
+                                        : QStringLiteral("There is no default printer set up. Set one up in the "
+                                                         "system's printer settings to print.");
     }
     s.target = toFolder ? Target::PdfFolder : s.printerName.isEmpty() ? Target::OfferPdf : Target::Printer;
     setup_ = s;
@@ -377,10 +400,10 @@ void SystemPrinter::startPage() {
 }
 
 void SystemPrinter::clearPage() {
-    ops_.clear();
-    texts_.clear();
-    outlinePoints_.clear();
-    outlineSizes_.clear();
+    page_.ops.clear();
+    page_.texts.clear();
+    page_.outlinePoints.clear();
+    page_.outlineSizes.clear();
     cell_.clear();
     inCell_ = false;
 }
@@ -389,18 +412,18 @@ void SystemPrinter::DrawSegment(QPointF a, QPointF b, Color c) {
     startPage();
     const Op op{float(a.x()), float(a.y()), float(b.x()), float(b.y()), c,
                 static_cast<std::uint16_t>(DrawWidth()), static_cast<std::uint8_t>(DrawStyle()), kSegment};
-    (inCell_ ? cell_ : ops_).push_back(op);
+    (inCell_ ? cell_ : page_.ops).push_back(op);
 }
 
 void SystemPrinter::DrawDot(QPointF p, Color c) {
     startPage();
-    ops_.push_back(Op{float(p.x()), float(p.y()), 0, 0, c, static_cast<std::uint16_t>(DrawWidth()), 0, kDot});
+    page_.ops.push_back(Op{float(p.x()), float(p.y()), 0, 0, c, static_cast<std::uint16_t>(DrawWidth()), 0, kDot});
 }
 
 void SystemPrinter::DrawText(QPointF p, const QString& s) {
     startPage();
-    texts_.push_back(TextOp{s, FontName(), FontSize()});
-    ops_.push_back(Op{float(p.x()), float(p.y()), 0, 0, ForeColor(), 0, 0, kText});
+    page_.texts.push_back(TextOp{s, FontName(), FontSize()});
+    page_.ops.push_back(Op{float(p.x()), float(p.y()), 0, 0, ForeColor(), 0, 0, kText});
 }
 
 void SystemPrinter::BeginCell() {
@@ -434,13 +457,13 @@ void SystemPrinter::flushCell() {
         outline = CellOutline(lines, step * dot, 0.45 * dot);
     }
     if (outline.empty()) {
-        ops_.insert(ops_.end(), cell_.begin(), cell_.end());
+        page_.ops.insert(page_.ops.end(), cell_.begin(), cell_.end());
     } else {
         Op op = cell_[0];
         op.kind = kOutline;
-        ops_.push_back(op);
-        outlinePoints_.insert(outlinePoints_.end(), outline.begin(), outline.end());
-        outlineSizes_.push_back(static_cast<std::uint32_t>(outline.size()));
+        page_.ops.push_back(op);
+        page_.outlinePoints.insert(page_.outlinePoints.end(), outline.begin(), outline.end());
+        page_.outlineSizes.push_back(static_cast<std::uint32_t>(outline.size()));
     }
     cell_.clear();
 }
@@ -451,51 +474,53 @@ void SystemPrinter::DoAbort() {
     clearPage();
 }
 
-void SystemPrinter::paintPage(QPainter& painter, double k, QRectF clipTwips) {
+void SystemPrinter::paintPage(const Content& page, QPainter& painter, double k, QRectF clipTwips) {
     // What leaves the printable area is cut off there, as a printer would.
     painter.setClipRect(QRectF(clipTwips.topLeft() * k, clipTwips.size() * k));
     size_t text = 0, outline = 0, point = 0;
     bool outlineStyleSet = false;
     Color outlineColor = 0;
     std::uint16_t outlineWidth = 0;
-    for (size_t at = 0; at < ops_.size(); ++at) {
-        const Op& op = ops_[at];
+    for (size_t at = 0; at < page.ops.size(); ++at) {
+        const Op& op = page.ops[at];
         const QPointF a(op.ax, op.ay), b(op.bx, op.by);
         const PenState pen{op.width, op.style};
         switch (op.kind) {
         case kSegment: {
             // A run of one colour goes out as its distinct strokes.
             std::vector<Stroke> strokes;
-            for (; at < ops_.size() && ops_[at].kind == kSegment && ops_[at].color == op.color; ++at)
-                strokes.push_back(Stroke{{ops_[at].ax, ops_[at].ay}, {ops_[at].bx, ops_[at].by}, {ops_[at].width, ops_[at].style}});
+            for (; at < page.ops.size() && page.ops[at].kind == kSegment && page.ops[at].color == op.color; ++at) {
+                const Op& s = page.ops[at];
+                strokes.push_back(Stroke{{s.ax, s.ay}, {s.bx, s.by}, {s.width, s.style}});
+            }
             --at;
             PaintStrokes(painter, k, op.color, strokes);
             break;
         }
         case kDot: PaintDot(painter, k, a, op.color, pen); break;
         case kText: {
-            const TextOp& t = texts_[text++];
+            const TextOp& t = page.texts[text++];
             PaintText(painter, k, a, t.text, op.color, t.fontName, t.fontSize);
             break;
         }
         case kOutline: {
             // The run of outlines of this colour and width, corners on whole dots.
             size_t last = at;
-            while (last + 1 < ops_.size() && ops_[last + 1].kind == kOutline && ops_[last + 1].color == op.color &&
-                   ops_[last + 1].width == op.width)
+            while (last + 1 < page.ops.size() && page.ops[last + 1].kind == kOutline && page.ops[last + 1].color == op.color &&
+                   page.ops[last + 1].width == op.width)
                 ++last;
             std::vector<QPolygon> cells;
             cells.reserve(last - at + 1);
             for (size_t c = at; c <= last; ++c) {
-                const std::uint32_t n = outlineSizes_[outline++];
+                const std::uint32_t n = page.outlineSizes[outline++];
                 QPolygon poly;
                 poly.reserve(n);
                 double area = 0;
                 for (std::uint32_t i = 0; i < n; ++i) {
-                    const QPointF d = outlinePoints_[point + i] * k;
+                    const QPointF d = page.outlinePoints[point + i] * k;
                     const QPoint dot(int(std::lround(d.x())), int(std::lround(d.y())));
                     if (poly.isEmpty() || poly.back() != dot) poly << dot;
-                    const QPointF p = outlinePoints_[point + i], q = outlinePoints_[point + (i + 1) % n];
+                    const QPointF p = page.outlinePoints[point + i], q = page.outlinePoints[point + (i + 1) % n];
                     area += p.x() * q.y() - q.x() * p.y();
                 }
                 point += n;
@@ -537,7 +562,7 @@ void SystemPrinter::paintPage(QPainter& painter, double k, QRectF clipTwips) {
                 painter.drawPath(path);
             }
             at = last;
-            if (at + 1 >= ops_.size() || ops_[at + 1].kind != kOutline) {
+            if (at + 1 >= page.ops.size() || page.ops[at + 1].kind != kOutline) {
                 painter.resetTransform();
                 painter.setBrush(Qt::NoBrush);
                 outlineStyleSet = false;
@@ -552,59 +577,135 @@ QByteArray SystemPrinter::renderPage() {
     const QRectF area = pageLayout_.paintRect(QPageLayout::Point);
     const double k = setup_->resolution / 1440.0;
     QByteArray pdf = RenderPdfPage(pageLayout_, setup_->resolution, JobTitle(), [&](QPainter& painter) {
-        paintPage(painter, k, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
+        paintPage(page_, painter, k, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
     });
-    if (pdf.isEmpty()) throw RuntimeError(QStringLiteral("Printer error: the page could not be started."));
+    if (pdf.isEmpty()) throw RuntimeError(QStringLiteral("The page could not be started."));
     return pdf;
 }
 
-void SystemPrinter::sendToPrinter() {
+ServiceReply SystemPrinter::sendToPrinter() {
     const QString name = setup_->printerName;
-    const ServiceReply r = SendPdfJob(name, JobTitle(), renderPage(), pageLayout_);
+    const ServiceReply r = SendPdfJob(name, JobTitle(), renderPage(), pageLayout_, setup_->copies);
+    if (serviceGone(r)) return r;
     if (r.answer != ServiceAnswer::Answered)
-        throw serviceFault(r, QStringLiteral("the page could not be sent to \"") + name + QLatin1Char('"'));
+        throw PrinterFault(QStringLiteral("The page could not be sent to the printer \"%1\" (%2). Check the printer "
+                                          "in the system's printer settings (%3), and try again.")
+                               .arg(name, r.error, kChooseAnother));
+    ShowSentNotice(QStringLiteral("Sent to the printer \"%1\", %2.").arg(name, CopiesText(setup_->copies)));
+    return r;
 }
 
 void SystemPrinter::DoEndDoc() {
     // A page with nothing drawn on it is still a page.
     startPage();
     flushCell();
-    struct Done {  // the page is gone whatever happens below
-        SystemPrinter* p;
-        ~Done() { p->DoAbort(); }
-    } done{this};
+    const Done done{this};
 
+    if (holding_) {
+        held_.emplace();
+        held_->content_ = std::move(page_);
+        held_->layout_ = pageLayout_;
+        held_->setup_ = *setup_;
+        held_->title_ = JobTitle();
+        page_ = Content{};
+        return;
+    }
+    deliver();
+}
+
+void SystemPrinter::deliver() {
     switch (setup_->target) {
-    case Target::Printer: sendToPrinter(); break;
+    case Target::Printer:
+        // The service gone between the set-up and the job: the page need not be lost.
+        if (const ServiceReply r = sendToPrinter(); serviceGone(r)) offerPdf(serviceDown(r.answer));
+        break;
     case Target::PdfFolder: {
         const QString folder = PdfFolder();
         if (!QDir(folder).exists())
             throw RuntimeError(QStringLiteral("The page could not be saved: the folder \"") +
                                QDir::toNativeSeparators(folder) + QStringLiteral("\" does not exist."));
         QString why;
-        if (WriteNewNumberedFile(folder, FileNameFromTitle(JobTitle()), QStringLiteral(".pdf"), renderPage(), &why)
-                .isEmpty())
+        const QString path =
+            WriteNewNumberedFile(folder, FileNameFromTitle(JobTitle()), QStringLiteral(".pdf"), renderPage(), &why);
+        if (path.isEmpty())
             throw RuntimeError(QStringLiteral("The page could not be saved in the folder \"") +
                                QDir::toNativeSeparators(folder) + QStringLiteral("\" (") + why +
                                QStringLiteral("). Nothing was written there."));
+        ShowSentNotice(QStringLiteral("Saved as \"%1\".").arg(QDir::toNativeSeparators(path)));
         break;
     }
-    case Target::OfferPdf: {
-        if (MsgBox(QStringLiteral("There is no default printer set up. Save the page as a PDF file instead?"),
-                   kYesNo) != kYes)
-            break;
-        const QString suggested =
-            QDir(QDir::homePath()).filePath(FileNameFromTitle(JobTitle()) + QStringLiteral(".pdf"));
-        const QString path = ChooseSaveFile(QStringLiteral("Save the Page as PDF"), suggested, QStringLiteral("pdf"));
-        if (path.isEmpty()) break;
-        const QString shown = QDir::toNativeSeparators(path);
-        if (const QString why = ReplaceFileWhole(path, renderPage()); !why.isEmpty())
-            throw RuntimeError(QStringLiteral("The page could not be saved as \"") + shown + QStringLiteral("\" (") + why +
-                               QStringLiteral("). Nothing there was changed."));
-        MsgBox(QStringLiteral("The page was saved as \"") + shown + QStringLiteral("\"."));
-        break;
+    case Target::OfferPdf: offerPdf(setup_->noPrinter); break;
     }
-    }
+}
+
+void SystemPrinter::offerPdf(const QString& why) {
+    if (MsgBox(why + QStringLiteral(" Save the page as a PDF file instead?"), kYesNo, kPrinterTitle) != kYes) return;
+    saveAsPdf();
+}
+
+bool SystemPrinter::saveAsPdf() {
+    const QString suggested = QDir(QDir::homePath()).filePath(FileNameFromTitle(JobTitle()) + QStringLiteral(".pdf"));
+    const QString path = ChooseSaveFile(QStringLiteral("Save the Page as PDF"), suggested, QStringLiteral("pdf"));
+    if (path.isEmpty()) return false;
+    const QString shown = QDir::toNativeSeparators(path);
+    if (const QString why = ReplaceFileWhole(path, renderPage()); !why.isEmpty())
+        throw RuntimeError(QStringLiteral("The page could not be saved as \"") + shown + QStringLiteral("\" (") + why +
+                           QStringLiteral("). Nothing there was changed."));
+    ShowSentNotice(QStringLiteral("Saved as \"%1\".").arg(shown));
+    return true;
+}
+
+void SystemPrinter::HoldPages(bool hold) {
+    holding_ = hold;
+    // A set-up made for a page to be held does not serve one to be sent.
+    if (!started_) setup_.reset();
+}
+
+std::optional<SystemPrinter::HeldPage> SystemPrinter::TakeHeldPage() {
+    std::optional<HeldPage> page = std::move(held_);
+    held_.reset();
+    return page;
+}
+
+void SystemPrinter::PaintHeld(const HeldPage& page, QPaintDevice& device, int dpi) const {
+    QPainter painter;
+    if (!painter.begin(&device)) return;
+    const QRectF area = page.layout_.paintRect(QPageLayout::Point);
+    paintPage(page.content_, painter, dpi / 1440.0,
+              QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
+    painter.end();
+}
+
+void SystemPrinter::SendHeld(HeldPage page) {
+    // The printer may have stopped, or gone, since the page was held.
+    DoAbort();
+    HoldPages(false);
+    setUp();
+    const Done done{this};
+    install(std::move(page));
+    deliver();
+}
+
+bool SystemPrinter::SaveHeld(HeldPage page) {
+    DoAbort();
+    setup_ = page.setup_;
+    const Done done{this};
+    install(std::move(page));
+    return saveAsPdf();
+}
+
+void SystemPrinter::install(HeldPage&& page) {
+    started_ = true;
+    pageLayout_ = page.layout_;
+    // Drawn for the held page's dots: outlines keep their corners on them.
+    setup_->resolution = page.setup_.resolution;
+    page_ = std::move(page.content_);
+    SetJobTitle(page.title_);
+}
+
+SystemPrinter::Done::~Done() {
+    p->DoAbort();
+    p->SetJobTitle(DefaultJobTitle());
 }
 
 namespace {
@@ -615,10 +716,12 @@ QString pdfFolder;
 void SetPdfFolder(const QString& folder) { pdfFolder = folder; }
 QString PdfFolder() { return pdfFolder; }
 
-Canvas& Printer() {
+SystemPrinter& TheSystemPrinter() {
     static SystemPrinter system;
-    return replacement ? *replacement : static_cast<Canvas&>(system);
+    return system;
 }
+
+Canvas& Printer() { return replacement ? *replacement : static_cast<Canvas&>(TheSystemPrinter()); }
 
 void SetPrinter(Canvas* r) { replacement = r; }
 

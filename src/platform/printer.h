@@ -1,5 +1,6 @@
 #pragma once
 #include "canvas.h"
+#include "print_service.h"
 
 #include <QLineF>
 #include <QPageLayout>
@@ -12,16 +13,19 @@
 
 class QObject;
 class QPainter;
+class QPaintDevice;
 
 namespace gp {
 
-// The system's default printer as a Canvas. One object serves the whole
-// run, so what a page sets (width, font, orientation) stays for the next;
-// nothing else does: each page is painted on a Qt printer of its own.
-// The printer is set up once per page, at the first reading of the scale
-// sizes or the first drawing call; the page is held until EndDoc sends it,
-// so a page cut short by an error sends nothing. With no printer set up the
-// page can go to a PDF file instead, and with a PDF folder every page does.
+// The chosen printer (the system's default unless the user chose another)
+// as a Canvas. One object serves the whole run, so what a page sets (width,
+// font, orientation) stays for the next; nothing else does: each page is
+// made afresh as a PDF document of its own. The printer is set up once per
+// page, at the first reading of the scale sizes or the first drawing call;
+// the page is held until EndDoc sends it, so a page cut short by an error
+// sends nothing. With no printer to send it to, the page can go to a PDF file
+// instead, and with a PDF folder every page does. While pages are held
+// back, EndDoc keeps the page, to be shown first and then sent or saved.
 class SystemPrinter : public Canvas {
 public:
     SystemPrinter();
@@ -34,13 +38,6 @@ public:
 
     void BeginCell() override;
     void EndCell() override;
-
-protected:
-    void DrawSegment(QPointF a, QPointF b, Color c) override;
-    void DrawDot(QPointF p, Color c) override;
-    void DrawText(QPointF topLeft, const QString& s) override;
-    void DoEndDoc() override;
-    void DoAbort() override;
 
 private:
     // One held drawing call; texts and outlines keep their data aside, in order.
@@ -57,36 +54,102 @@ private:
         QString text, fontName;
         double fontSize;
     };
+    // What a page draws.
+    struct Content {
+        std::vector<Op> ops;
+        std::vector<TextOp> texts;
+        std::vector<QPointF> outlinePoints;
+        std::vector<std::uint32_t> outlineSizes;
+    };
     enum class Target { Printer, PdfFolder, OfferPdf };
     struct Setup {
         Target target = Target::Printer;
         QString printerName;
+        int copies = 1;
         QPageSize pageSize;
         QMarginsF margins{18, 18, 18, 18};  // points; most printers keep a quarter inch
         int resolution = 600;
+        QString noPrinter;  // with no printer to send to: why, said when offering a PDF instead
+        QString trouble;    // what keeps the printer from taking the page just now
     };
 
-    const Setup& setUp();  // raises a run-time error when no usable printer
+public:
+    // A finished page kept back from the printer.
+    class HeldPage {
+    public:
+        const QString& Title() const { return title_; }
+        const QPageLayout& Layout() const { return layout_; }
+        int Resolution() const { return setup_.resolution; }
+        // Where sending it goes: the printer (empty: none, a PDF file is
+        // offered instead) and the copies, or the PDF folder.
+        QString PrinterName() const { return setup_.printerName; }
+        int Copies() const { return setup_.copies; }
+        bool ToPdfFolder() const { return setup_.target == Target::PdfFolder; }
+        // Why there is no printer, or what keeps it from printing just now.
+        QString NoPrinter() const { return setup_.noPrinter; }
+        QString Trouble() const { return setup_.trouble; }
+
+    private:
+        friend class SystemPrinter;
+        Content content_;
+        QPageLayout layout_;
+        Setup setup_;
+        QString title_;
+    };
+
+    // While holding, EndDoc keeps the page instead of sending it, and a
+    // stopped or missing printer is no fault until the page is sent.
+    void HoldPages(bool hold);
+    // The page the last EndDoc kept, if any; it is then no longer kept.
+    std::optional<HeldPage> TakeHeldPage();
+    // Paints a held page on a printer set to its layout and resolution.
+    void PaintHeld(const HeldPage& page, QPaintDevice& device, int dpi) const;
+    // Sends a held page where EndDoc would have sent it, as one job of its
+    // copies; the printer is asked afresh whether it takes it.
+    void SendHeld(HeldPage page);
+    // Saves a held page as a PDF file, asking where; false when it was not saved.
+    bool SaveHeld(HeldPage page);
+
+protected:
+    void DrawSegment(QPointF a, QPointF b, Color c) override;
+    void DrawDot(QPointF p, Color c) override;
+    void DrawText(QPointF topLeft, const QString& s) override;
+    void DoEndDoc() override;
+    void DoAbort() override;
+
+private:
+    const Setup& setUp();  // raises a PrinterFault when the printer cannot take the page
     QPageLayout layout(int orientation);
     void startPage();
     void flushCell();
-    void paintPage(QPainter& painter, double k, QRectF clipTwips);
+    static void paintPage(const Content& page, QPainter& painter, double k, QRectF clipTwips);
     QByteArray renderPage();  // the page as a PDF document
-    void sendToPrinter();
+    void deliver();
+    ServiceReply sendToPrinter();  // what the service said when it went away or does not answer
+    void offerPdf(const QString& why);
+    bool saveAsPdf();  // asks where; false when not saved
+    void install(HeldPage&& page);
+    // Whatever happens, the page is gone at the end of the scope.
+    struct Done {
+        SystemPrinter* p;
+        ~Done();
+    };
     void clearPage();
 
     std::optional<Setup> setup_;
     bool started_ = false;
     QPageLayout pageLayout_;
-    std::vector<Op> ops_;
-    std::vector<TextOp> texts_;
-    std::vector<QPointF> outlinePoints_;
-    std::vector<std::uint32_t> outlineSizes_;
+    Content page_;
     bool inCell_ = false;
     std::vector<Op> cell_;
+    bool holding_ = false;
+    std::optional<HeldPage> held_;
     // Owns the deferred drop of an unused set-up, which must not outlive us.
     std::unique_ptr<QObject> lifetime_;
 };
+
+// The one system printer of the run.
+SystemPrinter& TheSystemPrinter();
 
 // The Printer every window prints on. Tests put a recording canvas in its
 // place; nullptr restores the system printer.

@@ -19,4 +19,14 @@ private:
     QString message_;
 };
 
+// A fault of the printer or of the print service. It stops the handler as a
+// run-time error does, but the user reads it as printer trouble: the message
+// names the printer and says what to do, under the title "Printer".
+class PrinterFault : public RuntimeError {
+public:
+    using RuntimeError::RuntimeError;
+};
+
+inline const QString kPrinterTitle = QStringLiteral("Printer");
+
 } // namespace gp

@@ -77,6 +77,7 @@ frmStickCurves::frmStickCurves() : Form(QStringLiteral("Stick Curves"), 13875, 9
     OnClick(cmdExit, [this] { cmdExit_Click(); });
     OnLostFocus(txtAngle, [this] { txtAngle_LostFocus(); });
     OnMouseDown(lblAngle, [this](int b, int s, Single x, Single y) { lblAngle_MouseDown(b, s, x, y); });
+    AddPageMenu({{"PrintIt", QStringLiteral("Stick Curves"), [this] { cmdPrintIt_Click(); }}});
 }
 
 StickInputs frmStickCurves::Inputs() const {

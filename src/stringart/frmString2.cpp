@@ -116,6 +116,7 @@ frmString2::frmString2() : Form(QStringLiteral("String Art Point Plotting"), 138
     OnClick(mnuOpen, [this] { mnuOpen_Click(); });
     OnClick(mnuSave, [this] { mnuSave_Click(); });
     OnClick(mnuEnd, [this] { mnuEnd_Click(); });
+    AddPageMenu({{"PrintIt", QStringLiteral("String Art"), [this] { cmdPrintIt_Click(); }}});
 }
 
 // ---- drawing on the window ------------------------------------------------

@@ -70,6 +70,7 @@ TemplateForm::TemplateForm(const TemplateDesign& d)
     OnClick(cmdExit, [this] { cmdExit_Click(); });
     OnClick(mnuInfo, [this] { mnuInfo_Click(); });
     OnChange(txtLeng, [this] { txtLeng_Change(); });
+    AddPageMenu({{"PrintIt", QStringLiteral("Template"), [this] { cmdPrintIt_Click(); }}});
 }
 
 NetTiler TemplateForm::preview() {

@@ -81,13 +81,15 @@ TEST(PdfFiles, TheOfferAsksBeforeReplacingAndRefusesWhatIsNoFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString() + " replace=" + c.replace);
-        const e2e::ProbeRun r = q.Run("", {"pdf-offer", "answer=yes", "replace=" + QString(c.replace), "path=" + c.path});
+        const e2e::ProbeRun r =
+            q.Run("", {"shown", "--", "pdf-offer", "answer=yes", "replace=" + QString(c.replace), "path=" + c.path});
         const QStringList said = r.messages();
         ASSERT_GE(said.size(), 2) << r.output.toStdString();
         EXPECT_EQ(said[1], c.says);
         if (c.saved) {
-            ASSERT_EQ(said.size(), 3) << r.output.toStdString();
-            EXPECT_EQ(said[2], "The page was saved as \"" + c.path + "\".");
+            // Where it went shows on the window, with no box to dismiss.
+            EXPECT_EQ(said.size(), 2) << r.output.toStdString();
+            EXPECT_TRUE(r.output.contains("NOTICE: Saved as \"" + c.path + "\".")) << r.output.toStdString();
             EXPECT_TRUE(wholePdf(c.path));
             EXPECT_EQ(everything(dir.path()), before);
             continue;

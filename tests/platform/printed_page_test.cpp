@@ -247,32 +247,35 @@ TEST(PrintedPage, TheQueueShowsThePagesTitle) {
     EXPECT_EQ(r.jobs[0].title, "Squares, 0.5 in");
 }
 
-TEST(PrintedPage, WithNoPrinterThePageCanBeSavedAsAPdfFile) {
+TEST(PrintedPage, WithNoPrinterOrNoPrintServiceThePageCanBeSavedAsAPdfFile) {
     auto& q = e2e::PrintQueue::Shared();
     // The same page on A4 paper, the probe's locale's own, through a queue.
     const e2e::ProbeRun printed = q.Run("a4", {"triangle"});
     ASSERT_EQ(printed.jobs.size(), 1u);
+    const QImage want = e2e::RenderPage(printed.jobs[0].pdfPath, 600);
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("page.pdf"));
-    const e2e::ProbeRun yes = q.Run("", {"pdf-offer", "answer=yes", "path=" + path});
-    ASSERT_EQ(yes.messages().size(), 2) << yes.output.toStdString();
-    EXPECT_TRUE(yes.messages()[0].contains("no default printer")) << yes.output.toStdString();
-    EXPECT_EQ(yes.messages()[1], "The page was saved as \"" + path + "\".");
-    // The file box starts on a name taken from the page's title, and adds
-    // ".pdf" to a name typed without it.
-    const QRegularExpression suggested(QStringLiteral("FILEBOX: .+/[^/]+\\.pdf \\(pdf\\)\\n"));
-    EXPECT_TRUE(suggested.match(yes.output).hasMatch()) << yes.output.toStdString();
-    const e2e::Job saved = e2e::ReadJob(path);
-    EXPECT_EQ(saved.pages, 1);
-    EXPECT_NEAR(saved.paperPoints.width(), printed.jobs[0].paperPoints.width(), 0.5);
-    EXPECT_NEAR(saved.paperPoints.height(), printed.jobs[0].paperPoints.height(), 0.5);
-    const auto& want = printed.jobs[0].segments;
-    ASSERT_EQ(saved.segments.size(), want.size());
-    for (size_t i = 0; i < want.size(); i += 37) {
-        EXPECT_NEAR(saved.segments[i].x1, want[i].x1, 1e-3) << i;
-        EXPECT_NEAR(saved.segments[i].y2, want[i].y2, 1e-3) << i;
-        EXPECT_NEAR(saved.segments[i].width, want[i].width, 1e-6) << i;
+    const struct { const char* name; bool down; const char* why; } cases[] = {
+        {"no queue", false, "no default printer"},
+        {"service stopped", true, "print service (CUPS) is not running"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.pdf"));
+        const QStringList args{"shown", "--", "pdf-offer", "answer=yes", "path=" + path};
+        const e2e::ProbeRun yes = c.down ? e2e::PrintQueue::RunWithoutScheduler(args) : q.Run("", args);
+        ASSERT_EQ(yes.messages().size(), 1) << yes.output.toStdString();
+        EXPECT_TRUE(yes.messages()[0].contains(c.why)) << yes.output.toStdString();
+        // Where it went shows on the window, with no box to dismiss.
+        EXPECT_TRUE(yes.output.contains("NOTICE: Saved as \"" + path + "\".")) << yes.output.toStdString();
+        // The file box starts on a name taken from the page's title, and adds
+        // ".pdf" to a name typed without it.
+        const QRegularExpression suggested(QStringLiteral("FILEBOX: .+/[^/]+\\.pdf \\(pdf\\)\\n"));
+        EXPECT_TRUE(suggested.match(yes.output).hasMatch()) << yes.output.toStdString();
+        const e2e::Job saved = e2e::ReadJob(path);
+        EXPECT_EQ(saved.pages, 1);
+        EXPECT_EQ(saved.paperPoints, printed.jobs[0].paperPoints);
+        EXPECT_TRUE(e2e::RenderPage(path, 600) == want) << "nothing of the page is lost";
     }
 
     // Declined: nothing saved, no file box, nothing more said.

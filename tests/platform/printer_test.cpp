@@ -13,8 +13,9 @@
 #include <unistd.h>
 
 // The printer's faults, met through the real program and a private print
-// system: each is a message that says what is wrong, and no page comes out.
-TEST(PrinterFaults, EachFaultIsAMessageAndNoPage) {
+// system: each is a message about the printer, titled for it, that names
+// the printer and says what to do, and no page comes out.
+TEST(PrinterFaults, EachFaultIsAPrinterMessageAndNoPage) {
     auto& q = e2e::PrintQueue::Shared();
 
     e2e::ProbeRun none = q.Run("", {"triangle"});
@@ -27,18 +28,35 @@ TEST(PrinterFaults, EachFaultIsAMessageAndNoPage) {
     EXPECT_TRUE(down.messages()[0].contains("sudo systemctl start cups")) << down.output.toStdString();
     EXPECT_FALSE(down.messages()[0].contains("Bad file descriptor")) << down.output.toStdString();
 
+    // Where the print service is not installed at all, starting it cannot
+    // work: the advice is to install it.
+    e2e::ProbeRun absent = e2e::PrintQueue::RunWithoutScheduler({"no-cupsd", "--", "triangle"});
+    ASSERT_EQ(absent.messages().size(), 1) << absent.output.toStdString();
+    EXPECT_TRUE(absent.messages()[0].contains("CUPS is not installed")) << absent.output.toStdString();
+    EXPECT_TRUE(absent.messages()[0].contains("sudo apt-get install cups")) << absent.output.toStdString();
+    EXPECT_FALSE(absent.messages()[0].contains("systemctl")) << absent.output.toStdString();
+
+    // With no printer to print on, each offers the PDF instead.
+    for (const e2e::ProbeRun* r : {&none, &down, &absent}) {
+        EXPECT_TRUE(r->messages()[0].endsWith(" Save the page as a PDF file instead?")) << r->output.toStdString();
+        EXPECT_EQ(r->titles()[0], "Printer");
+    }
+
     {
         support::ScopedQueueState disabled(q, "cupsdisable", "a4");
         const e2e::ProbeRun stopped = q.Run("a4", {"triangle"});
         ASSERT_EQ(stopped.messages().size(), 1) << stopped.output.toStdString();
-        EXPECT_TRUE(stopped.messages()[0].contains("is stopped")) << stopped.output.toStdString();
+        EXPECT_EQ(stopped.messages()[0], "The printer \"a4\" is stopped. Resume it in the system's printer settings "
+                                         "(or choose another printer under \"Printer\" on the main menu), and try again.");
+        EXPECT_EQ(stopped.titles()[0], "Printer");
         EXPECT_TRUE(stopped.jobs.empty());
     }
     {
         support::ScopedQueueState rejecting(q, "cupsreject", "a4");
         const e2e::ProbeRun refused = q.Run("a4", {"triangle"});
         ASSERT_EQ(refused.messages().size(), 1) << refused.output.toStdString();
-        EXPECT_TRUE(refused.messages()[0].contains("not accepting jobs")) << refused.output.toStdString();
+        EXPECT_TRUE(refused.messages()[0].startsWith("The printer \"a4\" is not accepting jobs.")) << refused.output.toStdString();
+        EXPECT_EQ(refused.titles()[0], "Printer");
         EXPECT_TRUE(refused.jobs.empty());
     }
 
@@ -46,6 +64,25 @@ TEST(PrinterFaults, EachFaultIsAMessageAndNoPage) {
     e2e::ProbeRun again = q.Run("a4", {"triangle"});
     EXPECT_TRUE(again.messages().isEmpty()) << again.output.toStdString();
     EXPECT_EQ(again.jobs.size(), 1u);
+}
+
+// A page met by a stopped printer after it was previewed is not lost: the
+// preview's Print says so, and the page can still be saved.
+TEST(PrinterFaults, APreviewedPageMeetsTheStoppedPrinterWhenSent) {
+    auto& q = e2e::PrintQueue::Shared();
+    support::ScopedQueueState disabled(q, "cupsdisable", "a4");
+    const e2e::ProbeRun printed = q.Run("a4", {"preview", "answer=print", "--", "triangle"});
+    EXPECT_TRUE(printed.output.contains("PREVIEW: 1 page(s)")) << printed.output.toStdString();
+    ASSERT_EQ(printed.messages().size(), 1) << printed.output.toStdString();
+    EXPECT_TRUE(printed.messages()[0].startsWith("The printer \"a4\" is stopped.")) << printed.output.toStdString();
+    EXPECT_TRUE(printed.jobs.empty());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("saved.pdf");
+    const e2e::ProbeRun saved = q.Run("a4", {"savepdf", "path=" + path, "--", "preview", "answer=pdf", "--", "triangle"});
+    EXPECT_TRUE(saved.messages().isEmpty()) << saved.output.toStdString();
+    EXPECT_EQ(e2e::ReadJob(path).pages, 1);
+    EXPECT_NEAR(e2e::ReadJob(path).paperPoints.width(), 595, 0.5) << "on the stopped printer's A4 paper";
 }
 
 TEST(PrinterFaults, ARunTimeErrorMidPageSendsNothing) {

@@ -29,8 +29,10 @@ void ResetPagesState();
 void UnloadAllWindows();
 
 // That, and no window loaded, no stand-in printer or screen, the system
-// printer with nothing held and its settings at their start, no program
-// end under way, and the print system the test process started with.
+// printer with nothing held or kept back and its settings at their start,
+// no preview or printer box hook, the chosen printer read afresh, no
+// program end under way, and the print system the test process started
+// with.
 void ResetWindowsState();
 
 } // namespace support

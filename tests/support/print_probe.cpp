@@ -3,15 +3,22 @@
 // end-to-end printing tests, which run it against a private print queue:
 //   print_probe PAGE [field=value ...] [-- PAGE [field=value ...] ...]
 // Message boxes are answered OK and written to standard output as
-// "MSGBOX: text"; the exit code is 1 when any box was shown. The field
-// strokes=apart prints that page's strokes each as drawn, unmerged.
+// "MSGBOX: text" and "MSGBOX TITLE: title"; the exit code is 1 when any box
+// was shown. The field strokes=apart prints that page's strokes each as
+// drawn, unmerged.
 #include "probe.h"
 
 #include "platform/dialogs.h"
 #include "platform/segment_merge.h"
+#include "platform/sent_notice.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <csignal>
 #include <cstdio>
+#include <memory>
+#include <sys/resource.h>
 #include <utility>
 #include <vector>
 
@@ -27,13 +34,68 @@ void Fill(gp::Form& f, const Fields& fields) {
         if (auto* e = f.findChild<QLineEdit*>(name)) e->setText(value);
 }
 
+void LimitFileSize(const Fields& f) {
+    if (!f.count("fsize")) return;
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlim_t n = f.at("fsize").toULongLong();
+    const rlimit limit{n, n};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::perror("setrlimit");
+}
+
+void AnswerSaving(const Fields& f) {
+    const QString answer = f.count("answer") ? f.at("answer") : QString();
+    const QString replace = f.count("replace") ? f.at("replace") : QString();
+    const QString path = f.count("path") ? f.at("path") : QString();
+    gp::SetMsgBoxHook([answer, replace](const QString& prompt, int buttons, const QString&) {
+        std::printf("MSGBOX: %s\n", qPrintable(prompt));
+        if ((buttons & 7) != gp::kYesNo) return int(gp::kOk);
+        const QString& a = prompt.contains(QLatin1String("already exists")) ? replace : answer;
+        return int(a == "yes" ? gp::kYes : gp::kNo);
+    });
+    auto shown = std::make_shared<int>(0);
+    gp::SetSaveFileBoxHook([path, shown](const QString&, const QString& suggested, const QString& suffix) {
+        std::printf("FILEBOX: %s (%s)\n", qPrintable(suggested), qPrintable(suffix));
+        return (*shown)++ == 0 ? path : QString();
+    });
+    LimitFileSize(f);
+}
+
+Mode& CurrentMode() {
+    static Mode mode;
+    return mode;
+}
+
 void Press(gp::Form& f, const char* button) {
-    auto* b = f.findChild<QPushButton*>(QString::fromLatin1(button));
-    if (!b) {
-        std::fprintf(stderr, "no button %s\n", button);
-        std::exit(2);
+    const Mode& mode = CurrentMode();
+    if (mode.shown) {
+        f.setWindowModality(Qt::ApplicationModal);
+        f.show();
     }
-    b->click();
+    const QString name = QString::fromLatin1(button);
+    const QString entry = mode.via == Via::Preview  ? QStringLiteral("mnuPreview") + name.mid(3)
+                          : mode.via == Via::SavePdf ? QStringLiteral("mnuPdf") + name.mid(3)
+                          : name.startsWith(QLatin1String("mnu")) ? name
+                                                                 : QString();
+    if (!entry.isEmpty()) {
+        auto* a = f.findChild<QAction*>(entry);
+        if (!a) {
+            std::fprintf(stderr, "no menu entry %s\n", qPrintable(entry));
+            std::exit(2);
+        }
+        a->trigger();
+    } else {
+        auto* b = f.findChild<QPushButton*>(name);
+        if (!b) {
+            std::fprintf(stderr, "no button %s\n", button);
+            std::exit(2);
+        }
+        b->click();
+    }
+    if (mode.shown) {
+        if (auto* notice = qobject_cast<QLabel*>(gp::SentNoticeOn(&f)))
+            std::printf("NOTICE: %s\n", qPrintable(notice->text()));
+        f.hide();
+    }
 }
 
 } // namespace probe
@@ -46,9 +108,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     int boxes = 0;
-    gp::SetMsgBoxHook([&](const QString& prompt, int, const QString&) {
+    gp::SetMsgBoxHook([&](const QString& prompt, int, const QString& title) {
         ++boxes;
-        std::printf("MSGBOX: %s\n", qPrintable(prompt));
+        std::printf("MSGBOX: %s\nMSGBOX TITLE: %s\n", qPrintable(prompt), qPrintable(title));
         return static_cast<int>(gp::kOk);
     });
     // Pages follow each other in one run, split by "--": what one leaves

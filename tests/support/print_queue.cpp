@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
@@ -45,12 +46,17 @@ QString run(const QString& program, const QStringList& args, const QStringList& 
 
 double Segment::length() const { return std::hypot(x2 - x1, y2 - y1); }
 
-QStringList ProbeRun::messages() const {
+namespace {
+QStringList linesAfter(const QString& output, const QString& mark) {
     QStringList out;
     for (const QString& line : output.split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("MSGBOX: "))) out << line.mid(8);
+        if (line.startsWith(mark)) out << line.mid(mark.size());
     return out;
 }
+} // namespace
+
+QStringList ProbeRun::messages() const { return linesAfter(output, QStringLiteral("MSGBOX: ")); }
+QStringList ProbeRun::titles() const { return linesAfter(output, QStringLiteral("MSGBOX TITLE: ")); }
 
 PrintQueue& PrintQueue::Shared() {
     static std::unique_ptr<PrintQueue> q(new PrintQueue());
@@ -84,35 +90,89 @@ void PrintQueue::Admin(const QString& command, const QString& queue) {
     if (rc != 0) throw std::runtime_error((command + " failed: " + out).toStdString());
 }
 
-std::vector<QString> PrintQueue::jobFiles(const QString& queue) const {
+const QStringList kQueues = {QStringLiteral("letter"), QStringLiteral("a4"), QStringLiteral("fitting")};
+
+std::vector<QString> PrintQueue::jobFiles() const {
     std::vector<QString> files;
-    if (queue.isEmpty()) return files;
-    const QDir d(dir_ + QStringLiteral("/out-") + queue);
-    QStringList names = d.entryList({QStringLiteral("job-*.pdf")}, QDir::Files);
-    // In the order the jobs came: job-9 before job-10.
-    auto number = [](const QString& name) { return name.mid(4, name.size() - 8).toInt(); };
-    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) { return number(a) < number(b); });
-    for (const QString& f : names) files.push_back(d.filePath(f));
+    for (const QString& queue : kQueues) {
+        const QDir d(dir_ + QStringLiteral("/out-") + queue);
+        for (const QString& f : d.entryList({QStringLiteral("job-*.pdf")}, QDir::Files)) files.push_back(d.filePath(f));
+    }
     return files;
 }
 
-void PrintQueue::waitIdle(const QString& queue) const {
-    if (queue.isEmpty()) return;
+void PrintQueue::waitIdle() const {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 30000) {
-        const QString pending = run(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue}, {QStringLiteral("CUPS_SERVER=") + socket()});
+        const QString pending = run(QStringLiteral("lpstat"), {QStringLiteral("-o")}, {QStringLiteral("CUPS_SERVER=") + socket()});
         if (pending.trimmed().isEmpty()) return;
         QThread::msleep(100);
     }
     throw std::runtime_error("print queue did not finish its jobs");
 }
 
+std::vector<Job> PrintQueue::newJobs(const std::vector<QString>& before) const {
+    waitIdle();
+    const std::set<QString> seen(before.begin(), before.end());
+    std::vector<QString> fresh;
+    for (const QString& f : jobFiles())
+        if (!seen.count(f)) fresh.push_back(f);
+    // In the order the jobs came, whatever their queue: job-9 before job-10.
+    auto number = [](const QString& path) {
+        const QString name = QFileInfo(path).fileName();
+        return name.mid(4, name.size() - 8).toInt();
+    };
+    std::sort(fresh.begin(), fresh.end(), [&](const QString& a, const QString& b) { return number(a) < number(b); });
+    // A long run's jobs are read a few at a time, each by programs of its own.
+    std::vector<Job> jobs(fresh.size());
+    std::atomic<size_t> next{0};
+    auto reader = [&] {
+        for (size_t i; (i = next++) < fresh.size();) jobs[i] = ReadJob(fresh[i]);
+    };
+    std::vector<std::thread> readers;
+    for (size_t t = 1; t < std::min<size_t>(4, fresh.size()); ++t) readers.emplace_back(reader);
+    reader();
+    for (std::thread& t : readers) t.join();
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        jobs[i].queue = QFileInfo(fresh[i]).dir().dirName().mid(4);
+        readAttributes(jobs[i]);
+    }
+    return jobs;
+}
+
+// The job's number is in its file's name; its attributes come from the queue.
+void PrintQueue::readAttributes(Job& job) const {
+    static const QRegularExpression number(QStringLiteral("job-(\\d+)\\.pdf$"));
+    const QRegularExpressionMatch m = number.match(job.pdfPath);
+    if (!m.hasMatch()) return;
+    job.id = m.captured(1).toInt();
+    http_t* http = httpConnect2(socket().toLocal8Bit().constData(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1,
+                                10000, nullptr);
+    if (!http) return;
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = QStringLiteral("ipp://localhost/jobs/%1").arg(job.id).toLatin1();
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    static const char* const wanted[] = {"copies", "print-scaling"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    ipp_t* response = cupsDoRequest(http, request, "/");
+    // A job that asks for no copies is one copy.
+    if (response && ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE) job.copies = 1;
+    if (ipp_attribute_t* a = ippFindAttribute(response, "copies", IPP_TAG_INTEGER)) job.copies = ippGetInteger(a, 0);
+    if (ipp_attribute_t* a = ippFindAttribute(response, "print-scaling", IPP_TAG_KEYWORD))
+        job.printScaling = QString::fromUtf8(ippGetString(a, 0, nullptr));
+    ippDelete(response);
+    httpClose(http);
+}
+
 const QStringList kProbeEnv{QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("HOME=/nonexistent-gridpages-home")};
+// No settings of the user's own, unless the test gives some.
+const QStringList kProbeSettings{QStringLiteral("XDG_CONFIG_HOME=/nonexistent-gridpages-home/.config")};
 
 ProbeRun PrintQueue::runProbe(const QStringList& env, const QStringList& args) {
     ProbeRun r;
-    r.output = run(QStringLiteral(PRINT_PROBE), args, env + kProbeEnv, &r.exitCode);
+    r.output = run(QStringLiteral(PRINT_PROBE), args, kProbeSettings + env + kProbeEnv, &r.exitCode);
     return r;
 }
 
@@ -129,7 +189,7 @@ qint64 PrintQueue::pid() const {
 
 std::vector<ProbeRun> PrintQueue::RunAtOnce(const QString& queue, const std::vector<QStringList>& probeArgs) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& kv : probeEnv(queue) + kProbeEnv)
+    for (const QString& kv : kProbeSettings + probeEnv(queue) + kProbeEnv)
         env.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
     std::vector<std::unique_ptr<QProcess>> running;
     for (const QStringList& args : probeArgs) {
@@ -148,13 +208,12 @@ std::vector<ProbeRun> PrintQueue::RunAtOnce(const QString& queue, const std::vec
         r.output = QString::fromLocal8Bit(p->readAll());
         runs.push_back(std::move(r));
     }
-    waitIdle(queue);
+    waitIdle();
     return runs;
 }
 
 ProbeRun PrintQueue::RunStalled(const QString& queue, const QStringList& probeArgs, bool stallFirst) {
-    const std::vector<QString> before = jobFiles(queue);
-    const std::set<QString> seen(before.begin(), before.end());
+    const std::vector<QString> before = jobFiles();
     const pid_t scheduler = pid_t(pid());
     if (scheduler <= 0 || (stallFirst && ::kill(scheduler, SIGSTOP) != 0))
         throw std::runtime_error("cannot stop the print scheduler");
@@ -167,31 +226,28 @@ ProbeRun PrintQueue::RunStalled(const QString& queue, const QStringList& probeAr
         const GoOn goOn{scheduler};
         r = runProbe(probeEnv(queue), probeArgs);
     }
-    waitIdle(queue);
-    for (const QString& f : jobFiles(queue))
-        if (!seen.count(f)) r.jobs.push_back(ReadJob(f));
+    r.jobs = newJobs(before);
     return r;
 }
 
-ProbeRun PrintQueue::Run(const QString& queue, const QStringList& probeArgs) {
-    const std::vector<QString> before = jobFiles(queue);
-    const std::set<QString> seen(before.begin(), before.end());
-    ProbeRun r = runProbe(probeEnv(queue), probeArgs);
-    waitIdle(queue);
-    std::vector<QString> fresh;
-    for (const QString& f : jobFiles(queue))
-        if (!seen.count(f)) fresh.push_back(f);
-    // A long run's jobs are read a few at a time, each by programs of its own.
-    r.jobs.resize(fresh.size());
-    std::atomic<size_t> next{0};
-    auto reader = [&] {
-        for (size_t i; (i = next++) < fresh.size();) r.jobs[i] = ReadJob(fresh[i]);
-    };
-    std::vector<std::thread> readers;
-    for (size_t t = 1; t < std::min<size_t>(4, fresh.size()); ++t) readers.emplace_back(reader);
-    reader();
-    for (std::thread& t : readers) t.join();
+ProbeRun PrintQueue::Run(const QString& queue, const QStringList& probeArgs, const QString& config) {
+    const std::vector<QString> before = jobFiles();
+    QStringList env = probeEnv(queue);
+    if (!config.isEmpty()) env << QStringLiteral("XDG_CONFIG_HOME=") + config;
+    ProbeRun r = runProbe(env, probeArgs);
+    r.jobs = newJobs(before);
     return r;
+}
+
+Job PrintQueue::PrintFile(const QString& queue, const QString& path) {
+    const std::vector<QString> before = jobFiles();
+    int rc = 0;
+    const QString out = run(QStringLiteral("lp"), {QStringLiteral("-d"), queue, path},
+                            {QStringLiteral("CUPS_SERVER=") + socket()}, &rc);
+    if (rc != 0) throw std::runtime_error(("lp failed: " + out).toStdString());
+    std::vector<Job> jobs = newJobs(before);
+    if (jobs.size() != 1) throw std::runtime_error("lp made no single job");
+    return jobs.front();
 }
 
 ProbeRun PrintQueue::RunWithoutScheduler(const QStringList& probeArgs) {

@@ -28,6 +28,12 @@ struct Job {
     QString title;       // the job's name in the queue
     std::vector<Segment> segments;
     QByteArray content;  // the pages' drawing operators, uncompressed
+    // The queue it went to, and the job's attributes as the queue keeps
+    // them (0 and empty when not read; a job that asks for no copies is one).
+    QString queue;
+    int id = 0;
+    int copies = 0;
+    QString printScaling;
 };
 
 struct ProbeRun {
@@ -35,17 +41,24 @@ struct ProbeRun {
     QString output;             // what print_probe wrote, "MSGBOX: ..." lines among it
     std::vector<Job> jobs;      // the jobs the queue received during the run, in order
     QStringList messages() const;  // the message boxes shown
+    QStringList titles() const;    // their titles, where the probe writes them
 };
 
 class PrintQueue {
 public:
     // The scheduler of this test process, started on first use with the
-    // queues "letter" (Letter paper, printable 8 x 10.5 in, 600 dpi) and "a4".
+    // queues "letter" (Letter paper, printable 8 x 10.5 in, 600 dpi), "a4",
+    // and "fitting": Letter, through the filter pdftopdf, and set to fit
+    // each page to the printable area unless the job says otherwise.
     static PrintQueue& Shared();
 
     // Runs print_probe PAGE args... with `queue` as the default printer
-    // (an empty queue name: no default printer at all).
-    ProbeRun Run(const QString& queue, const QStringList& probeArgs);
+    // (an empty queue name: no default printer at all), and the settings
+    // folder `config` (empty: none at all). The run's jobs are those of
+    // every queue.
+    ProbeRun Run(const QString& queue, const QStringList& probeArgs, const QString& config = {});
+    // Prints a file with lp, asking for nothing: the job the queue made of it.
+    Job PrintFile(const QString& queue, const QString& path);
     // The same against a scheduler that does not answer.
     static ProbeRun RunWithoutScheduler(const QStringList& probeArgs);
     // Several print_probe runs at the same time, one for each argument list.
@@ -73,8 +86,10 @@ private:
     PrintQueue();
     static ProbeRun runProbe(const QStringList& env, const QStringList& args);
     QStringList probeEnv(const QString& queue) const;
-    std::vector<QString> jobFiles(const QString& queue) const;
-    void waitIdle(const QString& queue) const;
+    std::vector<QString> jobFiles() const;  // of every queue
+    std::vector<Job> newJobs(const std::vector<QString>& before) const;
+    void readAttributes(Job& job) const;
+    void waitIdle() const;
     QString dir_;
 };
 

@@ -23,7 +23,28 @@ struct Register {
 
 // Types each value into the window's text field of that name.
 void Fill(gp::Form& f, const Fields& fields);
-// Clicks the window's button of that name.
+// Clicks the window's button of that name, or triggers its menu entry
+// (a name that starts with "mnu"). In the preview and PDF modes the
+// window's Page menu entry for that command is triggered instead.
 void Press(gp::Form& f, const char* button);
+
+// fsize=N limits the files the probe writes to N bytes, as a full disk
+// would: a write beyond it fails (with "File too large").
+void LimitFileSize(const Fields& f);
+// The boxes of saving a PDF file answered: the offer of one with answer=yes
+// or no, the file box with path=... (once; after that it is cancelled), and
+// the question about replacing a file with replace=yes or no; and fsize as
+// LimitFileSize takes it.
+void AnswerSaving(const Fields& f);
+
+// How Press prints, set by the pseudo-pages "direct", "preview" and
+// "savepdf"; "shown" shows each window first, so that it can show where
+// its page went.
+enum class Via { Button, Preview, SavePdf };
+struct Mode {
+    Via via = Via::Button;
+    bool shown = false;
+};
+Mode& CurrentMode();
 
 } // namespace probe

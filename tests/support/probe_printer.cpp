@@ -104,36 +104,10 @@ probe::Register stoppedAfterReading("stopped-after-reading", [](const probe::Fie
     QProcess::execute(QStringLiteral("/usr/sbin/cupsenable"), {queue});
 });
 
-// fsize=N limits the files the probe writes to N bytes, as a full disk
-// would: a write beyond it fails (with "File too large").
-void limitFileSize(const probe::Fields& f) {
-    if (!f.count("fsize")) return;
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlim_t n = f.at("fsize").toULongLong();
-    const rlimit limit{n, n};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::perror("setrlimit");
-}
-
 // The triangle page with no printer set up: the offer of a PDF file is
-// answered with answer=yes or no, the file box with path=... (once; after
-// that it is cancelled), and the question about replacing a file with
-// replace=yes or no.
+// answered as AnswerSaving says.
 probe::Register pdfOffer("pdf-offer", [](const probe::Fields& f) {
-    const QString answer = f.count("answer") ? f.at("answer") : QString();
-    const QString replace = f.count("replace") ? f.at("replace") : QString();
-    const QString path = f.count("path") ? f.at("path") : QString();
-    gp::SetMsgBoxHook([answer, replace](const QString& prompt, int buttons, const QString&) {
-        std::printf("MSGBOX: %s\n", qPrintable(prompt));
-        if ((buttons & 7) != gp::kYesNo) return int(gp::kOk);
-        const QString& a = prompt.contains(QLatin1String("already exists")) ? replace : answer;
-        return int(a == "yes" ? gp::kYes : gp::kNo);
-    });
-    auto shown = std::make_shared<int>(0);
-    gp::SetSaveFileBoxHook([path, shown](const QString&, const QString& suggested, const QString& suffix) {
-        std::printf("FILEBOX: %s (%s)\n", qPrintable(suggested), qPrintable(suffix));
-        return (*shown)++ == 0 ? path : QString();
-    });
-    limitFileSize(f);
+    probe::AnswerSaving(f);
     printTriangles();
 });
 
@@ -142,7 +116,7 @@ probe::Register pdfOffer("pdf-offer", [](const probe::Fields& f) {
 probe::Register pdfFolder("pdf-folder", [](const probe::Fields& f) {
     gp::SetPdfFolder(f.at("folder"));
     const int pages = f.count("pages") ? f.at("pages").toInt() : 1;
-    limitFileSize(f);
+    probe::LimitFileSize(f);
     for (int i = 0; i < pages; ++i) {
         if (f.count("page")) probe::Pages().at(f.at("page"))(f);
         else printTriangles();

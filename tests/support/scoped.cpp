@@ -51,10 +51,10 @@ ScopedFileSizeLimit::~ScopedFileSizeLimit() {
     std::signal(SIGXFSZ, oldHandler_);
 }
 
-ScopedSmallDisk::ScopedSmallDisk(const QString& folder, int kilobytes) : folder_(folder) {
+ScopedSmallDisk::ScopedSmallDisk(const QString& folder, int kilobytes, bool readOnly) : folder_(folder) {
     const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0755";
-    if (::mount("gridpages-test", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                options.constData()) != 0)
+    if (::mount("gridpages-test", QFile::encodeName(folder).constData(), "tmpfs",
+                MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0), options.constData()) != 0)
         why_ = QStringLiteral("cannot mount a small tmpfs here (") + QString::fromLocal8Bit(std::strerror(errno)) +
                QStringLiteral("): needs the administrator's rights");
 }

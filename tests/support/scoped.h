@@ -97,7 +97,8 @@ private:
 // rights: without them mounted() is false and why() says so.
 class ScopedSmallDisk {
 public:
-    ScopedSmallDisk(const QString& folder, int kilobytes);
+    // A read-only disk takes no file at all, whoever writes.
+    ScopedSmallDisk(const QString& folder, int kilobytes, bool readOnly = false);
     ~ScopedSmallDisk();
     ScopedSmallDisk(const ScopedSmallDisk&) = delete;
     ScopedSmallDisk& operator=(const ScopedSmallDisk&) = delete;

@@ -1,7 +1,10 @@
 #include "between_tests.h"
 
 #include "platform/form.h"
+#include "platform/page_preview.h"
 #include "platform/printer.h"
+#include "platform/printer_choice.h"
+#include "platform/printer_choice_box.h"
 #include "platform/program_end.h"
 #include "settle.h"
 
@@ -75,6 +78,12 @@ void ResetWindowsState() {
     printer.SetFontName(QStringLiteral("Arial"));
     printer.SetFontSize(10);
     printer.SetOrientation(1);
+    gp::TheSystemPrinter().HoldPages(false);
+    gp::TheSystemPrinter().TakeHeldPage();
+    gp::SetPreviewHook(nullptr);
+    gp::SetPrinterChoiceBoxHook(nullptr);
+    // The chosen printer read afresh from the tests' own settings.
+    gp::SetPrinterSettingsPath(QString());
 
     const PrintSystem& start = startingPrintSystem();
     restore("CUPS_SERVER", start.hasServer, start.server);

@@ -170,7 +170,11 @@ TEST_F(Templates, EachWindowHasItsDefaultAndTexts) {
         EXPECT_EQ(w.cmdPrintIt->text(), "Print It");
         EXPECT_EQ(w.cmdExit->text(), "E&xit");
         EXPECT_EQ(w.mnuInfo->text(), c.menu) << c.window;
-        EXPECT_EQ(w.findChild<QMenuBar*>()->actions().size(), 1) << c.window;
+        // Info, then the Page menu with the template's preview and PDF.
+        const QList<QAction*> bar = w.findChild<QMenuBar*>()->actions();
+        ASSERT_EQ(bar.size(), 2) << c.window;
+        EXPECT_EQ(bar[0], w.mnuInfo) << c.window;
+        EXPECT_EQ(bar[1]->text(), "&Page") << c.window;
         for (const auto& [name, text] : c.labels) {
             auto* l = w.findChild<QLabel*>(name);
             EXPECT_NE(l, nullptr) << name;

@@ -1,0 +1,115 @@
+// A printed inch is an inch, even on a queue set to fit every page to its
+// printable area, measured on renderings of what the queue's filters made.
+#include "support/print_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kDpi = 600;
+
+// The ink in each column (vertical) or row of a rendering: its dark dots,
+// and the longest unbroken run of them.
+struct LineInk {
+    int dots = 0, longest = 0;
+};
+std::vector<LineInk> InkPerLine(const QImage& img, bool vertical) {
+    std::vector<LineInk> ink(vertical ? img.width() : img.height());
+    std::vector<int> run(vertical ? img.width() : 1, 0);
+    for (int y = 0; y < img.height(); ++y) {
+        const uchar* row = img.constScanLine(y);
+        if (!vertical) run[0] = 0;
+        for (int x = 0; x < img.width(); ++x) {
+            LineInk& l = ink[vertical ? x : y];
+            int& r = run[vertical ? x : 0];
+            if (row[x] < 128) {
+                ++l.dots;
+                l.longest = std::max(l.longest, ++r);
+            } else {
+                r = 0;
+            }
+        }
+    }
+    return ink;
+}
+
+// The centres of the lines `keep` takes, neighbours joined, in order.
+template <class Keep>
+std::vector<double> LineCentres(const std::vector<LineInk>& ink, Keep keep) {
+    std::vector<double> centres;
+    const int n = int(ink.size());
+    for (int i = 0; i < n;) {
+        if (!keep(ink[i])) {
+            ++i;
+            continue;
+        }
+        const int first = i;
+        while (i < n && keep(ink[i])) ++i;
+        centres.push_back((first + i - 1) / 2.0);
+    }
+    return centres;
+}
+
+// The distances between neighbouring lines that lie within `around` +- 15 %.
+std::vector<double> GapsNear(const std::vector<double>& centres, double around) {
+    std::vector<double> gaps;
+    for (size_t i = 1; i < centres.size(); ++i) {
+        const double g = centres[i] - centres[i - 1];
+        if (std::abs(g - around) < 0.15 * around) gaps.push_back(g);
+    }
+    return gaps;
+}
+
+// Each net's squares stand in three rows down the page: a column through
+// their upright edges has over an inch of ink.
+std::vector<double> SquareSides(const QString& pdf) {
+    const QImage img = e2e::RenderPage(pdf, kDpi);
+    EXPECT_EQ(img.size(), QSize(5100, 6600));
+    return GapsNear(LineCentres(InkPerLine(img, true), [](const LineInk& l) { return l.dots >= kDpi; }), kDpi);
+}
+
+} // namespace
+
+TEST(TrueSize, OnAQueueThatFitsPagesToTheirAreaTheHalfCubesSquaresMeasureAnInch) {
+    auto& q = e2e::PrintQueue::Shared();
+    const e2e::ProbeRun r = q.Run("fitting", {"halfcube", "txtLeng=1"});
+    ASSERT_EQ(r.jobs.size(), 1u) << r.output.toStdString();
+    EXPECT_EQ(r.jobs[0].printScaling, "none") << "the job says so itself";
+    const std::vector<double> sides = SquareSides(r.jobs[0].pdfPath);
+    ASSERT_GE(sides.size(), 4u);
+    for (double s : sides) EXPECT_NEAR(s / kDpi, 1.0, 0.004) << s << " dots";
+
+    // The queue really does fit pages that ask for nothing: the same page
+    // sent with lp alone comes out shrunk.
+    const e2e::ProbeRun plain = q.Run("letter", {"halfcube", "txtLeng=1"});
+    ASSERT_EQ(plain.jobs.size(), 1u);
+    const e2e::Job fitted = q.PrintFile("fitting", plain.jobs[0].pdfPath);
+    const std::vector<double> shrunk = SquareSides(fitted.pdfPath);
+    ASSERT_GE(shrunk.size(), 4u);
+    for (double s : shrunk) EXPECT_NEAR(s / kDpi, 0.941, 0.004) << s << " dots";
+}
+
+// The ruler page's squares, through the same queue: 5 in and 10 cm a side,
+// both across and down.
+TEST(TrueSize, TheRulerPagesSquaresMeasureFiveInchesAndTenCentimetres) {
+    auto& q = e2e::PrintQueue::Shared();
+    const e2e::ProbeRun r = q.Run("fitting", {"ruler"});
+    ASSERT_EQ(r.jobs.size(), 1u) << r.output.toStdString();
+    EXPECT_EQ(r.jobs[0].title, "Ruler page");
+    EXPECT_TRUE(r.jobs[0].text.contains("Measure the rulers and the squares")) << r.jobs[0].text.toStdString();
+    const QImage img = e2e::RenderPage(r.jobs[0].pdfPath, kDpi);
+    for (const bool vertical : {true, false}) {
+        SCOPED_TRACE(vertical ? "across" : "down");
+        // Only the squares' edges are unbroken lines 2 to 6 in long: the
+        // rulers are longer, the text is broken.
+        const std::vector<double> edges = LineCentres(InkPerLine(img, vertical), [](const LineInk& l) {
+            return l.longest >= 2 * kDpi && l.longest <= 6 * kDpi;
+        });
+        ASSERT_EQ(edges.size(), 4u);
+        EXPECT_NEAR((edges[3] - edges[0]) / kDpi, 5.0, 0.004);
+        EXPECT_NEAR((edges[2] - edges[1]) / kDpi * 2.54, 10.0, 0.01);
+    }
+}

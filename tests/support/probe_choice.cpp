@@ -1,0 +1,87 @@
+// Pseudo-pages that set how the pages after them print, and the main
+// menu's printer entries.
+#include "probe.h"
+
+#include "app/frmGrids.h"
+#include "platform/dialogs.h"
+#include "platform/page_preview.h"
+#include "platform/print_service.h"
+#include "platform/printer_choice_box.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <cstdio>
+
+namespace {
+
+QString value(const probe::Fields& f, const char* key, const QString& otherwise = {}) {
+    const auto it = f.find(QString::fromLatin1(key));
+    return it == f.end() ? otherwise : it->second;
+}
+
+// The pages after it print through their windows' buttons.
+probe::Register direct("direct", [](const probe::Fields&) { probe::CurrentMode().via = probe::Via::Button; });
+
+// The windows show before they print, and say where their pages went.
+probe::Register shown("shown", [](const probe::Fields&) { probe::CurrentMode().shown = true; });
+
+// The pages after it are previewed first: preview [answer=print|pdf|close]
+// [pdf=PREFIX] [grab=PREFIX]. Each preview's own page is written to
+// PREFIX-N.pdf, and a picture of the preview to PREFIX-N.png.
+probe::Register preview("preview", [](const probe::Fields& f) {
+    probe::CurrentMode().via = probe::Via::Preview;
+    const QString answer = value(f, "answer", QStringLiteral("print"));
+    const QString pdf = value(f, "pdf"), grab = value(f, "grab");
+    gp::SetPreviewHook([=, n = 0](gp::PagePreview& box) mutable {
+        ++n;
+        box.view()->updatePreview();
+        std::printf("PREVIEW: %d page(s), \"%s\", %s\n", box.view()->pageCount(), qPrintable(box.windowTitle()),
+                    qPrintable(box.lblWhere->text()));
+        if (!grab.isEmpty()) box.grab().save(QStringLiteral("%1-%2.png").arg(grab).arg(n));
+        if (!pdf.isEmpty()) {
+            box.view()->printToPdf(QStringLiteral("%1-%2.pdf").arg(pdf).arg(n));
+        }
+        (answer == QLatin1String("pdf") ? box.cmdSavePdf : answer == QLatin1String("close") ? box.cmdClose : box.cmdPrint)
+            ->click();
+    });
+});
+
+// The pages after it are saved from the Page menu, the boxes answered as
+// AnswerSaving says (path=... for the file box).
+probe::Register savePdf("savepdf", [](const probe::Fields& f) {
+    probe::CurrentMode().via = probe::Via::SavePdf;
+    probe::AnswerSaving(f);
+});
+
+// With no print service installed here: the scheduler's program is nowhere.
+probe::Register noCupsd("no-cupsd", [](const probe::Fields&) { gp::SetSchedulerPlaces({}); });
+
+// The main menu's "Printer and Copies...": choose printer=NAME (empty: the
+// system's default) copies=N, or cancel=1. The box's printers are listed.
+probe::Register choose("choose", [](const probe::Fields& f) {
+    gp::SetPrinterChoiceBoxHook([&f](gp::PrinterChoiceBox& box) {
+        QStringList items;
+        for (int i = 0; i < box.cboPrinter->count(); ++i) items << box.cboPrinter->itemText(i);
+        std::printf("CHOICES: %s | %s, %d\n", qPrintable(items.join(QStringLiteral(", "))),
+                    qPrintable(box.cboPrinter->currentText()), box.txtCopies->value());
+        if (!box.lblNote->isHidden()) std::printf("NOTE: %s\n", qPrintable(box.lblNote->text()));
+        if (value(f, "cancel") == QLatin1String("1")) {
+            box.reject();
+            return;
+        }
+        const int at = box.cboPrinter->findData(value(f, "printer"));
+        if (at >= 0) box.cboPrinter->setCurrentIndex(at);
+        box.txtCopies->setValue(value(f, "copies", QStringLiteral("1")).toInt());
+        box.accept();
+    });
+    gp::Instance<gp::frmGrids>().mnuChoosePrinter->trigger();
+});
+
+probe::Register ruler("ruler", [](const probe::Fields&) { probe::Press(gp::Instance<gp::frmGrids>(), "mnuRulerPage"); });
+
+probe::Register about("about", [](const probe::Fields&) { gp::Instance<gp::frmGrids>().mnuAbout->trigger(); });
+
+} // namespace
