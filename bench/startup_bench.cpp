@@ -1,7 +1,7 @@
 // Start-up to the painted main menu: the program's own start (its main, with
 // a hook that ends it after the first paint) against a plain Qt Widgets
 // program showing the same fourteen buttons, each a fresh process, in turns;
-// and that program with the main menu's "About" menu bar too.
+// and that program with the main menu's menu bar (Printer, About) too.
 #include "bench_support.h"
 
 #include <QProcess>

@@ -1,9 +1,10 @@
 // The peer of the program's start-up: a plain Qt Widgets window with the
 // main menu's fourteen buttons (captions as the menu wraps them, fonts,
 // places and yellow faces), shown and painted once. With --menu-bar it
-// has the main menu's "About" menu bar as well.
+// has the main menu's menu bar as well: its Printer menu and About.
 #include <QApplication>
 #include <QFont>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QWidget>
@@ -52,6 +53,13 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && QByteArray(argv[1]) == "--menu-bar") {
         auto* bar = new QMenuBar(&w);
+        QMenu* printer = bar->addMenu(QStringLiteral("&Printer"));
+        printer->addAction(QStringLiteral("Printer and &Copies..."));
+        printer->addSeparator();
+        printer->addAction(QStringLiteral("Print a &Ruler Page"));
+        printer->addAction(QStringLiteral("Preview the Ruler Page..."));
+        printer->addSeparator();
+        printer->addAction(QStringLiteral("Save the Ruler Page as PDF..."));
         bar->addAction(QStringLiteral("&About"));
         w.setFixedSize(600, 483 + bar->sizeHint().height());
         for (QWidget* b : w.findChildren<QPushButton*>()) b->move(b->x(), b->y() + bar->sizeHint().height());
