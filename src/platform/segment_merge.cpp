@@ -182,6 +182,5 @@ void PaintStrokes(QPainter& p, double k, Color c, const std::vector<Stroke>& str
 }
 
 void SetStrokeMerging(bool on) { merging = on; }
-bool StrokeMerging() { return merging; }
 
 } // namespace gp

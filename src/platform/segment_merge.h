@@ -27,6 +27,5 @@ void PaintStrokes(QPainter& p, double k, Color c, const std::vector<Stroke>& str
 // Whether the printer merges a page's strokes before painting it (it does
 // unless told otherwise, which is for comparing the two on paper).
 void SetStrokeMerging(bool on);
-bool StrokeMerging();
 
 } // namespace gp
