@@ -20,8 +20,8 @@ struct Stroke {
 // so the order cannot show. Grouped by pen, one group after another.
 std::vector<Stroke> MergeStrokes(const std::vector<Stroke>& strokes);
 
-// Paints strokes of one colour, k device units per twip: merged, each
-// pen's strokes as one path; or each stroke on its own while merging is off.
+// Paints strokes of one colour, k device units per twip: merged, one pen
+// after another; or each stroke as drawn while merging is off.
 void PaintStrokes(QPainter& p, double k, Color c, const std::vector<Stroke>& strokes);
 
 // Whether the printer merges a page's strokes before painting it (it does
