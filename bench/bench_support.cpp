@@ -52,7 +52,9 @@ Qt::PenStyle penStyle(int style) {
 
 } // namespace
 
-void Replay(QPainter& p, const gp::RecordingCanvas& rec, double k) {
+void Replay(QPainter& p, const gp::RecordingCanvas& rec, double k) { Replay(p, rec.calls(), k); }
+
+void Replay(QPainter& p, const std::vector<gp::RecordingCanvas::Call>& calls, double k) {
     using Kind = gp::RecordingCanvas::Kind;
     gp::Color color = ~gp::Color(0);
     int width = -1, style = -1;
@@ -64,7 +66,7 @@ void Replay(QPainter& p, const gp::RecordingCanvas& rec, double k) {
         QPen pen(gp::ToQColor(c.color), c.width, penStyle(c.style), Qt::RoundCap, Qt::RoundJoin);
         p.setPen(pen);
     };
-    for (const auto& c : rec.calls()) {
+    for (const auto& c : calls) {
         switch (c.kind) {
         case Kind::Line:
             pen(c);
@@ -139,6 +141,27 @@ QStringList CapturedJobs() {
     const QDir d(jobFolder);
     for (const QString& f : d.entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name)) out << d.filePath(f);
     return out;
+}
+
+QString NewestJob() {
+    QString newest;
+    int id = -1;
+    for (const QString& j : CapturedJobs()) {
+        const int n = QFileInfo(j).baseName().mid(4).toInt();
+        if (n > id) { id = n; newest = j; }
+    }
+    return newest;
+}
+
+double GhostscriptMillis(const QString& pdf) {
+    QProcess gs;
+    const double ms = Millis([&] {
+        gs.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+                                        QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pgmraw"),
+                                        QStringLiteral("-r600"), QStringLiteral("-sOutputFile=/dev/null"), pdf});
+        gs.waitForFinished(300000);
+    });
+    return gs.exitStatus() == QProcess::NormalExit && gs.exitCode() == 0 ? ms : -1;
 }
 
 qint64 WaitForJobs(int count) {

@@ -42,6 +42,7 @@ struct Times {
 // Draws every recorded call with a bare QPainter, k device pixels per
 // twip, setting the pen only when it changes, as a plain Qt program would.
 void Replay(QPainter& p, const gp::RecordingCanvas& rec, double k);
+void Replay(QPainter& p, const std::vector<gp::RecordingCanvas::Call>& calls, double k);
 
 // The message boxes of the program answered without showing them: OK, and
 // No to a question. Counts the messages (boxes that are not questions).
@@ -57,6 +58,11 @@ QStringList CapturedJobs();
 // Waits until the queue has captured `count` jobs; the last one's size in
 // bytes (0 when none came within the time allowed).
 qint64 WaitForJobs(int count);
+// The path of the newest captured job.
+QString NewestJob();
+// Milliseconds ghostscript takes to rasterise a PDF file at 600 dpi, as a
+// printer's own filter does; -1 when it fails.
+double GhostscriptMillis(const QString& pdf);
 
 // Runs this program as a child in one of its measuring modes and returns
 // what it reports as key=value lines.

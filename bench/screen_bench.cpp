@@ -3,6 +3,7 @@
 #include "bench_support.h"
 
 #include "explode/frmExplodeIt.h"
+#include "platform/event_boundary.h"
 #include "platform/random.h"
 #include "stringart/StickCurves.h"
 #include "stringart/frmStickCurves.h"
@@ -169,6 +170,52 @@ void StickMultiAngles(benchmark::State& state) {
     Finish(state, t, boxes);
 }
 
+// The peer of a heavy picture: the very same calls (recorded) drawn by a
+// bare QPainter into an image like the window's. Reports whether the two
+// pictures are the same to the pixel.
+struct RawPeer {
+    gp::RecordingCanvas rec;
+    QImage image;
+    RawPeer(gp::WindowCanvas& screen) : rec(screen.ScaleWidth(), screen.ScaleHeight()) {
+        image = QImage(screen.image().size(), QImage::Format_RGB32);
+    }
+    void Draw(gp::Color back) {
+        image.fill(gp::ToQColor(back));
+        QPainter p(&image);
+        bench::Replay(p, rec, image.width() / double(rec.ScaleWidth()));
+    }
+};
+
+void HeavyFinish(benchmark::State& state, const bench::Times& t, int boxes, const RawPeer& peer, const QImage& ours) {
+    Finish(state, t, boxes);
+    state.counters.erase("target_ms");
+    state.counters["target_ratio"] = 0.5;
+    state.counters["identical"] = ours == peer.image;
+    state.counters["segments"] = peer.rec.count(gp::RecordingCanvas::Kind::Line);
+}
+
+// The overlay of the angles 10 to 170 degrees at one twip between tics.
+void StickOverlayOneTwip(benchmark::State& state) {
+    auto& f = Shown<gp::frmStickCurves>();
+    find<QLineEdit>(f, "txtAngle").setText(QStringLiteral("170"));
+    find<QLineEdit>(f, "txtTics").setText(QStringLiteral("0.0004"));
+    auto& animate = find<QPushButton>(f, "cmdAnimate");
+    RawPeer peer(f.canvas());
+    gp::StickVars vars;
+    gp::DrawMultiAngles(peer.rec, QStringLiteral("170"), QStringLiteral("0.0004"), vars);
+    bench::Times t;
+    const int boxes = bench::BoxesShown();
+    Paints().paints = 0;
+    for (auto _ : state) {
+        t.ours.push_back(Command([&] { animate.click(); }));
+        t.peer.push_back(bench::Millis([&] { peer.Draw(f.canvas().BackColor()); }));
+        state.SetIterationTime(t.ours.back() / 1000);
+    }
+    HeavyFinish(state, t, boxes, peer, f.canvas().image());
+    find<QLineEdit>(f, "txtAngle").setText(QStringLiteral("54"));
+    find<QLineEdit>(f, "txtTics").setText(QStringLiteral(".5"));
+}
+
 gp::frmString2& String2() {
     auto& f = Shown<gp::frmString2>();
     static bool activated = false;
@@ -240,6 +287,44 @@ void String2ClearIt(benchmark::State& state) {
     Finish(state, t, boxes);
 }
 
+// The largest drawing a file holds, 200 points, at the most tics, in
+// colour, redrawn as opening a file does.
+void String2Drawing200(benchmark::State& state) {
+    auto& f = String2();
+    find<QLineEdit>(f, "txtTics").setText(QStringLiteral("1000"));
+    f.chkColorIt->setChecked(true);
+    auto& art = f.art;
+    const gp::StringArt saved = art;
+    for (int i = 1; i <= 200; ++i) {
+        art.PtX[i] = 100 + (i * 7919) % (art.AreaW.value() - gp::StringArt::kLeft - 200);
+        art.PtY[i] = 100 + (i * 104729) % (art.AreaH.value() - 200);
+    }
+    art.NumPts = 200;
+    constexpr double kSeed = 3;
+    RawPeer peer(f.canvas());
+    gp::Randomize(kSeed);
+    // The window's own colour source: Rnd() * 255, whole.
+    f.art.Redraw(peer.rec, 1000, [] { return gp::FloorI(gp::Int(gp::Rnd() * 255.0)); });
+    bench::Times t;
+    const int boxes = bench::BoxesShown();
+    Paints().paints = 0;
+    for (auto _ : state) {
+        gp::Randomize(kSeed);
+        t.ours.push_back(Command([&] {
+            gp::RunHandler([&] {
+                f.Screen().Cls();
+                f.Redraw();
+            });
+        }));
+        t.peer.push_back(bench::Millis([&] { peer.Draw(f.canvas().BackColor()); }));
+        state.SetIterationTime(t.ours.back() / 1000);
+    }
+    HeavyFinish(state, t, boxes, peer, f.canvas().image());
+    art = saved;
+    f.chkColorIt->setChecked(false);
+    find<QLineEdit>(f, "txtTics").setText(QStringLiteral("15"));
+}
+
 // One tick of the animation of the runner, of the chosen kind.
 void ExplodeStep(benchmark::State& state, const char* option) {
     auto& f = Shown<gp::frmExplodeIt>();
@@ -270,6 +355,9 @@ SCREEN(BENCHMARK(TemplatePreview<gp::frmGreatDodeca>));
 SCREEN(BENCHMARK(StickDesign));
 SCREEN(BENCHMARK(StickRhombusN100));
 SCREEN(BENCHMARK(StickMultiAngles));
+// The two heaviest pictures, against a bare QPainter drawing the same calls.
+SCREEN(BENCHMARK(StickOverlayOneTwip))->Iterations(5);
+SCREEN(BENCHMARK(String2Drawing200))->Iterations(5);
 SCREEN(BENCHMARK(String2Activate));
 SCREEN(BENCHMARK_CAPTURE(String2Preset, Octagon3, "mnuOcta3"));
 SCREEN(BENCHMARK_CAPTURE(String2Preset, Triangle1, "mnuTriangle1"));

@@ -34,7 +34,7 @@ build_packages=(
 test_packages=(
     libgtest-dev libbenchmark-dev
     cups cups-client cups-daemon cups-filters
-    poppler-utils qpdf
+    poppler-utils qpdf ghostscript
     desktop-file-utils appstream dpkg-dev file
     xvfb xauth dbus-daemon libglib2.0-bin at-spi2-core python3-pyatspi
 )

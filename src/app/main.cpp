@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/frmGrids.h"
+#include "app/first_paint.h"
 #include "app/version.h"
 
 #include <QApplication>
@@ -41,10 +42,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(GRIDPAGES_VERSION));
     // Ties the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("gridpages"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("gridpages")));
     // The menu's close box or Exit ends the program, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
     gp::frmGrids& menu = gp::Instance<gp::frmGrids>();
+    // The icon only marks the title bar and the task list: the search of
+    // the icon themes for it waits until the menu has painted.
+    gp::AfterFirstPaint(menu, [] { QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("gridpages"))); });
     menu.show();
     return app.exec();
 }

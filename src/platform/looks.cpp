@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextLayout>
 
 namespace gp {
 
@@ -38,18 +39,25 @@ void SetButtonFace(QPushButton* b, Color c) {
 }
 
 void WrapCaption(QPushButton* b) {
-    const QFontMetrics fm(b->font());
-    const int room = b->width() - 8;
-    const QStringList words = b->text().split(QLatin1Char(' '));
-    QStringList lines;
-    for (const QString& w : words) {
-        if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + QLatin1Char(' ') + w) <= room)
-            lines.last() += QLatin1Char(' ') + w;
-        else
-            lines << w;
-    }
+    // One layout of the whole caption breaks it at the spaces: far cheaper
+    // than measuring each candidate line, which matters at start-up.
+    const QString text = b->text();
     // A screen reader reads the caption, not where its lines break.
-    if (b->accessibleName().isEmpty()) b->setAccessibleName(QString(b->text()).remove(QLatin1Char('&')));
+    if (b->accessibleName().isEmpty()) b->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    // A lone word stays on one line, however wide.
+    if (!text.contains(QLatin1Char(' '))) return;
+    QTextLayout layout(text, b->font());
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const int room = b->width() - 8;
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
     b->setText(lines.join(QLatin1Char('\n')));
 }
 

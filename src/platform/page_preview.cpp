@@ -8,8 +8,6 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -79,18 +77,8 @@ PagePreview::PagePreview(QWidget* owner, const SystemPrinter::HeldPage& page, co
     : QDialog(owner) {
     setObjectName(QStringLiteral("PagePreview"));
     setWindowTitle(QStringLiteral("Preview: ") + page.Title());
-    device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    device_->setOutputFormat(QPrinter::PdfFormat);
-    device_->setPageLayout(page.Layout());
-    device_->setResolution(page.Resolution());
-    device_->setDocName(page.Title());
-    device_->setCreator(QStringLiteral("Grid Pages"));
-
-    view_ = new QPrintPreviewWidget(device_.get(), this);
-    view_->setObjectName(QStringLiteral("view"));
-    view_->setViewMode(QPrintPreviewWidget::SinglePageView);
-    QObject::connect(view_, &QPrintPreviewWidget::paintRequested, this,
-                     [&printer, &page](QPrinter* p) { printer.PaintHeld(page, *p); });
+    view_ = MakePreviewView(this, page.Layout(), page.Resolution(), page.Title(),
+                            [&printer, &page](QPaintDevice& d, int dpi) { printer.PaintHeld(page, d, dpi); });
 
     lblWhere = new QLabel(whereItGoes(page) + QLatin1Char(' ') + paperOf(page), this);
     lblWhere->setObjectName(QStringLiteral("lblWhere"));
@@ -119,16 +107,16 @@ PagePreview::PagePreview(QWidget* owner, const SystemPrinter::HeldPage& page, co
     row->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblWhere);
-    layout->addWidget(view_, 1);
+    layout->addWidget(view_->widget(), 1);
     layout->addLayout(row);
 
     QObject::connect(cmdPrint, &QPushButton::clicked, this, [this] { finish(Print); });
     QObject::connect(cmdSavePdf, &QPushButton::clicked, this, [this] { finish(SaveAsPdf); });
     QObject::connect(cmdClose, &QPushButton::clicked, this, [this] { finish(Closed); });
-    QObject::connect(zoomIn, &QPushButton::clicked, view_, [this] { view_->zoomIn(); });
-    QObject::connect(zoomOut, &QPushButton::clicked, view_, [this] { view_->zoomOut(); });
-    QObject::connect(fitPage, &QPushButton::clicked, view_, &QPrintPreviewWidget::fitInView);
-    QObject::connect(fitWidth, &QPushButton::clicked, view_, &QPrintPreviewWidget::fitToWidth);
+    QObject::connect(zoomIn, &QPushButton::clicked, this, [this] { view_->zoomIn(); });
+    QObject::connect(zoomOut, &QPushButton::clicked, this, [this] { view_->zoomOut(); });
+    QObject::connect(fitPage, &QPushButton::clicked, this, [this] { view_->fitInView(); });
+    QObject::connect(fitWidth, &QPushButton::clicked, this, [this] { view_->fitToWidth(); });
     for (const auto& [keys, slot] : {std::pair{QKeySequence::ZoomIn, zoomIn}, std::pair{QKeySequence::ZoomOut, zoomOut}}) {
         auto* s = new QShortcut(keys, this);
         QObject::connect(s, &QShortcut::activated, slot, &QPushButton::click);

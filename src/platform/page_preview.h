@@ -1,4 +1,5 @@
 #pragma once
+#include "preview_view.h"
 #include "printer.h"
 
 #include <QDialog>
@@ -6,8 +7,6 @@
 #include <memory>
 
 class QLabel;
-class QPrintPreviewWidget;
-class QPrinter;
 class QPushButton;
 
 namespace gp {
@@ -23,18 +22,15 @@ public:
     ~PagePreview() override;
 
     Choice choice() const { return choice_; }
-    QPrintPreviewWidget* view() const { return view_; }
-    // The printer the preview draws the page on, set to the page's paper,
-    // printable area and resolution.
-    QPrinter& device() const { return *device_; }
+    // The page on its paper, printable area and resolution.
+    PreviewView* view() const { return view_.get(); }
 
     QPushButton *cmdPrint, *cmdSavePdf, *cmdClose;
     QLabel* lblWhere;
 
 private:
     void finish(Choice c);
-    std::unique_ptr<QPrinter> device_;
-    QPrintPreviewWidget* view_;
+    std::unique_ptr<PreviewView> view_;
     Choice choice_ = Closed;
 };
 

@@ -8,6 +8,7 @@
 #include "printer_choice.h"
 #include "runtime_error.h"
 #include "save_target.h"
+#include "segment_merge.h"
 #include "sent_notice.h"
 #include "whole_file.h"
 
@@ -18,7 +19,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPrinter>
 #include <QTimer>
 #include <QCoreApplication>
 
@@ -486,7 +486,17 @@ void SystemPrinter::paintPage(const Content& page, QPainter& painter, double k, 
         const QPointF a(op.ax, op.ay), b(op.bx, op.by);
         const PenState pen{op.width, op.style};
         switch (op.kind) {
-        case kSegment: PaintSegment(painter, k, a, b, op.color, pen); break;
+        case kSegment: {
+            // A run of one colour goes out as its distinct strokes.
+            std::vector<Stroke> strokes;
+            for (; at < page.ops.size() && page.ops[at].kind == kSegment && page.ops[at].color == op.color; ++at) {
+                const Op& s = page.ops[at];
+                strokes.push_back(Stroke{{s.ax, s.ay}, {s.bx, s.by}, {s.width, s.style}});
+            }
+            --at;
+            PaintStrokes(painter, k, op.color, strokes);
+            break;
+        }
         case kDot: PaintDot(painter, k, a, op.color, pen); break;
         case kText: {
             const TextOp& t = page.texts[text++];
@@ -657,11 +667,11 @@ std::optional<SystemPrinter::HeldPage> SystemPrinter::TakeHeldPage() {
     return page;
 }
 
-void SystemPrinter::PaintHeld(const HeldPage& page, QPrinter& device) const {
+void SystemPrinter::PaintHeld(const HeldPage& page, QPaintDevice& device, int dpi) const {
     QPainter painter;
     if (!painter.begin(&device)) return;
     const QRectF area = page.layout_.paintRect(QPageLayout::Point);
-    paintPage(page.content_, painter, device.resolution() / 1440.0,
+    paintPage(page.content_, painter, dpi / 1440.0,
               QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
     painter.end();
 }

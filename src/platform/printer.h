@@ -13,7 +13,7 @@
 
 class QObject;
 class QPainter;
-class QPrinter;
+class QPaintDevice;
 
 namespace gp {
 
@@ -103,7 +103,7 @@ public:
     // The page the last EndDoc kept, if any; it is then no longer kept.
     std::optional<HeldPage> TakeHeldPage();
     // Paints a held page on a printer set to its layout and resolution.
-    void PaintHeld(const HeldPage& page, QPrinter& device) const;
+    void PaintHeld(const HeldPage& page, QPaintDevice& device, int dpi) const;
     // Sends a held page where EndDoc would have sent it, as one job of its
     // copies; the printer is asked afresh whether it takes it.
     void SendHeld(HeldPage page);

@@ -48,6 +48,7 @@ QPainter& WindowCanvas::painter() {
         makeImage();
         painter_ = std::make_unique<QPainter>(&image_);
         penSet_ = false;
+        lineClip_ = false;
         openCanvases().push_back(this);
         // One repaint for everything drawn until the painter ends.
         surface_->update();
@@ -92,6 +93,14 @@ Single WindowCanvas::TextHeight(const QString&) {
 
 void WindowCanvas::DrawSegment(QPointF a, QPointF b, Color c) {
     QPainter& p = painter();
+    // Clipped to the image itself, Qt writes a thin line's dots straight
+    // into it rather than through its general span filler: the same dots,
+    // several times as fast. (Without a clip of its own the painter clips
+    // through that filler.)
+    if (!lineClip_) {
+        p.setClipRect(QRectF(QPointF(0, 0), image_.deviceIndependentSize()));
+        lineClip_ = true;
+    }
     const int width = DrawWidth(), style = DrawStyle();
     if (!penSet_ || c != penColor_ || width != penState_.width || style != penState_.style) {
         flushLines();

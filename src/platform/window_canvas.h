@@ -58,6 +58,8 @@ private:
     mutable std::unique_ptr<QPainter> painter_;
     // The pen the open painter holds for segments, when one is set.
     mutable bool penSet_ = false;
+    // Whether the open painter clips to the image (set by the line path).
+    mutable bool lineClip_ = false;
     Color penColor_ = 0;
     PenState penState_;
     // Lines drawn with that pen, not yet handed to the painter.

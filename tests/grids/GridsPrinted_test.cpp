@@ -130,7 +130,7 @@ TEST(GridsPrinted, HexagonPagesHaveInchSides) {
         {"inscribed", 6, {72, 36, 18, 9, 4.5, 2.25}},
     };
     const auto checkRow = [&](const auto& c) {
-        const Job j = onlyJob(q.Run("letter", {c.page}), c.page);
+        const Job j = onlyJob(q.Run("letter", {c.page, "strokes=apart"}), c.page);
         EXPECT_EQ(j.pages, 1);
         ASSERT_EQ(j.segments.size(), 6 * c.hexagons) << c.page;
         std::set<double> sides;
@@ -188,7 +188,7 @@ TEST(GridsPrinted, RefusedInputAndRunTimeErrorsSendNoJob) {
     const auto checkRow = [&](const auto& c) {
         // A good page follows in the same process: it must come out alone,
         // with nothing of what the refused or failed command began.
-        const e2e::ProbeRun r = q.Run("letter", c.args + QStringList{"--", "triangle", "txtLeng=1"});
+        const e2e::ProbeRun r = q.Run("letter", c.args + QStringList{"--", "triangle", "txtLeng=1", "strokes=apart"});
         ASSERT_EQ(r.jobs.size(), 1u) << r.output.toStdString();
         EXPECT_EQ(r.jobs[0].segments.size(), 6u * 40 + 6u * 39) << "the triangle page only";
         ASSERT_EQ(r.messages().size(), 1) << r.output.toStdString();

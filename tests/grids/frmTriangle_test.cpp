@@ -166,7 +166,7 @@ TEST(TrianglePrinted, TruePageOnTheDefaultPrinterOfLetterAndA4Queues) {
         {"a4", 595, 842, 6u * 35 + 6u * 39},
     };
     const auto checkRow = [&](const auto& c) {
-        const e2e::ProbeRun r = q.Run(c.queue, {"triangle"});
+        const e2e::ProbeRun r = q.Run(c.queue, {"triangle", "strokes=apart"});
         ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
         ASSERT_EQ(r.jobs.size(), 1u) << c.queue;
         const e2e::Job& j = r.jobs[0];

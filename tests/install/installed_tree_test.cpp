@@ -39,6 +39,7 @@ const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 // Every file the program installs, relative to the prefix.
 QSet<QString> expectedFiles() {
     QSet<QString> files = {"bin/gridpages",
+                           "lib/gridpages/gridpages-preview.so",
                            "share/applications/io.github.gridpages.desktop",
                            "share/metainfo/io.github.gridpages.metainfo.xml",
                            "share/doc/gridpages/copyright",
@@ -156,7 +157,7 @@ TEST(InstalledTree, HoldsTheProgramItsDesktopEntryIconsAndManualPage) {
     }
     const QDir root(prefix.path());
     QSet<QString> found;
-    for (const char* dir : {"bin", "share"}) {
+    for (const char* dir : {"bin", "lib", "share"}) {
         QDirIterator it(root.filePath(dir), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) found << root.relativeFilePath(it.next());
     }

@@ -1,5 +1,6 @@
 // What the printer puts on paper, read from rendered pages of jobs captured
 // by the private print queue.
+#include "support/page_kinds.h"
 #include "support/print_queue.h"
 
 #include "platform/printer.h"
@@ -12,10 +13,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST(PrintedPage, FoldLinesShowGapsAndCutLinesNone) {
 }
 
 TEST(PrintedPage, ATrianglePageAfterTheRhombiCubeIsSolid) {
-    const e2e::ProbeRun r = e2e::PrintQueue::Shared().Run("letter", {"rhombicube-then-triangle"});
+    const e2e::ProbeRun r = e2e::PrintQueue::Shared().Run("letter", {"rhombicube-then-triangle", "strokes=apart"});
     ASSERT_EQ(r.jobs.size(), 2u) << r.output.toStdString();
     EXPECT_GT(Folds(r.jobs[0]), 0) << "the rhombi-cube has its folds";
     const e2e::Job& triangles = r.jobs[1];
@@ -219,10 +220,7 @@ int FilledPaths(const QString& pdf) {
 
 TEST(PrintedPage, CellsThatMeetAtCornersComeOutAsTheirHatchLinesDo) {
     // The PDF folder keeps the pages off the queue; the queue only answers.
-    auto& q = e2e::PrintQueue::Shared();
-    qputenv("CUPS_SERVER", q.socket().toLocal8Bit());
-    qputenv("PRINTER", "letter");
-    cupsSetServer(q.socket().toLocal8Bit().constData());
+    e2e::PrintQueue::Shared().UseInThisProcess(QStringLiteral("letter"));
     // 32 cells, in twos about a shared corner along either diagonal of the
     // chequer (whose diagonals hold odd counts of cells at most 8 times), or
     // each alone.
@@ -332,4 +330,102 @@ TEST(PrintedPage, EachCommandAsksTheQueueAfresh) {
     ASSERT_EQ(r.messages().size(), 1) << r.output.toStdString();
     EXPECT_TRUE(r.messages()[0].contains("is stopped")) << r.output.toStdString();
     EXPECT_TRUE(r.jobs.empty());
+}
+
+namespace {
+
+// A page kind and the field that sets its size; tiny is a value too small
+// for any page, whose refusal names the smallest the page takes.
+struct PageKind {
+    std::string page;
+    const char* field;
+    const char* tiny;
+    QStringList args;  // the probe's page and its fields
+};
+
+// Every page of the table of activities.
+std::vector<PageKind> EveryPageKind() {
+    const std::map<std::string, std::pair<const char*, const char*>> sizes = {
+        {"triangle", {"txtLeng", "0.001"}},    {"squares", {"txtWidth", "0.001"}},  {"table", {"txtWidth", "0.001"}},
+        {"centred", {"txtWidth", "0.001"}},    {"honeycomb", {"txtLeng", "0.005"}}, {"target", {"txtLeng", "0.0001"}},
+        {"inscribed", {"txtLeng", "0.0001"}},  {"parabola", {"txtWid", "0.0001"}},  {"halfcube", {"txtLeng", "0.001"}},
+        {"pyramid", {"txtLeng", "0.001"}},     {"rhombicube", {"txtLeng", "0.001"}},
+        {"rhombidodec", {"txtLeng", "0.001"}}, {"greatdodeca", {"txtLeng", "0.001"}}, {"stick", {"txtTics", "0.0001"}},
+    };
+    std::vector<PageKind> all;
+    // The fill of the stick curves takes its colours and chequer from the clock.
+    for (const support::PageRun& r :
+         support::EveryPage({{"stick", {"fill=none"}}, {"string2", {"shape=mnuTriangle1", "answers=7,7"}}})) {
+        const auto size = sizes.find(r.name);
+        all.push_back({r.name, size == sizes.end() ? nullptr : size->second.first,
+                       size == sizes.end() ? nullptr : size->second.second, r.args});
+    }
+    return all;
+}
+
+class MergedStrokes : public ::testing::TestWithParam<PageKind> {};
+
+// The page printed with its strokes merged and each as drawn, rendered at
+// 600 dpi: the two are alike within one dot.
+void ExpectMergedAlike(const QStringList& args) {
+    auto& q = e2e::PrintQueue::Shared();
+    const e2e::ProbeRun merged = q.Run("letter", args);
+    const e2e::ProbeRun apart = q.Run("letter", args + QStringList{"strokes=apart"});
+    ASSERT_EQ(merged.jobs.size(), 1u) << merged.output.toStdString();
+    ASSERT_EQ(apart.jobs.size(), 1u) << apart.output.toStdString();
+    ExpectAlikeWithinADot(e2e::RenderPage(merged.jobs[0].pdfPath, 600), e2e::RenderPage(apart.jobs[0].pdfPath, 600),
+                          100);
+}
+
+} // namespace
+
+TEST_P(MergedStrokes, TheDesignPageIsAlikeOnPaper) {
+    const PageKind& k = GetParam();
+    ExpectMergedAlike(k.args);
+}
+
+TEST_P(MergedStrokes, TheSmallestPageIsAlikeOnPaper) {
+    const PageKind& k = GetParam();
+    if (!k.field) GTEST_SKIP() << "no length to make smaller";
+    // The refusal of a size too small names the smallest that works; where
+    // there is none, the tiny size itself prints.
+    const QStringList& args = k.args;
+    const QString field = QString::fromLatin1(k.field) + "=";
+    const e2e::ProbeRun tiny = e2e::PrintQueue::Shared().Run("letter", args + QStringList{field + k.tiny});
+    QString smallest = QString::fromLatin1(k.tiny);
+    if (!tiny.messages().isEmpty()) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("(?:is|from) (\\d*\\.?\\d+) (?:inch|to)")).match(tiny.messages()[0]);
+        ASSERT_TRUE(m.hasMatch()) << tiny.messages()[0].toStdString();
+        smallest = m.captured(1);
+    }
+    ExpectMergedAlike(args + QStringList{field + smallest});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPage, MergedStrokes, ::testing::ValuesIn(EveryPageKind()),
+    [](const ::testing::TestParamInfo<PageKind>& i) { return i.param.page; });
+
+TEST(PrintedPage, AStrokeOfAnotherColourStaysOnTopOfWhatItCovers) {
+    // Black, then red, then black again along the first and across the
+    // red: joining the two black strokes where the first was drawn would
+    // put the red on top.
+    e2e::PrintQueue::Shared().UseInThisProcess(QStringLiteral("letter"));
+    QTemporaryDir dir;
+    gp::SetPdfFolder(dir.path());
+    {
+        gp::SystemPrinter p;
+        p.SetDrawWidth(20);
+        p.Line(gp::kStartGiven, 1000, 1440, 2000, 1440);
+        p.Line(gp::kStartGiven | gp::kColorGiven, 2880, 1000, 2880, 2000, gp::RGB(255, 0, 0));
+        p.Line(gp::kStartGiven, 2000, 1440, 4000, 1440);
+        p.EndDoc();
+    }
+    gp::SetPdfFolder(QString());
+    const QImage img = e2e::RenderPage(QDir(dir.path()).filePath(QStringLiteral("Grid Pages 1.pdf")), 100, e2e::Render::Colour);
+    ASSERT_FALSE(img.isNull());
+    // 100 dpi, the quarter-inch margin: (2880, 1440) twips is dot (225, 125).
+    EXPECT_EQ(QColor(img.pixel(225, 125)), QColor(0, 0, 0));
+    EXPECT_EQ(QColor(img.pixel(225, 105)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(img.pixel(175, 125)), QColor(0, 0, 0));
 }

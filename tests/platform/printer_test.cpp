@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <cups/cups.h>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -90,7 +89,7 @@ TEST(PrinterFaults, ARunTimeErrorMidPageSendsNothing) {
     auto& q = e2e::PrintQueue::Shared();
     // Half a page drawn, then an overflow stops the handler; the next page,
     // printed by the same process, comes out alone and whole.
-    const e2e::ProbeRun r = q.Run("letter", {"error-mid-page", "--", "triangle"});
+    const e2e::ProbeRun r = q.Run("letter", {"error-mid-page", "--", "triangle", "strokes=apart"});
     ASSERT_EQ(r.messages().size(), 1) << r.output.toStdString();
     EXPECT_TRUE(r.messages()[0].contains("Overflow"));
     ASSERT_EQ(r.jobs.size(), 1u) << "only the good page is sent";
@@ -117,10 +116,7 @@ TEST(PrinterArea, IsTheDefaultPapersPrintableAreaAndReadingItPrintsNothing) {
 // must not be touched: its memory is made unreadable here, so any touch
 // ends the test program.
 TEST(PrinterLife, ASetUpDropLeftByAPrinterThatIsGoneTouchesNothing) {
-    auto& q = e2e::PrintQueue::Shared();
-    qputenv("CUPS_SERVER", q.socket().toLocal8Bit());
-    qputenv("PRINTER", "letter");
-    cupsSetServer(q.socket().toLocal8Bit().constData());
+    e2e::PrintQueue::Shared().UseInThisProcess(QStringLiteral("letter"));
     QTemporaryDir folder;
     gp::SetPdfFolder(folder.path());
     const size_t page = size_t(sysconf(_SC_PAGESIZE));

@@ -1,8 +1,11 @@
 // The window canvas: one painter per handler, lines handed to it in
 // batches, fill cells drawn as their hatch lines.
 #include "platform/form.h"
+#include "platform/paint_ops.h"
 #include "platform/random.h"
 #include "platform/recording_canvas.h"
+#include "platform/twips.h"
+#include "stringart/StringArt.h"
 #include "platform/runtime_error.h"
 #include "stringart/StickCurves.h"
 #include "platform/event_boundary.h"
@@ -209,4 +212,50 @@ TEST(WindowCanvasPainting, AWindowShownAgainShowsItsDrawing) {
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownInk() == ink; })) << shownInk() << " of " << ink;
+}
+
+TEST(WindowCanvasPainting, TheHeaviestPicturesAreTheDotsOfABarePainter) {
+    // The overlay of every angle at one twip, and the largest drawing a
+    // file holds at the most tics, in colour: the window's own picture and
+    // the same calls drawn one by one by a bare painter, dot for dot.
+    const struct {
+        const char* what;
+        std::function<void(Canvas&)> draw;
+    } pictures[] = {
+        {"overlay", [](Canvas& c) {
+             StickVars v;
+             DrawMultiAngles(c, QStringLiteral("170"), QStringLiteral("0.0004"), v);
+         }},
+        {"200 points", [](Canvas& c) {
+             StringArt art;
+             art.AreaW = 13875;
+             art.AreaH = 9495;
+             for (int i = 1; i <= 200; ++i) {
+                 art.PtX[i] = 100 + (i * 7919) % 12000;
+                 art.PtY[i] = 100 + (i * 104729) % 9200;
+             }
+             art.NumPts = 200;
+             Randomize(3);
+             art.Redraw(c, 1000, [] { return FloorI(Int(Rnd() * 255.0)); });
+         }},
+    };
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.what);
+        RecordingCanvas rec(13875, 9495);
+        picture.draw(rec);
+        Screen s;
+        picture.draw(s.c);
+        const QImage ours = s.c.image();
+        QImage bare(ours.size(), QImage::Format_RGB32);
+        bare.fill(ToQColor(kBack));
+        {
+            QPainter p(&bare);
+            const double k = 1.0 / TwipsPerPixel();
+            for (const auto& c : rec.of(RecordingCanvas::Kind::Line))
+                PaintSegment(p, k, QPointF(c.x1, c.y1), QPointF(c.x2, c.y2), c.color, PenState{c.width, c.style});
+        }
+        EXPECT_GT(pixelsOf(ours, kBack), 0);
+        EXPECT_LT(pixelsOf(ours, kBack), ours.width() * ours.height());
+        EXPECT_EQ(differingPixels(ours, bare), 0);
+    }
 }

@@ -41,7 +41,7 @@ std::map<QRgb, long> colouredPixels(const QString& pdf) {
 } // namespace
 
 TEST(StickCurvesPrinted, DefaultFigureRunsDownTheLetterPageInHalfInchTicsInBlack) {
-    const Job j = onlyJob(e2e::PrintQueue::Shared().Run("letter", {"stick", "fill=none"}));
+    const Job j = onlyJob(e2e::PrintQueue::Shared().Run("letter", {"stick", "fill=none", "strokes=apart"}));
     EXPECT_EQ(j.pages, 1);
     EXPECT_NEAR(j.paperPoints.width(), 612, 0.5);
     EXPECT_NEAR(j.paperPoints.height(), 792, 0.5);

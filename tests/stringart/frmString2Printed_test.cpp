@@ -31,7 +31,7 @@ bool Joins(const Segment& s, double x1, double y1, double x2, double y2) {
 }
 
 TEST(String2Printed, Triangle1ComesOutTurnedAQuarterAtItsOwnSize) {
-    const Job j = onlyJob(e2e::PrintQueue::Shared().Run("letter", {"string2", "shape=mnuTriangle1", "answers=7,7"}));
+    const Job j = onlyJob(e2e::PrintQueue::Shared().Run("letter", {"string2", "shape=mnuTriangle1", "answers=7,7", "strokes=apart"}));
     EXPECT_EQ(j.pages, 1);
     EXPECT_NEAR(j.paperPoints.width(), 612, 0.5);
     ASSERT_EQ(j.segments.size(), 2u + 3 * 16);

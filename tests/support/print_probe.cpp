@@ -4,10 +4,12 @@
 //   print_probe PAGE [field=value ...] [-- PAGE [field=value ...] ...]
 // Message boxes are answered OK and written to standard output as
 // "MSGBOX: text" and "MSGBOX TITLE: title"; the exit code is 1 when any box
-// was shown.
+// was shown. The field strokes=apart prints that page's strokes each as
+// drawn, unmerged.
 #include "probe.h"
 
 #include "platform/dialogs.h"
+#include "platform/segment_merge.h"
 #include "platform/sent_notice.h"
 
 #include <QAction>
@@ -140,6 +142,8 @@ int main(int argc, char** argv) {
         if (eq > 0) runs.back().second[arg.left(eq)] = arg.mid(eq + 1);
     }
     for (const auto& [page, fields] : runs) {
+        const auto strokes = fields.find(QStringLiteral("strokes"));
+        gp::SetStrokeMerging(strokes == fields.end() || strokes->second != QLatin1String("apart"));
         if (!probe::Run(page, fields)) {
             std::fprintf(stderr, "unknown page %s\n", qPrintable(page));
             return 2;

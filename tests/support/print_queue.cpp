@@ -78,6 +78,12 @@ PrintQueue::~PrintQueue() {
     QDir(dir_).removeRecursively();
 }
 
+void PrintQueue::UseInThisProcess(const QString& queue) {
+    qputenv("CUPS_SERVER", socket().toLocal8Bit());
+    qputenv("PRINTER", queue.toLocal8Bit());
+    cupsSetServer(socket().toLocal8Bit().constData());
+}
+
 void PrintQueue::Admin(const QString& command, const QString& queue) {
     int rc = 0;
     const QString out = run(QStringLiteral("/usr/sbin/") + command, {queue}, {QStringLiteral("CUPS_SERVER=") + socket()}, &rc);

@@ -72,6 +72,10 @@ public:
     // The scheduler's process.
     qint64 pid() const;
 
+    // This test process asks this scheduler, with `queue` its default
+    // printer (for pages printed in-process, to a PDF folder or a queue).
+    void UseInThisProcess(const QString& queue);
+
     // Administrative commands on a queue (cupsdisable, cupsenable, cupsreject, cupsaccept).
     void Admin(const QString& command, const QString& queue);
 

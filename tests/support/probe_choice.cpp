@@ -11,8 +11,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <cstdio>
@@ -44,8 +42,7 @@ probe::Register preview("preview", [](const probe::Fields& f) {
                     qPrintable(box.lblWhere->text()));
         if (!grab.isEmpty()) box.grab().save(QStringLiteral("%1-%2.png").arg(grab).arg(n));
         if (!pdf.isEmpty()) {
-            box.device().setOutputFileName(QStringLiteral("%1-%2.pdf").arg(pdf).arg(n));
-            box.view()->print();
+            box.view()->printToPdf(QStringLiteral("%1-%2.pdf").arg(pdf).arg(n));
         }
         (answer == QLatin1String("pdf") ? box.cmdSavePdf : answer == QLatin1String("close") ? box.cmdClose : box.cmdPrint)
             ->click();

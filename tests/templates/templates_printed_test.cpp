@@ -18,7 +18,7 @@ bool Near(double a, double b) { return std::abs(a - b) < 1e-6; }
 } // namespace
 
 TEST(TemplatesPrinted, HalfCubeAtOneInchHasSquaresOfExactlyAnInch) {
-    const e2e::ProbeRun r = e2e::PrintQueue::Shared().Run("letter", {"halfcube", "txtLeng=1"});
+    const e2e::ProbeRun r = e2e::PrintQueue::Shared().Run("letter", {"halfcube", "txtLeng=1", "strokes=apart"});
     ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
     ASSERT_EQ(r.jobs.size(), 1u);
     const e2e::Job& j = r.jobs[0];
@@ -60,7 +60,7 @@ TEST(TemplatesPrinted, EveryOtherNetPrintsOnePageOfCutsAndFolds) {
     };
     const auto checkRow = [&](const auto& c) {
         const e2e::ProbeRun r =
-            e2e::PrintQueue::Shared().Run("letter", {c.page, QStringLiteral("txtLeng=") + c.length});
+            e2e::PrintQueue::Shared().Run("letter", {c.page, QStringLiteral("txtLeng=") + c.length, "strokes=apart"});
         ASSERT_EQ(r.exitCode, 0) << c.page << ": " << r.output.toStdString();
         ASSERT_EQ(r.jobs.size(), 1u) << c.page;
         const e2e::Job& j = r.jobs[0];

@@ -1,0 +1,35 @@
+// Linked into a program to end it as soon as its first window has painted:
+// the time a child takes from start to exit is then its start-up.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!seen_ && e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+            seen_ = true;
+            // The children paint in the same pass; leave once it is over.
+            QTimer::singleShot(0, [] {
+                std::fflush(stdout);
+                _exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool seen_ = false;
+};
+
+void watch() { QCoreApplication::instance()->installEventFilter(new FirstPaint); }
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watch)

@@ -1,0 +1,12 @@
+#pragma once
+#include <functional>
+
+class QWidget;
+
+namespace gp {
+
+// Runs `then` once, as soon as the window has painted for the first time
+// (after the paint, not within it).
+void AfterFirstPaint(QWidget& window, std::function<void()> then);
+
+} // namespace gp
