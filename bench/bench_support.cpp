@@ -1,6 +1,6 @@
 #include "bench_support.h"
 
-#include "platform/dialogs.h"
+#include "pages/core/dialogs.h"
 #include "support/print_queue.h"
 
 #include <QApplication>

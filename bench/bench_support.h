@@ -8,7 +8,7 @@
 // Medians go in the counters ms and peer_ms, their quotient in ratio;
 // sizes in *_KB, memory in *_MB. GRIDPAGES_BENCH_SHOTS=DIR saves the screen
 // fill's window and its peer's image there.
-#include "platform/recording_canvas.h"
+#include "pages/core/recording_canvas.h"
 
 #include <QImage>
 #include <QString>

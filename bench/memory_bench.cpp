@@ -3,11 +3,11 @@
 // at the smallest length it accepts sent through the printer.
 #include "bench_support.h"
 
-#include "app/frmGrids.h"
-#include "app/activities.h"
-#include "grids/TriangleGrid.h"
-#include "platform/form.h"
-#include "platform/printer.h"
+#include "pages/grids/TriangleGrid.h"
+#include "ui/forms/form.h"
+#include "ui/menu/activities.h"
+#include "ui/menu/frmGrids.h"
+#include "ui/printing/printer.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -3,19 +3,19 @@
 // page (recorded through the window's command) to the same queue.
 #include "bench_support.h"
 
-#include "grids/frmHexagon.h"
-#include "grids/frmParabola.h"
-#include "grids/frmSquares.h"
-#include "grids/frmSquares2.h"
-#include "grids/frmTriangle.h"
-#include "platform/printer.h"
-#include "stringart/frmStickCurves.h"
-#include "stringart/frmString2.h"
-#include "templates/frmGreatDodeca.h"
-#include "templates/frmHalfCube.h"
-#include "templates/frmOneSixthCube.h"
-#include "templates/frmRhombiCube.h"
-#include "templates/frmRhombiDodec.h"
+#include "ui/grids/frmHexagon.h"
+#include "ui/grids/frmParabola.h"
+#include "ui/grids/frmSquares.h"
+#include "ui/grids/frmSquares2.h"
+#include "ui/grids/frmTriangle.h"
+#include "ui/nets/frmGreatDodeca.h"
+#include "ui/nets/frmHalfCube.h"
+#include "ui/nets/frmOneSixthCube.h"
+#include "ui/nets/frmRhombiCube.h"
+#include "ui/nets/frmRhombiDodec.h"
+#include "ui/printing/printer.h"
+#include "ui/stringart/frmStickCurves.h"
+#include "ui/stringart/frmString2.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,17 +2,17 @@
 // the repaint that shows its result, on the real windows.
 #include "bench_support.h"
 
-#include "explode/frmExplodeIt.h"
-#include "platform/event_boundary.h"
-#include "platform/random.h"
-#include "stringart/StickCurves.h"
-#include "stringart/frmStickCurves.h"
-#include "stringart/frmString2.h"
-#include "templates/frmGreatDodeca.h"
-#include "templates/frmHalfCube.h"
-#include "templates/frmOneSixthCube.h"
-#include "templates/frmRhombiCube.h"
-#include "templates/frmRhombiDodec.h"
+#include "pages/core/random.h"
+#include "pages/stringart/StickCurves.h"
+#include "ui/explode/frmExplodeIt.h"
+#include "ui/forms/event_boundary.h"
+#include "ui/nets/frmGreatDodeca.h"
+#include "ui/nets/frmHalfCube.h"
+#include "ui/nets/frmOneSixthCube.h"
+#include "ui/nets/frmRhombiCube.h"
+#include "ui/nets/frmRhombiDodec.h"
+#include "ui/stringart/frmStickCurves.h"
+#include "ui/stringart/frmString2.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The string art commands at the largest inputs their windows accept, on the
 // windows' own canvases: each must leave the window within two seconds.
-#include "platform/dialogs.h"
-#include "platform/recording_canvas.h"
-#include "stringart/frmStickCurves.h"
-#include "stringart/frmString2.h"
+#include "pages/core/dialogs.h"
+#include "pages/core/recording_canvas.h"
+#include "ui/stringart/frmStickCurves.h"
+#include "ui/stringart/frmString2.h"
 
 #include <QLineEdit>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // Cost of the triangle page at the design size and at a tiny length, on the
 // recording canvas and rendered into a real PDF.
-#include "grids/frmTriangle.h"
-#include "platform/paint_ops.h"
-#include "platform/recording_canvas.h"
+#include "pages/core/paint_ops.h"
+#include "pages/core/recording_canvas.h"
+#include "ui/grids/frmTriangle.h"
 
 #include <QPainter>
 #include <QPdfWriter>

@@ -2,14 +2,14 @@
 // 0.05 in) and "Draw It" of the stick-curve window at its design values,
 // each beside a plain QPainter loop drawing the very same segments into an
 // image of the window's size.
-#include "platform/dialogs.h"
-#include "platform/form.h"
-#include "platform/random.h"
-#include "platform/recording_canvas.h"
-#include "platform/twips.h"
-#include "stringart/StickCurves.h"
-#include "stringart/frmStickCurves.h"
-#include "platform/event_boundary.h"
+#include "pages/core/dialogs.h"
+#include "pages/core/random.h"
+#include "pages/core/recording_canvas.h"
+#include "pages/core/twips.h"
+#include "pages/stringart/StickCurves.h"
+#include "ui/forms/event_boundary.h"
+#include "ui/forms/form.h"
+#include "ui/stringart/frmStickCurves.h"
 
 #include <QPainter>
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include "platform/dialog_boxes.h"
 #include "support/between_tests.h"
+#include "ui/forms/dialog_boxes.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

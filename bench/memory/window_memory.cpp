@@ -6,10 +6,10 @@
 //
 // Each figure comes from a fresh child process of this program, so one
 // measurement cannot inherit another's heap.
-#include "app/activities.h"
-#include "app/frmGrids.h"
-#include "platform/dialogs.h"
-#include "platform/form.h"
+#include "pages/core/dialogs.h"
+#include "ui/forms/form.h"
+#include "ui/menu/activities.h"
+#include "ui/menu/frmGrids.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

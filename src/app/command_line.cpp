@@ -1,7 +1,7 @@
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include "app/version.h"
-#include "platform/printer.h"
+#include "ui/printing/printer.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "first_paint.h"
+#include "app/first_paint.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -10,7 +10,7 @@ namespace {
 
 class FirstPaint : public QObject {
 public:
-    FirstPaint(QWidget& window, std::function<void()> then) : QObject(&window), then_(std::move(then)) {
+    FirstPaint(QWidget& window, const std::function<void()>& then) : QObject(&window), then_(then) {
         window.installEventFilter(this);
     }
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -30,6 +30,6 @@ private:
 
 } // namespace
 
-void AfterFirstPaint(QWidget& window, std::function<void()> then) { new FirstPaint(window, std::move(then)); }
+void AfterFirstPaint(QWidget& window, const std::function<void()>& then) { new FirstPaint(window, then); }
 
 } // namespace gp

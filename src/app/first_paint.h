@@ -7,6 +7,6 @@ namespace gp {
 
 // Runs `then` once, as soon as the window has painted for the first time
 // (after the paint, not within it).
-void AfterFirstPaint(QWidget& window, std::function<void()> then);
+void AfterFirstPaint(QWidget& window, const std::function<void()>& then);
 
 } // namespace gp

@@ -1,7 +1,7 @@
 #include "app/command_line.h"
-#include "app/frmGrids.h"
 #include "app/first_paint.h"
 #include "app/version.h"
+#include "ui/menu/frmGrids.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,5 +1,5 @@
 #include "app/command_line.h"
-#include "platform/printer.h"
+#include "ui/printing/printer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Built only by the test that a page cannot reach the printer: a page unit
 // that declares the windows' Printer() itself, past any include path, and
 // calls it. Linked with the pages library alone, it has no Printer().
-#include "platform/canvas.h"
+#include "pages/core/canvas.h"
 
 namespace gp {
 Canvas& Printer();

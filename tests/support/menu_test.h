@@ -1,9 +1,9 @@
 #pragma once
 // The main menu shown for a test that opens windows from it, with every
 // box answered at once: an input box with its default, a message with OK.
-#include "app/frmGrids.h"
-#include "platform/dialogs.h"
+#include "pages/core/dialogs.h"
 #include "support/settle.h"
+#include "ui/menu/frmGrids.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -4,12 +4,12 @@
 // Two builds that draw the same give the same text, so a change that must
 // not alter any page is checked by diffing this program's output before and
 // after it:   page_calls > before.txt ... page_calls > after.txt; diff
-#include "app/activities.h"
-#include "explode/frmExplodeIt.h"
-#include "platform/dialogs.h"
-#include "platform/printer.h"
-#include "platform/random.h"
-#include "platform/recording_canvas.h"
+#include "pages/core/dialogs.h"
+#include "pages/core/random.h"
+#include "pages/core/recording_canvas.h"
+#include "ui/explode/frmExplodeIt.h"
+#include "ui/menu/activities.h"
+#include "ui/printing/printer.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "support/page_kinds.h"
 
-#include "platform/form.h"
+#include "ui/forms/form.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

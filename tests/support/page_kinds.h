@@ -2,7 +2,7 @@
 // The pages the activities' windows print, by the names the table of
 // activities gives them, printed as a user would: the window's fields
 // filled in, its check box for the page set, its print button pressed.
-#include "app/activities.h"
+#include "ui/menu/activities.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "between_tests.h"
+#include "support/between_tests.h"
 
-#include "platform/busy.h"
-#include "platform/dialogs.h"
-#include "platform/random.h"
+#include "pages/core/busy.h"
+#include "pages/core/dialogs.h"
+#include "pages/core/random.h"
 
 namespace support {
 

@@ -6,11 +6,11 @@
 // "MSGBOX: text" and "MSGBOX TITLE: title"; the exit code is 1 when any box
 // was shown. The field strokes=apart prints that page's strokes each as
 // drawn, unmerged.
-#include "probe.h"
+#include "support/probe.h"
 
-#include "platform/dialogs.h"
-#include "platform/segment_merge.h"
-#include "platform/sent_notice.h"
+#include "pages/core/dialogs.h"
+#include "pages/core/segment_merge.h"
+#include "ui/printing/sent_notice.h"
 
 #include <QAction>
 #include <QApplication>

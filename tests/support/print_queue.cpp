@@ -1,4 +1,4 @@
-#include "print_queue.h"
+#include "support/print_queue.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -3,8 +3,8 @@
 // names prints as a user would print it (support/page_kinds.h); a page
 // registered here under a name of its own, or under a table page's name
 // to drive its window further, runs its function instead.
-#include "platform/form.h"
 #include "support/page_kinds.h"
+#include "ui/forms/form.h"
 
 #include <QString>
 #include <functional>

@@ -1,12 +1,12 @@
 // Pseudo-pages that set how the pages after them print, and the main
 // menu's printer entries.
-#include "probe.h"
+#include "support/probe.h"
 
-#include "app/frmGrids.h"
-#include "platform/dialogs.h"
-#include "platform/page_preview.h"
-#include "platform/print_service.h"
-#include "platform/printer_choice_box.h"
+#include "pages/core/dialogs.h"
+#include "ui/menu/frmGrids.h"
+#include "ui/printing/page_preview.h"
+#include "ui/printing/print_service.h"
+#include "ui/printing/printer_choice_box.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 // Pages that exercise the printer itself rather than one window.
-#include "probe.h"
+#include "support/probe.h"
 
-#include "grids/frmTriangle.h"
-#include "platform/dialogs.h"
-#include "platform/event_boundary.h"
-#include "platform/printer.h"
-#include "platform/random.h"
-#include "platform/runtime_error.h"
+#include "pages/core/dialogs.h"
+#include "pages/core/random.h"
+#include "pages/core/runtime_error.h"
+#include "ui/forms/event_boundary.h"
+#include "ui/grids/frmTriangle.h"
+#include "ui/printing/printer.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
-#include "probe.h"
+#include "support/probe.h"
 
-#include "platform/printer.h"
-#include "platform/runtime_error.h"
-#include "platform/event_boundary.h"
+#include "pages/core/runtime_error.h"
+#include "ui/forms/event_boundary.h"
+#include "ui/printing/printer.h"
 
 #include <cstdio>
 

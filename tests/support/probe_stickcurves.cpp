@@ -1,6 +1,6 @@
-#include "probe.h"
+#include "support/probe.h"
 
-#include "stringart/frmStickCurves.h"
+#include "ui/stringart/frmStickCurves.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

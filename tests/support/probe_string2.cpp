@@ -1,7 +1,7 @@
-#include "probe.h"
+#include "support/probe.h"
 
-#include "platform/dialogs.h"
-#include "stringart/frmString2.h"
+#include "pages/core/dialogs.h"
+#include "ui/stringart/frmString2.h"
 
 #include <QAction>
 #include <cstdio>

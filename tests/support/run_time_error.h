@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/runtime_error.h"
+#include "pages/core/runtime_error.h"
 
 #include <QString>
 #include <functional>

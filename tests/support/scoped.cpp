@@ -1,6 +1,6 @@
-#include "scoped.h"
+#include "support/scoped.h"
 
-#include "print_queue.h"
+#include "support/print_queue.h"
 
 #include <QFile>
 

@@ -3,9 +3,9 @@
 // changed when it goes out of scope, so a failing assertion that leaves a
 // test early cannot leave a hook, a printer or a stopped queue behind for
 // the tests that run after it in the same process.
-#include "platform/canvas.h"
-#include "platform/dialogs.h"
-#include "platform/printer.h"
+#include "pages/core/canvas.h"
+#include "pages/core/dialogs.h"
+#include "ui/printing/printer.h"
 
 #include <QString>
 #include <functional>

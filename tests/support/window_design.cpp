@@ -1,6 +1,6 @@
 #include "support/window_design.h"
 
-#include "app/activities.h"
+#include "ui/menu/activities.h"
 
 #include <map>
 

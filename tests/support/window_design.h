@@ -3,7 +3,7 @@
 // the window's tests and looked up by the button's name. The menu's table
 // gives the activities; an activity whose window has no design here fails
 // the window and Tab order tests by name rather than being left out.
-#include "platform/color.h"
+#include "pages/core/color.h"
 
 #include <optional>
 #include <string>

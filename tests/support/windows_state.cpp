@@ -1,12 +1,12 @@
-#include "between_tests.h"
+#include "support/between_tests.h"
 
-#include "platform/form.h"
-#include "platform/page_preview.h"
-#include "platform/printer.h"
-#include "platform/printer_choice.h"
-#include "platform/printer_choice_box.h"
-#include "platform/program_end.h"
-#include "settle.h"
+#include "support/settle.h"
+#include "ui/forms/form.h"
+#include "ui/forms/program_end.h"
+#include "ui/printing/page_preview.h"
+#include "ui/printing/printer.h"
+#include "ui/printing/printer_choice.h"
+#include "ui/printing/printer_choice_box.h"
 
 #include <QApplication>
 #include <QDialog>

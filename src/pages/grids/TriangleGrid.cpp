@@ -1,0 +1,115 @@
+#include "pages/grids/TriangleGrid.h"
+
+#include "pages/core/dialogs.h"
+#include "pages/core/lengths.h"
+#include "pages/core/page_bounds.h"
+
+#include <cmath>
+
+namespace gp {
+
+namespace {
+
+// The row height, which may be past 16 bits.
+double rowHeight(Integer L, int degrees) {
+    const double pi = 3.141592653;
+    return Int((L / 2.0) * std::tan(degrees * pi / 180));
+}
+
+// Rows of triangles of base L and base angle `degrees` over the page.
+void drawTriangles(Canvas& page, Integer L, int degrees) {
+    const Integer h = FloorI(rowHeight(L, degrees));
+    const Integer W = CInt(page.ScaleWidth());
+    const Integer H = CInt(page.ScaleHeight());
+    const double half = L / 2.0;
+    // Without height the rows would not advance.
+    if (h <= 0) return;
+
+    Integer r = 0;
+    for (Integer y = 0; y <= H - h; y = y + h, r = r + 1) {
+        Integer x = (r.value() % 2 == 0) ? CInt(half) : Integer(0);
+        while (x <= W - L / 3.0) {
+            page.Line(kStartGiven, x, y, CSng(x + L), y);
+            page.Line(kStartGiven, x, y, CSng(x + half), CSng(y + h));
+            page.Line(kStartGiven, x, y, CSng(x - half), CSng(y + h));
+            page.Line(kStep, 0, 0, L, 0);
+            if (x > 0) page.Line(kStep, 0, 0, CSng(half), -h);
+            x = x + L;
+        }
+    }
+}
+
+QString degreesText(int d) { return d == 1 ? QStringLiteral("1 degree") : QStringLiteral("%1 degrees").arg(d); }
+
+} // namespace
+
+void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle, const QString& thickness) {
+    // Everything is checked before the printer hears of the page: a page
+    // that would overflow, come out blank or take too many lines is refused
+    // with the values that work.
+    int thick = 0;
+    if (!ReadThickness(thickness, 1, QStringLiteral("Thickness"), thick)) return;
+    const double degreesValue = Int(ReadNumber(angle).value_or(NAN));
+    if (!(degreesValue >= 1 && degreesValue <= 89)) {
+        MsgBox(QStringLiteral("The angle must be from 1 to 89 degrees (only its whole part counts), not %1.")
+                   .arg(Quoted(angle)),
+               kCritical, QStringLiteral("Angle"));
+        return;
+    }
+    const int degrees = int(degreesValue);
+    const std::optional<Length> typed = ReadLengthField(length, QStringLiteral("length"), QStringLiteral("Length"));
+    if (!typed) return;
+    const Unit unit = typed->unit;
+    const double raw = typed->twips();
+    const PageArea area = AreaOf(page);
+    auto measure = [&](int L, int deg) {
+        // Rows without height never end the page.
+        if (rowHeight(L, deg) <= 0) return PageMeasure::Endless();
+        return MeasurePage(area, kPrintLineBudget, 0, [&](Canvas& c) { drawTriangles(c, L, deg); });
+    };
+    auto good = [](const PageMeasure& m) { return m.fits(kPrintLineBudget); };
+    const LengthFit fit =
+        FitLength(raw, [&](int L) { return measure(L, degrees); }, good);
+    if (!fit.fits) {
+        QString text;
+        if (!fit.tooSmall && raw <= 32767) {
+            // Too high a row: when the angles that work for this length are
+            // one run below the typed one, name them.
+            int least = 0, most = 0;
+            bool run = true;
+            for (int d = 1; d <= 89; ++d) {
+                if (!good(measure(int(raw), d))) continue;
+                if (least == 0) least = d;
+                run = run && (most == 0 || most == d - 1);
+                most = d;
+            }
+            if (most > 0 && most < degrees && run)
+                text = QStringLiteral("The angle must be from %1 to %2 degrees for a length of %3, not %4.")
+                           .arg(least)
+                           .arg(most)
+                           .arg(LengthWords(int(raw), false, unit), Quoted(angle));
+        }
+        if (text.isEmpty()) {
+            RefusalWords words;
+            words.noun = QStringLiteral("length");
+            words.unit = unit;
+            words.at = QStringLiteral(" at ") + degreesText(degrees);
+            words.under = QStringLiteral(" at this angle");
+            words.none = fit.tooSmall ? QStringLiteral("No length gives a page at %1.").arg(degreesText(degrees))
+                                      : QStringLiteral("No length gives a page at %1 on this paper.")
+                                            .arg(degreesText(degrees));
+            text = LengthRefusal(words, length, raw, fit);
+        }
+        MsgBox(text, kCritical, fit.tooSmall || text.startsWith(QLatin1String("A length")) ? QStringLiteral("Length")
+                                                                                          : QStringLiteral("Angle"));
+        return;
+    }
+
+    const Integer L = FloorI(raw);
+    page.SetJobTitle(QStringLiteral("Triangle grid, %1, %2 degrees").arg(LengthName(L.value(), unit)).arg(degrees));
+    page.SetDrawWidth(thick);
+    drawTriangles(page, L, degrees);
+    page.EndDoc();
+}
+
+} // namespace gp

@@ -1,0 +1,79 @@
+#include "ui/forms/event_boundary.h"
+
+#include "pages/core/busy.h"
+#include "pages/core/dialogs.h"
+#include "pages/core/runtime_error.h"
+#include "ui/forms/dialog_boxes.h"
+#include "ui/forms/program_end.h"
+#include "ui/forms/window_canvas.h"
+#include "ui/printing/printer.h"
+
+#include <new>
+#include <vector>
+
+namespace gp {
+
+namespace {
+// However a handler ends, what it drew reaches its windows and the busy
+// cursor goes, before any message about it shows.
+struct HandlerBoundary {
+    BusyScope busy;
+    ~HandlerBoundary() {
+        if (BusyScope::Depth() == 1) WindowCanvas::EndAllPainting();
+    }
+};
+
+// The handler has stopped: an unfinished page must never come out under the
+// next one, and the user learns why.
+void Stopped(const QString& message, const QString& title = {}) {
+    try {
+        Printer().Abort();
+    } catch (...) {
+        // Nothing was left to throw away.
+    }
+    MsgBox(message, kCritical, title);
+}
+
+} // namespace
+
+namespace {
+std::vector<std::function<void()>> afterHandlers;
+
+void runAfterHandlers() {
+    while (BusyScope::Depth() == 0 && !afterHandlers.empty()) {
+        std::function<void()> f = std::move(afterHandlers.front());
+        afterHandlers.erase(afterHandlers.begin());
+        f();
+    }
+}
+} // namespace
+
+void AfterHandlers(std::function<void()> f) {
+    afterHandlers.push_back(std::move(f));
+    runAfterHandlers();
+}
+
+void RunHandler(const std::function<void()>& handler) {
+    // Once the program is ending, no handler runs any more.
+    if (ProgramEnding()) return;
+    InstallSystemDialogBoxes();
+    // No fault may leave a handler into the event loop: that would end the
+    // program.
+    try {
+        const HandlerBoundary boundary;
+        handler();
+    } catch (const PrinterFault& e) {
+        Stopped(e.message(), kPrinterTitle);
+    } catch (const RuntimeError& e) {
+        Stopped(QStringLiteral("Run-time error: ") + e.message());
+    } catch (const std::bad_alloc&) {
+        Stopped(QStringLiteral("Out of memory: the command needed more memory than there is, and was stopped."));
+    } catch (const std::exception& e) {
+        Stopped(QStringLiteral("Run-time error: ") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        Stopped(QStringLiteral("Run-time error: an unexpected fault stopped the command."));
+    }
+    runAfterHandlers();
+}
+
+} // namespace gp

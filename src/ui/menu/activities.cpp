@@ -1,0 +1,69 @@
+#include "ui/menu/activities.h"
+
+#include "ui/explode/frmExplodeIt.h"
+#include "ui/grids/frmHexagon.h"
+#include "ui/grids/frmParabola.h"
+#include "ui/grids/frmSquares.h"
+#include "ui/grids/frmSquares2.h"
+#include "ui/grids/frmTriangle.h"
+#include "ui/nets/frmGreatDodeca.h"
+#include "ui/nets/frmHalfCube.h"
+#include "ui/nets/frmOneSixthCube.h"
+#include "ui/nets/frmRhombiCube.h"
+#include "ui/nets/frmRhombiDodec.h"
+#include "ui/stringart/frmStickCurves.h"
+#include "ui/stringart/frmString2.h"
+
+#include <cstring>
+
+namespace gp {
+
+namespace {
+
+template <class F>
+Form& open() { return Instance<F>(); }
+
+std::vector<Activity>& table() {
+    static std::vector<Activity> rows = {
+        {"cmdSquares", "Multiplication Table and Squares", 240, 120, 1815, 975, "Arial", 12, "frmSquares",
+         &open<frmSquares>, {{"squares", "cmdPrintIt"}, {"table", "cmdPrintIt", "chkMult"}}},
+        {"cmdTriangle", "Triangles", 2880, 120, 1815, 975, "Arial", 12, "frmTriangle", &open<frmTriangle>,
+         {{"triangle", "cmdPrintIt"}}},
+        {"cmdHexagon", "Hexagons", 2880, 1440, 1815, 975, "Arial", 12, "frmHexagon", &open<frmHexagon>,
+         {{"honeycomb", "cmdPrintIt"}, {"target", "cmdTarget"}, {"inscribed", "cmdHexInscribed"}}},
+        {"cmdParabola", "Parabola", 2880, 5400, 1815, 735, "Arial", 12, "frmParabola", &open<frmParabola>,
+         {{"parabola", "cmdGraph"}}},
+        {"cmdRhomb", "RhombusCube Template", 5520, 360, 1695, 855, "Arial Narrow", 12, "frmRhombiCube",
+         &open<frmRhombiCube>, {{"rhombicube", "cmdPrintIt"}}},
+        {"cmdHalfCube", "Folding Half Cube Template", 5520, 1320, 1695, 855, "Arial Narrow", 12, "frmHalfCube",
+         &open<frmHalfCube>, {{"halfcube", "cmdPrintIt"}}},
+        {"cmdDodecaRombus", "Rhombus Dodecahedron Template", 5520, 2280, 1695, 855, "Arial", 9.75, "frmRhombiDodec",
+         &open<frmRhombiDodec>, {{"rhombidodec", "cmdPrintIt"}}},
+        {"cmdGreatDodeca", "Great Dodecagon Template", 5520, 3240, 1695, 855, "Arial", 9.75, "frmGreatDodeca",
+         &open<frmGreatDodeca>, {{"greatdodeca", "cmdPrintIt"}}},
+        {"cmdSquares2", "Centered Squares", 240, 1440, 1815, 975, "Arial", 12, "frmSquares2", &open<frmSquares2>,
+         {{"centred", "cmdPrintIt"}, {"puzzle", "cmdStart"}}},
+        {"cmdStickCurves", "String Art", 240, 2760, 1815, 855, "Arial", 12, "frmStickCurves", &open<frmStickCurves>,
+         {{"stick", "cmdPrintIt"}}},
+        {"cmdString2", "String Art 2", 2880, 2760, 1815, 855, "Arial", 12, "frmString2", &open<frmString2>,
+         {{"string2", "cmdPrintIt"}}},
+        {"cmdAnimate", "Explode It", 2880, 3960, 1815, 855, "Arial", 12, "frmExplodeIt", &open<frmExplodeIt>, {}},
+        {"Command1", "Pyramid = 1/6 Cube", 5520, 4320, 1695, 735, "Arial", 9.75, "frmOneSixthCube",
+         &open<frmOneSixthCube>, {{"pyramid", "cmdPrintIt"}}},
+    };
+    return rows;
+}
+
+} // namespace
+
+const std::vector<Activity>& Activities() { return table(); }
+
+const Activity* FindActivity(const char* button) {
+    for (const Activity& a : table())
+        if (std::strcmp(a.button, button) == 0) return &a;
+    return nullptr;
+}
+
+void AddActivity(Activity row) { table().push_back(std::move(row)); }
+
+} // namespace gp

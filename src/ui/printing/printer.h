@@ -1,0 +1,174 @@
+#pragma once
+#include "pages/core/canvas.h"
+#include "ui/printing/print_service.h"
+
+#include <QLineF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QRectF>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QObject;
+class QPainter;
+class QPaintDevice;
+
+namespace gp {
+
+// The chosen printer (the system's default unless the user chose another)
+// as a Canvas. One object serves the whole run, so what a page sets (width,
+// font, orientation) stays for the next; nothing else does: each page is
+// made afresh as a PDF document of its own. The printer is set up once per
+// page, at the first reading of the scale sizes or the first drawing call;
+// the page is held until EndDoc sends it, so a page cut short by an error
+// sends nothing. With no printer to send it to, the page can go to a PDF file
+// instead, and with a PDF folder every page does. While pages are held
+// back, EndDoc keeps the page, to be shown first and then sent or saved.
+class SystemPrinter : public Canvas {
+public:
+    SystemPrinter();
+    ~SystemPrinter() override;
+
+    Single ScaleWidth() override;
+    Single ScaleHeight() override;
+    Single TextWidth(const QString& s) override;
+    Single TextHeight(const QString& s) override;
+
+    void BeginCell() override;
+    void EndCell() override;
+
+private:
+    // One held drawing call; texts and outlines keep their data aside, in order.
+    struct Op {
+        float ax, ay, bx, by;
+        Color color;
+        std::uint16_t width;
+        std::uint8_t style;
+        std::uint8_t kind;
+    };
+    // A held line costs 24 bytes, about what it takes in the job itself.
+    static_assert(sizeof(Op) == 24);
+    struct TextOp {
+        QString text, fontName;
+        double fontSize;
+    };
+    // What a page draws.
+    struct Content {
+        std::vector<Op> ops;
+        std::vector<TextOp> texts;
+        std::vector<QPointF> outlinePoints;
+        std::vector<std::uint32_t> outlineSizes;
+    };
+    enum class Target { Printer, PdfFolder, OfferPdf };
+    struct Setup {
+        Target target = Target::Printer;
+        QString printerName;
+        int copies = 1;
+        QPageSize pageSize;
+        QMarginsF margins{18, 18, 18, 18};  // points; most printers keep a quarter inch
+        int resolution = 600;
+        QString noPrinter;  // with no printer to send to: why, said when offering a PDF instead
+        QString trouble;    // what keeps the printer from taking the page just now
+    };
+
+public:
+    // A finished page kept back from the printer.
+    class HeldPage {
+    public:
+        const QString& Title() const { return title_; }
+        const QPageLayout& Layout() const { return layout_; }
+        int Resolution() const { return setup_.resolution; }
+        // Where sending it goes: the printer (empty: none, a PDF file is
+        // offered instead) and the copies, or the PDF folder.
+        QString PrinterName() const { return setup_.printerName; }
+        int Copies() const { return setup_.copies; }
+        bool ToPdfFolder() const { return setup_.target == Target::PdfFolder; }
+        // Why there is no printer, or what keeps it from printing just now.
+        QString NoPrinter() const { return setup_.noPrinter; }
+        QString Trouble() const { return setup_.trouble; }
+
+    private:
+        friend class SystemPrinter;
+        Content content_;
+        QPageLayout layout_;
+        Setup setup_;
+        QString title_;
+    };
+
+    // While holding, EndDoc keeps the page instead of sending it, and a
+    // stopped or missing printer is no fault until the page is sent.
+    void HoldPages(bool hold);
+    // The page the last EndDoc kept, if any; it is then no longer kept.
+    std::optional<HeldPage> TakeHeldPage();
+    // Paints a held page on a printer set to its layout and resolution.
+    void PaintHeld(const HeldPage& page, QPaintDevice& device, int dpi) const;
+    // Sends a held page where EndDoc would have sent it, as one job of its
+    // copies; the printer is asked afresh whether it takes it.
+    void SendHeld(HeldPage page);
+    // Saves a held page as a PDF file, asking where; false when it was not saved.
+    bool SaveHeld(HeldPage page);
+
+protected:
+    void DrawSegment(QPointF a, QPointF b, Color c) override;
+    void DrawDot(QPointF p, Color c) override;
+    void DrawText(QPointF topLeft, const QString& s) override;
+    void DoEndDoc() override;
+    void DoAbort() override;
+
+private:
+    const Setup& setUp();  // raises a PrinterFault when the printer cannot take the page
+    QPageLayout layout(int orientation);
+    void startPage();
+    void flushCell();
+    static void paintPage(const Content& page, QPainter& painter, double k, QRectF clipTwips);
+    QByteArray renderPage();  // the page as a PDF document
+    void deliver();
+    ServiceReply sendToPrinter();  // what the service said when it went away or does not answer
+    void offerPdf(const QString& why);
+    bool saveAsPdf();  // asks where; false when not saved
+    void install(HeldPage&& page);
+    // Whatever happens, the page is gone at the end of the scope.
+    struct Done {
+        SystemPrinter* p;
+        ~Done();
+    };
+    void clearPage();
+
+    std::optional<Setup> setup_;
+    bool started_ = false;
+    QPageLayout pageLayout_;
+    Content page_;
+    bool inCell_ = false;
+    std::vector<Op> cell_;
+    bool holding_ = false;
+    std::optional<HeldPage> held_;
+    // Owns the deferred drop of an unused set-up, which must not outlive us.
+    std::unique_ptr<QObject> lifetime_;
+};
+
+// The one system printer of the run.
+SystemPrinter& TheSystemPrinter();
+
+// The Printer every window prints on. Tests put a recording canvas in its
+// place; nullptr restores the system printer.
+Canvas& Printer();
+void SetPrinter(Canvas* replacement);
+
+// A folder that takes every page as a PDF file instead of the printer
+// (the --pdf option); empty: pages go to the default printer.
+void SetPdfFolder(const QString& folder);
+QString PdfFolder();
+
+// The outline of a run of hatch lines that overlap into one solid area, in
+// the lines' own units: the lines' first ends, then their second ends back;
+// for lines that all lie along one straight line, its two furthest ends.
+// maxStep is how far across one line may lie from the previous one (which it
+// must overlap along its length), and tolerance how far the outline may
+// leave the lines' ends when it drops points on a straight edge. Empty when
+// the run is not such a run: lines too far apart, folding back, or an
+// outline that would cross itself.
+std::vector<QPointF> CellOutline(const std::vector<QLineF>& lines, double maxStep, double tolerance);
+
+} // namespace gp

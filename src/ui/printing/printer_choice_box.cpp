@@ -1,0 +1,76 @@
+#include "ui/printing/printer_choice_box.h"
+
+#include "ui/forms/dialog_boxes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace gp {
+
+namespace {
+PrinterChoiceBoxHook boxHook;
+}
+
+PrinterChoiceBox::PrinterChoiceBox(QWidget* owner, const PrintQueues& queues, const PrinterChoice& current)
+    : QDialog(owner) {
+    setObjectName(QStringLiteral("PrinterChoiceBox"));
+    setWindowTitle(QStringLiteral("Printer and Copies"));
+    cboPrinter = new QComboBox(this);
+    cboPrinter->setObjectName(QStringLiteral("cboPrinter"));
+    cboPrinter->addItem(queues.systemDefault.isEmpty()
+                            ? QStringLiteral("The system's default printer")
+                            : QStringLiteral("The system's default printer (%1)").arg(queues.systemDefault),
+                        QString());
+    for (const QString& q : queues.names) cboPrinter->addItem(q, q);
+    int at = cboPrinter->findData(current.printer);
+    if (at < 0) {
+        // A printer chosen before and gone since stays in view, marked.
+        cboPrinter->addItem(QStringLiteral("%1 (not set up)").arg(current.printer), current.printer);
+        at = cboPrinter->count() - 1;
+    }
+    cboPrinter->setCurrentIndex(at);
+
+    txtCopies = new QSpinBox(this);
+    txtCopies->setObjectName(QStringLiteral("txtCopies"));
+    txtCopies->setRange(1, kMaxCopies);
+    txtCopies->setValue(std::clamp(current.copies, 1, kMaxCopies));
+
+    lblNote = new QLabel(QStringLiteral("The print service does not answer, so its printers are not listed."), this);
+    lblNote->setObjectName(QStringLiteral("lblNote"));
+    lblNote->setWordWrap(true);
+    lblNote->setVisible(queues.answer != ServiceAnswer::Answered);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Printer:"), cboPrinter);
+    form->addRow(QStringLiteral("&Copies of each page:"), txtCopies);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(lblNote);
+    layout->addWidget(buttons);
+    cboPrinter->setFocus();
+}
+
+PrinterChoice PrinterChoiceBox::choice() const {
+    return PrinterChoice{cboPrinter->currentData().toString(), txtCopies->value()};
+}
+
+std::optional<PrinterChoice> AskPrinterChoice(const PrintQueues& queues, const PrinterChoice& current) {
+    PrinterChoiceBox box(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                           : QApplication::activeWindow(),
+                         queues, current);
+    RunModalBox(box, boxHook ? std::function<void()>([&box] { boxHook(box); }) : nullptr);
+    if (box.result() != QDialog::Accepted) return std::nullopt;
+    return box.choice();
+}
+
+void SetPrinterChoiceBoxHook(PrinterChoiceBoxHook hook) { boxHook = std::move(hook); }
+
+} // namespace gp

@@ -1,0 +1,111 @@
+#include "ui/stringart/frmStickCurves.h"
+
+#include "ui/forms/looks.h"
+#include "ui/printing/printer.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace gp {
+
+frmStickCurves::frmStickCurves() : Form(QStringLiteral("Stick Curves"), 13875, 9495, RGB(255, 255, 255)) {
+    const QString arial = QStringLiteral("Arial");
+    const Color yellow = RGB(255, 255, 0);
+    auto label = [&](const char* name, const char* caption, int top) {
+        QLabel* l = AddLabel(QString::fromLatin1(name), QString::fromLatin1(caption), 0, top, 1215, 375);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        SetBackground(l, RGB(255, 255, 128));
+        SetFont(l, arial, 12);
+        ShrinkToFit(l);
+        return l;
+    };
+    auto field = [&](const char* name, const char* text, int top) {
+        QLineEdit* e = AddTextBox(QString::fromLatin1(name), QString::fromLatin1(text), 1320, top, 855, 375);
+        SetFont(e, arial, 12);
+        return e;
+    };
+    auto button = [&](const char* name, const char* caption, int top, int w, int h, Color face) {
+        QPushButton* b = AddButton(QString::fromLatin1(name), QString::fromLatin1(caption), 120, top, w, h);
+        SetButtonFace(b, face);
+        SetFont(b, arial, 12);
+        WrapCaption(b);
+        return b;
+    };
+    lblAngle = label("lblAngle", "Angle =", 240);
+    txtAngle = field("txtAngle", "54", 240);
+    lblTics = label("lblTics", "Distance=", 720);
+    txtTics = field("txtTics", ".5", 720);
+    cmdDrawIt = button("cmdDrawIt", "Draw It", 1440, 1935, 855, yellow);
+    cmdExit = button("cmdExit", "Exit", 5520, 1815, 855, RGB(192, 192, 255));
+    cmdAnimate = button("cmdAnimate", "MultiDrawing1", 2520, 1815, 975, yellow);
+    cmdPrintIt = button("cmdPrintIt", "Print It", 3720, 1815, 855, yellow);
+    chkDouble = AddCheckBox(QStringLiteral("chkDouble"), QStringLiteral("Double side it"), 240, 4800, 1695, 495);
+    SetBackground(chkDouble, yellow);
+    SetFont(chkDouble, arial, 9.75);
+    frmColor = AddFrame(QStringLiteral("frmColor"), QStringLiteral("Fill-in Color"), 120, 6600, 1815, 1815);
+    SetBackground(frmColor, yellow);
+    SetFont(frmColor, arial, 9.75);
+    auto option = [&](const char* name, const char* caption, int top, Color back) {
+        QRadioButton* o = AddOption(frmColor, QString::fromLatin1(name), QString::fromLatin1(caption), 120, top, 1575, 375);
+        SetBackground(o, back);
+        SetFont(o, arial, 9.75);
+        return o;
+    };
+    optRandColor = option("optRandColor", "Random Color", 360, RGB(0, 255, 0));
+    optSame = option("optSame", "Both Sides = ", 840, RGB(255, 128, 0));
+    optNoColor = option("optNoColor", "No Color", 1320, RGB(255, 255, 255));
+    optRandColor->setChecked(true);
+    TabOrder({txtAngle, txtTics, cmdDrawIt, cmdExit, cmdAnimate, cmdPrintIt, chkDouble, optRandColor, optNoColor,
+              optSame});
+    NameField(lblAngle, txtAngle);
+    NameField(lblTics, txtTics);
+    SetDrawingArea(QStringLiteral("Stick curves drawing area"), [this] {
+        return QStringLiteral("Draw It draws an angle of %1 degrees with tics %2 apart, %3, %4")
+            .arg(txtAngle->text().trimmed(), txtTics->text().trimmed(),
+                 chkDouble->isChecked() ? QStringLiteral("doubled into a rhombus") : QStringLiteral("one side"),
+                 optNoColor->isChecked() ? QStringLiteral("not coloured")
+                 : optSame->isChecked()  ? QStringLiteral("both sides in one colour")
+                                         : QStringLiteral("in random colours"));
+    });
+
+    OnClick(cmdDrawIt, [this] { cmdDrawIt_Click(); });
+    OnClick(cmdPrintIt, [this] { cmdPrintIt_Click(); });
+    OnClick(cmdAnimate, [this] { cmdAnimate_Click(); });
+    OnClick(cmdExit, [this] { cmdExit_Click(); });
+    OnLostFocus(txtAngle, [this] { txtAngle_LostFocus(); });
+    OnMouseDown(lblAngle, [this](int b, int s, Single x, Single y) { lblAngle_MouseDown(b, s, x, y); });
+    AddPageMenu({{"PrintIt", QStringLiteral("Stick Curves"), [this] { cmdPrintIt_Click(); }}});
+}
+
+StickInputs frmStickCurves::Inputs() const {
+    StickInputs in;
+    in.angle = txtAngle->text();
+    in.tics = txtTics->text();
+    in.doubled = chkDouble->isChecked();
+    in.fill = optNoColor->isChecked() ? FillMode::None : optSame->isChecked() ? FillMode::Same : FillMode::Random;
+    return in;
+}
+
+void frmStickCurves::cmdDrawIt_Click() { DrawStickCurves(Screen(), Inputs(), vars); }
+
+void frmStickCurves::cmdPrintIt_Click() { PrintStickCurves(Printer(), Inputs(), vars); }
+
+void frmStickCurves::cmdAnimate_Click() { DrawMultiAngles(Screen(), txtAngle->text(), txtTics->text(), vars); }
+
+void frmStickCurves::cmdExit_Click() { Hide(); }
+
+void frmStickCurves::txtAngle_LostFocus() {
+    if (AngleAccepted(txtAngle->text())) return;
+    SayAngleError();
+    txtAngle->setFocus(Qt::OtherFocusReason);
+}
+
+void frmStickCurves::lblAngle_MouseDown(int button, int, Single, Single) {
+    txtAngle->setText(SteppedAngle(txtAngle->text(), button));
+}
+
+} // namespace gp

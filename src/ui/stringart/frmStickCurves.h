@@ -1,0 +1,41 @@
+#pragma once
+#include "pages/stringart/StickCurves.h"
+#include "ui/forms/form.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace gp {
+
+// String-art stick curves between two arms at a typed angle, on the window
+// and on paper.
+class frmStickCurves : public Form {
+public:
+    frmStickCurves();
+
+    QLabel *lblAngle, *lblTics;
+    QLineEdit *txtAngle, *txtTics;
+    QPushButton *cmdDrawIt, *cmdExit, *cmdAnimate, *cmdPrintIt;
+    QCheckBox* chkDouble;
+    QGroupBox* frmColor;
+    QRadioButton *optRandColor, *optSame, *optNoColor;
+
+    // VertexX, VertexY, AngleRad, TicInches.
+    StickVars vars;
+
+    void cmdDrawIt_Click();
+    void cmdPrintIt_Click();
+    void cmdAnimate_Click();
+    void cmdExit_Click();
+    void txtAngle_LostFocus();
+    void lblAngle_MouseDown(int button, int shift, Single x, Single y);
+
+    // The inputs as the controls hold them now.
+    StickInputs Inputs() const;
+};
+
+} // namespace gp
