@@ -92,8 +92,8 @@ void ShowBusy() {
     shownAt = depth;
 }
 
-void SetBusyClock(std::function<std::int64_t()> now) {
-    clockHook = std::move(now);
+void SetBusyClock(const std::function<std::int64_t()>& now) {
+    clockHook = now;
     if (started) start();
 }
 

@@ -41,7 +41,7 @@ void ShowBusy();
 
 // Tests run the busy cursor on a clock of their own, in milliseconds from
 // any start; nullptr gives it the steady clock back.
-void SetBusyClock(std::function<std::int64_t()> now);
+void SetBusyClock(const std::function<std::int64_t()>& now);
 
 // While it lives, a handler that runs the event loop to wait for another
 // program (not for the user) shows the busy cursor, also while the loop

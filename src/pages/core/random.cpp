@@ -34,7 +34,7 @@ Single Timer() {
     return static_cast<Single>(now.msecsSinceStartOfDay() / 1000.0);
 }
 
-void SetTimerHook(std::function<Single()> hook) { timerHook = std::move(hook); }
+void SetTimerHook(const std::function<Single()>& hook) { timerHook = hook; }
 
 void ResetRandom() { state = kStart; }
 

@@ -13,7 +13,7 @@ void Randomize(double seed);
 Single Timer();
 // Tests fix the time Timer reads, and with it the seeds drawn from it;
 // nullptr gives the clock back.
-void SetTimerHook(std::function<Single()> hook);
+void SetTimerHook(const std::function<Single()>& hook);
 // The generator as the program starts it.
 void ResetRandom();
 

@@ -48,8 +48,8 @@ void runAfterHandlers() {
 }
 } // namespace
 
-void AfterHandlers(std::function<void()> f) {
-    afterHandlers.push_back(std::move(f));
+void AfterHandlers(const std::function<void()>& f) {
+    afterHandlers.push_back(f);
     runAfterHandlers();
 }
 

@@ -15,6 +15,6 @@ void RunHandler(const std::function<void()>& handler);
 
 // Runs f once no handler is running any more: at once when none is, else
 // when the outermost one has ended.
-void AfterHandlers(std::function<void()> f);
+void AfterHandlers(const std::function<void()>& f);
 
 } // namespace gp

@@ -20,7 +20,7 @@ namespace {
 
 // Acts on the file box once it is up: what it starts on, then typed, then
 // accept or cancel.
-void whenFileBox(std::function<void(QFileDialog*, QLineEdit*)> act) {
+void whenFileBox(const std::function<void(QFileDialog*, QLineEdit*)>& act) {
     QTimer::singleShot(0, [act] {
         auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
