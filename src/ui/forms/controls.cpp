@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -134,6 +135,11 @@ QRadioButton* Controls::AddOption(QGroupBox* frame, const QString& name, const Q
 QMenuBar* Controls::menuBar() {
     if (!menuBar_) {
         menuBar_ = new QMenuBar(layout_->parentWidget());
+        // In the family the buttons use, at the system's size: the menu bar
+        // then needs no font of its own before the window first paints.
+        QFont f = menuBar_->font();
+        f.setFamily(QStringLiteral("Arial"));
+        menuBar_->setFont(f);
         layout_->setMenuBar(menuBar_);
     }
     return menuBar_;

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <cmath>
 #include <map>
@@ -342,6 +343,9 @@ struct PageKind {
     const char* tiny;
     QStringList args;  // the probe's page and its fields
 };
+
+// The page's name, where the test's name is printed (ctest's list too).
+void PrintTo(const PageKind& k, std::ostream* out) { *out << k.page; }
 
 // Every page of the table of activities.
 std::vector<PageKind> EveryPageKind() {
