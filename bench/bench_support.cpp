@@ -2,6 +2,7 @@
 
 #include "pages/core/dialogs.h"
 #include "support/print_queue.h"
+#include "ui/forms/program_style.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -209,6 +210,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1 && QByteArray(argv[1]) == "--child") return bench::ChildMain(argc - 1, argv + 1);
     QApplication app(argc, argv);
+    gp::UseProgramStyle();
     bench::AnswerBoxes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -8,6 +8,7 @@
 #include "ui/menu/activities.h"
 #include "ui/menu/frmGrids.h"
 #include "ui/printing/printer.h"
+#include "ui/forms/program_style.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -139,6 +140,7 @@ void SmallestTrianglePrinted(benchmark::State& state) {
 
 int bench::ChildMain(int argc, char** argv) {
     QApplication app(argc, argv);
+    gp::UseProgramStyle();
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (mode == "empty") return EmptyProgram();
     if (mode == "windows") return EveryWindow();

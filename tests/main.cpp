@@ -1,5 +1,6 @@
 #include "support/between_tests.h"
 #include "ui/forms/dialog_boxes.h"
+#include "ui/forms/program_style.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     qputenv("CUPS_SERVER", "/nonexistent-gridpages/cups.sock");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    gp::UseProgramStyle();
     gp::InstallSystemDialogBoxes();
     ::testing::InitGoogleTest(&argc, argv);
     support::ResetWindowsState();

@@ -10,6 +10,7 @@
 #include "ui/forms/form.h"
 #include "ui/menu/activities.h"
 #include "ui/menu/frmGrids.h"
+#include "ui/forms/program_style.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -90,6 +91,7 @@ QList<long> run(const QString& self, const QStringList& args) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    gp::UseProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args.at(1) == QLatin1String("--child")) return child(args.at(2), args.value(3, "1").toInt());

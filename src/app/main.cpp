@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/first_paint.h"
 #include "app/version.h"
+#include "ui/forms/program_style.h"
 #include "ui/menu/frmGrids.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    gp::UseProgramStyle();
     QApplication::setApplicationName(QStringLiteral("Grid Pages"));
     QApplication::setApplicationVersion(QStringLiteral(GRIDPAGES_VERSION));
     // Ties the windows to the installed desktop entry and its icon.

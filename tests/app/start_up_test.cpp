@@ -32,3 +32,23 @@ TEST(StartUp, TheMenuComesUpWithoutThePrintSystemLoaded) {
     EXPECT_FALSE(maps.contains("libgnutls"));
     EXPECT_FALSE(maps.contains("libQt6PrintSupport"));
 }
+
+// At the moment the menu first paints: its fonts and nothing it does not
+// show, neither the print system nor the image readers (the menu has no
+// picture to read).
+TEST(StartUp, AtTheFirstPaintOnlyWhatTheMenuShowsIsLoaded) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QStringLiteral(START_UP_MAPS), {});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_EQ(p.exitCode(), 0);
+    const QByteArray maps = p.readAllStandardOutput();
+    EXPECT_TRUE(maps.contains("libQt6Widgets"));
+    EXPECT_TRUE(maps.contains(".ttf")) << "the menu's fonts";
+    for (const char* unwanted : {"libcups", "libgnutls", "libQt6PrintSupport", "gridpages-preview", "/imageformats/",
+                                 "libjpeg", "libQt6Svg"})
+        EXPECT_FALSE(maps.contains(unwanted)) << unwanted;
+}

@@ -10,6 +10,7 @@
 #include "ui/explode/frmExplodeIt.h"
 #include "ui/menu/activities.h"
 #include "ui/printing/printer.h"
+#include "ui/forms/program_style.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -93,6 +94,7 @@ bool step(Form& w, const QString& s) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    gp::UseProgramStyle();
 
     QStringList boxes;
     SetMsgBoxHook([&](const QString& p, int b, const QString& t) { 

@@ -11,6 +11,7 @@
 #include "pages/core/dialogs.h"
 #include "pages/core/segment_merge.h"
 #include "ui/printing/sent_notice.h"
+#include "ui/forms/program_style.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,6 +119,7 @@ void Print(const char* page, const Fields& fields) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    gp::UseProgramStyle();
     if (argc < 2) {
         std::fprintf(stderr, "usage: print_probe PAGE [field=value ...]\n");
         return 2;
