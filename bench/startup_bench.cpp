@@ -42,4 +42,4 @@ void StartUpToPaintedMenu(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(StartUpToPaintedMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(StartUpToPaintedMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);

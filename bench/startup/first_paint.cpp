@@ -1,5 +1,6 @@
-// Linked into a program to end it as soon as its first window has painted:
-// the time a child takes from start to exit is then its start-up.
+// Linked into a program to end it as soon as its window has painted: the
+// time a child takes from start to exit is then its start-up. Any widget's
+// first paint counts: a window its children cover whole gets none itself.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -13,7 +14,7 @@ namespace {
 class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (!seen_ && e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+        if (!seen_ && e->type() == QEvent::Paint && o->isWidgetType()) {
             seen_ = true;
             // The children paint in the same pass; leave once it is over.
             QTimer::singleShot(0, [] {

@@ -1,11 +1,14 @@
 // The peer of the program's start-up: a plain Qt Widgets window with the
-// main menu's fourteen buttons (captions as the menu wraps them, fonts,
-// places and yellow faces), shown and painted once. With --menu-bar it
-// has the main menu's menu bar as well: its Printer menu and About.
+// main menu's fourteen buttons as the menu shows them (captions as the menu
+// wraps them, fonts, places, and the yellow faces' own style sheets with
+// their rounded corners, pressed and focus borders), Exit focused, shown
+// and painted once. With --menu-bar it has the main menu's menu bar as
+// well: its Printer menu and About.
 #include <QApplication>
 #include <QFont>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QWidget>
 
@@ -14,9 +17,13 @@ int main(int argc, char** argv) {
     QWidget w;
     w.setWindowTitle(QStringLiteral("Types of Grid Pages"));
     w.setFixedSize(600, 483);
-    w.setStyleSheet(QStringLiteral("QWidget#menu { background-color: #00c0c0; }"
-                                   "QPushButton[face=\"yellow\"] { background-color: #ffff00; border: 1px solid #404040; }"));
-    w.setObjectName(QStringLiteral("menu"));
+    // The buttons' teal ground, below the menu bar when there is one.
+    auto* client = new QWidget(&w);
+    client->setGeometry(0, 0, 600, 483);
+    QPalette teal = client->palette();
+    teal.setColor(QPalette::Window, QColor(0, 192, 192));
+    client->setPalette(teal);
+    client->setAutoFillBackground(true);
     struct B {
         const char* caption;
         int l, t, w, h;
@@ -40,19 +47,27 @@ int main(int argc, char** argv) {
         {"Explode It", 192, 264, 121, 57, "Arial", 12, true},
         {"Pyramid = 1/6\nCube", 368, 288, 113, 49, "Arial", 9.75, true},
     };
-    bool first = true;
+    const QString face = QStringLiteral(
+        "QPushButton { background-color: #ffff00; border: 1px solid #404040; border-radius: 2px; }"
+        "QPushButton:pressed { background-color: %1; }"
+        "QPushButton:focus { border: 2px solid #202020; }").arg(QColor(255, 255, 0).darker(120).name());
+    QPushButton* exit = nullptr;
     for (const B& b : buttons) {
-        auto* p = new QPushButton(QString::fromLatin1(b.caption), &w);
+        auto* p = new QPushButton(QString::fromLatin1(b.caption), client);
         p->setGeometry(b.l, b.t, b.w, b.h);
         QFont f(QString::fromLatin1(b.font));
         f.setPointSizeF(b.size);
         f.setBold(b.bold);
         p->setFont(f);
-        if (!first) p->setProperty("face", QStringLiteral("yellow"));
-        first = false;
+        if (exit) p->setStyleSheet(face);
+        else exit = p;
     }
+    exit->setFocus();
     if (argc > 1 && QByteArray(argv[1]) == "--menu-bar") {
         auto* bar = new QMenuBar(&w);
+        QFont arial = bar->font();
+        arial.setFamily(QStringLiteral("Arial"));
+        bar->setFont(arial);
         QMenu* printer = bar->addMenu(QStringLiteral("&Printer"));
         printer->addAction(QStringLiteral("Printer and &Copies..."));
         printer->addSeparator();
@@ -61,8 +76,10 @@ int main(int argc, char** argv) {
         printer->addSeparator();
         printer->addAction(QStringLiteral("Save the Ruler Page as PDF..."));
         bar->addAction(QStringLiteral("&About"));
-        w.setFixedSize(600, 483 + bar->sizeHint().height());
-        for (QWidget* b : w.findChildren<QPushButton*>()) b->move(b->x(), b->y() + bar->sizeHint().height());
+        const int height = bar->sizeHint().height();
+        bar->setGeometry(0, 0, 600, height);
+        w.setFixedSize(600, 483 + height);
+        client->move(0, height);
     }
     w.show();
     return app.exec();

@@ -1,5 +1,6 @@
-// Linked into the program for a test: when its first window has painted,
-// it prints what the process has mapped (/proc/self/maps) and ends.
+// Linked into the program for a test: when its window has painted (the
+// first paint of any widget, and the rest of that pass), it prints what the
+// process has mapped (/proc/self/maps) and ends.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -14,7 +15,7 @@ namespace {
 class PrintMapsAtFirstPaint : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (!seen_ && e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+        if (!seen_ && e->type() == QEvent::Paint && o->isWidgetType()) {
             seen_ = true;
             // After the whole pass: the children paint in it too.
             QTimer::singleShot(0, [] {
