@@ -4,18 +4,43 @@
 // and that program with the main menu's menu bar (Printer, About) too.
 #include "bench_support.h"
 
+#include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 namespace {
 
-double Run(const char* program, const QStringList& args = {}) {
+double Run(const char* program, const QStringList& args = {}, const QString& shot = QString()) {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (!shot.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FIRST_PAINT_SHOT"), shot);
+        p.setProcessEnvironment(env);
+    }
     const double ms = bench::Millis([&] {
         p.start(QString::fromLocal8Bit(program), args);
         p.waitForFinished(30000);
     });
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? ms : -1;
+}
+
+// Pixels of the peer's window that differ from the program's, the program's
+// menu bar left out (the rows above the peer's height); -1 when either
+// picture is missing. Only the program's own focus mark on Exit should.
+int PeerDifference() {
+    QTemporaryDir dir;
+    const QString ours = dir.filePath(QStringLiteral("ours.png")), peer = dir.filePath(QStringLiteral("peer.png"));
+    if (Run(MENU_STARTUP, {}, ours) < 0 || Run(PLAIN_MENU, {}, peer) < 0) return -1;
+    const QImage a = QImage(ours).convertToFormat(QImage::Format_RGB32);
+    const QImage b = QImage(peer).convertToFormat(QImage::Format_RGB32);
+    if (a.isNull() || b.isNull() || a.width() != b.width() || a.height() < b.height()) return -1;
+    const int bar = a.height() - b.height();
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) n += a.pixel(x, y + bar) != b.pixel(x, y);
+    return n;
 }
 
 void StartUpToPaintedMenu(benchmark::State& state) {
@@ -38,6 +63,7 @@ void StartUpToPaintedMenu(benchmark::State& state) {
     t.Report(state, 1.1);
     state.counters["menu_bar_peer_ms"] = bench::Median(withBar);
     state.counters["ratio_to_menu_bar_peer"] = bench::Median(t.ours) / bench::Median(withBar);
+    state.counters["peer_differing_pixels"] = PeerDifference();
 }
 
 } // namespace
