@@ -6,7 +6,9 @@
 #include "ui/menu/frmGrids.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
@@ -26,9 +28,24 @@ struct Shot {
     QImage image;
 };
 
-// The main menu and every window it opens, as they are drawn now.
+QImage Drawn(QWidget& w) {
+    w.show();
+    QApplication::processEvents();
+    const QImage image = w.grab().toImage();
+    w.hide();
+    return image;
+}
+
+// The main menu and every window it opens, as they are drawn now; and the
+// kinds of box the program shows.
 std::vector<Shot> EveryWindow() {
     std::vector<Shot> shots;
+    QMessageBox message(QMessageBox::Question, QStringLiteral("Printer"), QStringLiteral("Save the page as a PDF?"),
+                        QMessageBox::Yes | QMessageBox::No);
+    shots.push_back({QStringLiteral("message box"), Drawn(message)});
+    QInputDialog input;
+    input.setLabelText(QStringLiteral("Interval"));
+    shots.push_back({QStringLiteral("input box"), Drawn(input)});
     Form& menu = Instance<frmGrids>();
     shots.push_back({QStringLiteral("main menu"), menu.grab().toImage()});
     for (const Activity& a : Activities()) {
