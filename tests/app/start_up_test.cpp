@@ -40,9 +40,10 @@ TEST(StartUp, AtTheFirstPaintOnlyWhatTheMenuShowsIsLoaded) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("FIRST_PAINT_MAPS"), QStringLiteral("1"));
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QStringLiteral(START_UP_MAPS), {});
+    p.start(QStringLiteral(MENU_STARTUP), {});
     ASSERT_TRUE(p.waitForFinished(30000));
     ASSERT_EQ(p.exitCode(), 0);
     const QByteArray maps = p.readAllStandardOutput();
