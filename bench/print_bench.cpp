@@ -3,19 +3,10 @@
 // page (recorded through the window's command) to the same queue.
 #include "bench_support.h"
 
-#include "ui/grids/frmHexagon.h"
-#include "ui/grids/frmParabola.h"
-#include "ui/grids/frmSquares.h"
-#include "ui/grids/frmSquares2.h"
-#include "ui/grids/frmTriangle.h"
-#include "ui/nets/frmGreatDodeca.h"
-#include "ui/nets/frmHalfCube.h"
-#include "ui/nets/frmOneSixthCube.h"
-#include "ui/nets/frmRhombiCube.h"
-#include "ui/nets/frmRhombiDodec.h"
+#include "support/page_kinds.h"
+#include "ui/forms/form.h"
+#include "ui/menu/activities.h"
 #include "ui/printing/printer.h"
-#include "ui/stringart/frmStickCurves.h"
-#include "ui/stringart/frmString2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,63 +23,53 @@
 
 namespace {
 
+// A page of the table of activities, by its name there, with the fields
+// and settings it is measured at (none: its window's design values).
 struct Page {
-    std::function<gp::Form&()> window;
-    const char* button;
-    std::map<QString, QString> fields;
+    const char* name;
+    support::Fields fields;
     std::function<void(gp::Form&)> prepare;
 };
-
-template <class F>
-std::function<gp::Form&()> win() {
-    return [] () -> gp::Form& { return gp::Instance<F>(); };
-}
 
 void check(gp::Form& f, const char* name, bool on) {
     if (auto* b = f.findChild<QAbstractButton*>(QString::fromLatin1(name))) b->setChecked(on);
 }
 
-const std::map<QString, Page>& Pages() {
-    static const std::map<QString, Page> pages{
-        {"triangle", {win<gp::frmTriangle>(), "cmdPrintIt", {}, {}}},
-        {"squares", {win<gp::frmSquares>(), "cmdPrintIt", {}, [](gp::Form& f) { check(f, "chkMult", false); }}},
-        {"table", {win<gp::frmSquares>(), "cmdPrintIt", {}, [](gp::Form& f) { check(f, "chkMult", true); }}},
-        {"puzzle", {win<gp::frmSquares2>(), "cmdStart", {}, {}}},
-        {"centred", {win<gp::frmSquares2>(), "cmdPrintIt", {}, {}}},
-        {"honeycomb", {win<gp::frmHexagon>(), "cmdPrintIt", {}, {}}},
-        {"target", {win<gp::frmHexagon>(), "cmdTarget", {}, {}}},
-        {"inscribed", {win<gp::frmHexagon>(), "cmdHexInscribed", {}, {}}},
-        {"parabola", {win<gp::frmParabola>(), "cmdGraph", {}, {}}},
-        {"halfcube", {win<gp::frmHalfCube>(), "cmdPrintIt", {}, {}}},
-        {"pyramid", {win<gp::frmOneSixthCube>(), "cmdPrintIt", {}, {}}},
-        {"rhombicube", {win<gp::frmRhombiCube>(), "cmdPrintIt", {}, {}}},
-        {"rhombidodec", {win<gp::frmRhombiDodec>(), "cmdPrintIt", {}, {}}},
-        {"greatdodeca", {win<gp::frmGreatDodeca>(), "cmdPrintIt", {}, {}}},
-        {"stick", {win<gp::frmStickCurves>(), "cmdPrintIt", {{"txtTics", ".5"}}, [](gp::Form& f) {
-                       check(f, "chkDouble", false);
-                       check(f, "optRandColor", true);
-                   }}},
-        // The most tics the printed fill takes: 0.0325 in gives N = 198.
-        {"stick_fill_200", {win<gp::frmStickCurves>(), "cmdPrintIt", {{"txtTics", ".0325"}}, [](gp::Form& f) {
-                                check(f, "chkDouble", true);
-                                check(f, "optRandColor", true);
-                            }}},
-        {"string2_triangle1", {win<gp::frmString2>(), "cmdPrintIt", {}, [](gp::Form& f) {
-                                   static bool activated = false;
-                                   if (!activated) f.Form_Activate();
-                                   activated = true;
-                                   if (auto* a = f.findChild<QAction*>(QStringLiteral("mnuTriangle1"))) a->trigger();
-                               }}},
-    };
+// Every page the table names, in its order, and the filled rhombus at the
+// most tics the printed fill takes.
+const std::map<std::string, Page>& Pages() {
+    static const std::map<std::string, Page> pages = [] {
+        const std::map<std::string, Page> measuredAt{
+            {"stick", {"stick", {{"txtTics", ".5"}}, [](gp::Form& f) {
+                           check(f, "chkDouble", false);
+                           check(f, "optRandColor", true);
+                       }}},
+            // 0.0325 in gives N = 198.
+            {"stick_fill_200", {"stick", {{"txtTics", ".0325"}}, [](gp::Form& f) {
+                                    check(f, "chkDouble", true);
+                                    check(f, "optRandColor", true);
+                                }}},
+            // The first of the window's preset shapes.
+            {"string2", {"string2", {}, [](gp::Form& f) {
+                             static bool activated = false;
+                             if (!activated) f.Form_Activate();
+                             activated = true;
+                             if (auto* a = f.findChild<QAction*>(QStringLiteral("mnuTriangle1"))) a->trigger();
+                         }}},
+        };
+        std::map<std::string, Page> all = measuredAt;
+        for (const gp::Activity& a : gp::Activities())
+            for (const gp::PageKind& k : a.pages) all.emplace(k.name, Page{k.name, {}, {}});
+        return all;
+    }();
     return pages;
 }
 
 QPushButton& Prepare(const Page& page) {
-    gp::Form& f = page.window();
-    if (page.prepare) page.prepare(f);
-    for (const auto& [name, value] : page.fields)
-        if (auto* e = f.findChild<QLineEdit*>(name)) e->setText(value);
-    auto* b = f.findChild<QPushButton*>(QString::fromLatin1(page.button));
+    gp::Form* f = support::PreparePage(QString::fromLatin1(page.name), page.fields);
+    if (!f) std::abort();
+    if (page.prepare) page.prepare(*f);
+    auto* b = f->findChild<QPushButton*>(QString::fromLatin1(support::FindPage(QString::fromLatin1(page.name)).kind->button));
     if (!b) std::abort();
     return *b;
 }
@@ -206,8 +187,7 @@ QString TitleOf(const gp::RecordingCanvas& rec) {
 
 void PrintPage(benchmark::State& state, const char* name) {
     bench::UsePrivateQueue();
-    const Page& page = Pages().at(QString::fromLatin1(name));
-    QPushButton& button = Prepare(page);
+    QPushButton& button = Prepare(Pages().at(name));
 
     gp::RecordingCanvas rec;
     Record(button, rec);
@@ -254,9 +234,10 @@ void PrintPage(benchmark::State& state, const char* name) {
 // job's size and ghostscript's rasterisation of it at 600 dpi.
 void SmallestPage(benchmark::State& state, const char* name, const char* length) {
     bench::UsePrivateQueue();
-    const Page& page = Pages().at(QString::fromLatin1(name));
+    const Page& page = Pages().at(name);
     QPushButton& button = Prepare(page);
-    auto* field = page.window().findChild<QLineEdit*>(QStringLiteral("txtLeng"));
+    auto* field = button.window()->findChild<QLineEdit*>(
+        QString::fromLatin1(support::FindPage(QString::fromLatin1(page.name)).kind->lengthField));
     if (!field) std::abort();
     const QString before = field->text();
     field->setText(QString::fromLatin1(length));
@@ -296,30 +277,23 @@ void SmallestPage(benchmark::State& state, const char* name, const char* length)
     state.counters["lines"] = double(std::count_if(lines.begin(), lines.end(), [](const Call& c) { return c.kind == Kind::Line; }));
 }
 
+// Each page of the table in its order, under its name there; then the
+// filled rhombus at the most tics the fill allows: at most 150 KB in 0.3 s.
+const bool registered = [] {
+    std::vector<const char*> names;
+    for (const gp::Activity& a : gp::Activities())
+        for (const gp::PageKind& k : a.pages) names.push_back(k.name);
+    names.push_back("stick_fill_200");
+    for (const char* name : names)
+        benchmark::RegisterBenchmark((std::string("PrintPage/") + name).c_str(), PrintPage, name)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(std::string(name) == "stick_fill_200" ? 3 : 9);
+    return true;
+}();
+
 } // namespace
 
-#define PAGE(name) \
-    BENCHMARK_CAPTURE(PrintPage, name, #name)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9)
-
-PAGE(triangle);
-PAGE(squares);
-PAGE(table);
-PAGE(puzzle);
-PAGE(centred);
-PAGE(honeycomb);
-PAGE(target);
-PAGE(inscribed);
-PAGE(parabola);
-PAGE(halfcube);
-PAGE(pyramid);
-PAGE(rhombicube);
-PAGE(rhombidodec);
-PAGE(greatdodeca);
-PAGE(stick);
-PAGE(string2_triangle1);
-// The filled rhombus at the most tics the fill allows: at most 150 KB in 0.3 s.
-BENCHMARK_CAPTURE(PrintPage, stick_fill_200, "stick_fill_200")
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 #define SMALLEST(name, length)                                                                  \
     BENCHMARK_CAPTURE(SmallestPage, name, #name, length)->UseManualTime()->Unit(benchmark::kMillisecond) \
         ->Iterations(5)

@@ -1,8 +1,10 @@
 // Start-up to the painted main menu: the program's own start (its main, with
 // a hook that ends it after the first paint) against a plain Qt Widgets
-// program showing the same fourteen buttons, each a fresh process, in turns;
+// program showing the same buttons, each a fresh process, in turns;
 // and that program with the main menu's menu bar (Printer, About) too.
 #include "bench_support.h"
+
+#include "ui/menu/activities.h"
 
 #include <QImage>
 #include <QProcess>
@@ -10,6 +12,16 @@
 #include <QTemporaryDir>
 
 namespace {
+
+// The menu's activity buttons as the peer takes them, from the table.
+QStringList MenuButtons() {
+    QStringList args;
+    for (const gp::Activity& a : gp::Activities())
+        args << QString::fromLatin1(a.caption) << QString::number(a.left) << QString::number(a.top)
+             << QString::number(a.width) << QString::number(a.height) << QString::fromLatin1(a.font)
+             << QString::number(a.fontSize);
+    return args;
+}
 
 double Run(const char* program, const QStringList& args = {}, const QString& shot = QString()) {
     QProcess p;
@@ -26,13 +38,18 @@ double Run(const char* program, const QStringList& args = {}, const QString& sho
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? ms : -1;
 }
 
+// The peer, showing the table's buttons.
+double Peer(const QStringList& args = {}, const QString& shot = QString()) {
+    return Run(PLAIN_MENU, args + MenuButtons(), shot);
+}
+
 // Pixels of the peer's window that differ from the program's, the program's
 // menu bar left out (the rows above the peer's height); -1 when either
 // picture is missing. Only the program's own focus mark on Exit should.
 int PeerDifference() {
     QTemporaryDir dir;
     const QString ours = dir.filePath(QStringLiteral("ours.png")), peer = dir.filePath(QStringLiteral("peer.png"));
-    if (Run(MENU_STARTUP, {}, ours) < 0 || Run(PLAIN_MENU, {}, peer) < 0) return -1;
+    if (Run(MENU_STARTUP, {}, ours) < 0 || Peer({}, peer) < 0) return -1;
     const QImage a = QImage(ours).convertToFormat(QImage::Format_RGB32);
     const QImage b = QImage(peer).convertToFormat(QImage::Format_RGB32);
     if (a.isNull() || b.isNull() || a.width() != b.width() || a.height() < b.height()) return -1;
@@ -49,13 +66,13 @@ void StartUpToPaintedMenu(benchmark::State& state) {
     const QStringList bar{QStringLiteral("--menu-bar")};
     // Once each before timing, for the file cache.
     Run(MENU_STARTUP);
-    Run(PLAIN_MENU);
-    Run(PLAIN_MENU, bar);
+    Peer();
+    Peer(bar);
     bool failed = false;
     for (auto _ : state) {
         t.ours.push_back(Run(MENU_STARTUP));
-        t.peer.push_back(Run(PLAIN_MENU));
-        withBar.push_back(Run(PLAIN_MENU, bar));
+        t.peer.push_back(Peer());
+        withBar.push_back(Peer(bar));
         failed = failed || t.ours.back() < 0 || t.peer.back() < 0 || withBar.back() < 0;
         state.SetIterationTime(t.ours.back() / 1000);
     }

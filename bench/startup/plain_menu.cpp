@@ -1,16 +1,42 @@
 // The peer of the program's start-up: a plain Qt Widgets window with the
-// main menu's fourteen buttons as the menu shows them (captions as the menu
-// wraps them, fonts, places, and the yellow faces' own style sheets with
-// their rounded corners, pressed and focus borders), Exit focused, shown
-// and painted once. With --menu-bar it has the main menu's menu bar as
-// well: its Printer menu and About.
+// main menu's buttons as the menu shows them (captions wrapped at their
+// spaces to the button's width, fonts, places, and the yellow faces' own
+// style sheets with their rounded corners, pressed and focus borders), Exit
+// focused, shown and painted once. The activities' buttons come on the
+// command line, from the menu's table, seven arguments each: caption, left,
+// top, width and height in twips, font and point size. With --menu-bar it
+// has the main menu's menu bar as well: its Printer menu and About.
 #include <QApplication>
 #include <QFont>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QWidget>
+
+#include <vector>
+
+namespace {
+
+// The caption broken at its spaces into lines that fit the button.
+QString Wrapped(const QString& caption, const QFont& font, int width) {
+    if (!caption.contains(QLatin1Char(' '))) return caption;
+    QTextLayout layout(caption, font);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width - 8);
+        lines << caption.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -25,45 +51,35 @@ int main(int argc, char** argv) {
     client->setPalette(teal);
     client->setAutoFillBackground(true);
     struct B {
-        const char* caption;
+        QString caption;
         int l, t, w, h;
-        const char* font;
+        QString font;
         double size;
         bool bold;
     };
-    const B buttons[] = {
-        {"E&xit", 24, 288, 97, 49, "Arial", 12, false},
-        {"Multiplication\nTable and\nSquares", 16, 8, 121, 65, "Arial", 12, true},
-        {"Triangles", 192, 8, 121, 65, "Arial", 12, true},
-        {"Hexagons", 192, 96, 121, 65, "Arial", 12, true},
-        {"Parabola", 192, 360, 121, 49, "Arial", 12, true},
-        {"RhombusCube\nTemplate", 368, 24, 113, 57, "Arial Narrow", 12, true},
-        {"Folding Half\nCube Template", 368, 88, 113, 57, "Arial Narrow", 12, true},
-        {"Rhombus\nDodecahedron\nTemplate", 368, 152, 113, 57, "Arial", 9.75, true},
-        {"Great\nDodecagon\nTemplate", 368, 216, 113, 57, "Arial", 9.75, true},
-        {"Centered\nSquares", 16, 96, 121, 65, "Arial", 12, true},
-        {"String Art", 16, 184, 121, 57, "Arial", 12, true},
-        {"String Art 2", 192, 184, 121, 57, "Arial", 12, true},
-        {"Explode It", 192, 264, 121, 57, "Arial", 12, true},
-        {"Pyramid = 1/6\nCube", 368, 288, 113, 49, "Arial", 9.75, true},
-    };
+    std::vector<B> buttons = {{QStringLiteral("E&xit"), 24, 288, 97, 49, QStringLiteral("Arial"), 12, false}};
+    const QStringList args = app.arguments().mid(1);
+    const bool menuBar = args.value(0) == QLatin1String("--menu-bar");
+    for (qsizetype i = menuBar ? 1 : 0; i + 7 <= args.size(); i += 7)
+        buttons.push_back({args[i], args[i + 1].toInt() / 15, args[i + 2].toInt() / 15, args[i + 3].toInt() / 15,
+                           args[i + 4].toInt() / 15, args[i + 5], args[i + 6].toDouble(), true});
     const QString face = QStringLiteral(
         "QPushButton { background-color: #ffff00; border: 1px solid #404040; border-radius: 2px; }"
         "QPushButton:pressed { background-color: %1; }"
         "QPushButton:focus { border: 2px solid #202020; }").arg(QColor(255, 255, 0).darker(120).name());
     QPushButton* exit = nullptr;
     for (const B& b : buttons) {
-        auto* p = new QPushButton(QString::fromLatin1(b.caption), client);
-        p->setGeometry(b.l, b.t, b.w, b.h);
-        QFont f(QString::fromLatin1(b.font));
+        QFont f(b.font);
         f.setPointSizeF(b.size);
         f.setBold(b.bold);
+        auto* p = new QPushButton(Wrapped(b.caption, f, b.w), client);
+        p->setGeometry(b.l, b.t, b.w, b.h);
         p->setFont(f);
         if (exit) p->setStyleSheet(face);
         else exit = p;
     }
     exit->setFocus();
-    if (argc > 1 && QByteArray(argv[1]) == "--menu-bar") {
+    if (menuBar) {
         auto* bar = new QMenuBar(&w);
         QFont arial = bar->font();
         arial.setFamily(QStringLiteral("Arial"));

@@ -1,8 +1,10 @@
 #pragma once
-// A recording printer and captured message boxes for the grid page tests.
+// A recording page and captured message boxes for the grid page tests:
+// a page unit draws on `page`, and its refusals land in `boxes`. Pages
+// only, so it builds into gridpages_page_tests; the window tests take
+// GridWindow (grid_window_fixture.h), which prints there too.
 #include "pages/core/dialogs.h"
 #include "pages/core/recording_canvas.h"
-#include "ui/printing/printer.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -16,17 +18,13 @@ using Call = RecordingCanvas::Call;
 class GridPage : public ::testing::Test {
 protected:
     void SetUp() override {
-        gp::SetPrinter(&page);
         gp::SetMsgBoxHook([this](const QString& p, int, const QString& t) {
             boxes << p;
             titles << t;
             return int(gp::kOk);
         });
     }
-    void TearDown() override {
-        gp::SetPrinter(nullptr);
-        gp::SetMsgBoxHook(nullptr);
-    }
+    void TearDown() override { gp::SetMsgBoxHook(nullptr); }
     void reset() {
         page.clear();
         boxes.clear();

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace support {
 
 PageOf FindPage(const QString& name) {
@@ -16,8 +18,11 @@ PageOf FindPage(const QString& name) {
 
 std::vector<PageRun> EveryPage(const std::map<QString, QStringList>& fields) {
     std::vector<PageRun> all;
+    // A page name given twice is left out the second time, as a button's is
+    // (ActivityTable.EveryNameIsItsRowsOwn names it).
     for (const gp::Activity& a : gp::Activities())
         for (const gp::PageKind& k : a.pages) {
+            if (std::any_of(all.begin(), all.end(), [&](const PageRun& r) { return r.name == k.name; })) continue;
             const auto it = fields.find(QString::fromLatin1(k.name));
             all.push_back({k.name, QStringList{QString::fromLatin1(k.name)} + (it == fields.end() ? QStringList() : it->second)});
         }

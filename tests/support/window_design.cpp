@@ -2,6 +2,7 @@
 
 #include "ui/menu/activities.h"
 
+#include <algorithm>
 #include <map>
 
 namespace support {
@@ -22,7 +23,10 @@ RegisterDesign::RegisterDesign(const char* button, WindowDesign design) { design
 
 std::vector<std::string> ActivityButtons() {
     std::vector<std::string> names;
-    for (const gp::Activity& a : gp::Activities()) names.emplace_back(a.button);
+    // A name given twice would stop gtest before any test runs; its second
+    // row is left out here and ActivityTable.EveryNameIsItsRowsOwn names it.
+    for (const gp::Activity& a : gp::Activities())
+        if (std::find(names.begin(), names.end(), a.button) == names.end()) names.emplace_back(a.button);
     return names;
 }
 

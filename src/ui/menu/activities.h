@@ -7,12 +7,18 @@ namespace gp {
 
 class Form;
 
-// A page a window prints: the name it goes by, the button that prints it
-// and, where one window prints two pages with one button, the check box
-// that chooses this one (ticked for it, cleared for the window's others).
+// Given as a page's length field when no typed length sizes the page (a
+// fixed sheet, a drawing of plotted points).
+inline constexpr const char kNoLength[] = "";
+
+// A page a window prints: the name it goes by, the button that prints it,
+// the text box of the length that sizes it (kNoLength when none does) and,
+// where one window prints two pages with one button, the check box that
+// chooses this one (ticked for it, cleared for the window's others).
 struct PageKind {
     const char* name;
     const char* button;
+    const char* lengthField = nullptr;  // left out: a test fails, naming the page
     const char* checkBox = nullptr;
 };
 

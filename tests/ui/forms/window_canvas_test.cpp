@@ -259,3 +259,33 @@ TEST(WindowCanvasPainting, TheHeaviestPicturesAreTheDotsOfABarePainter) {
         EXPECT_EQ(differingPixels(ours, bare), 0);
     }
 }
+
+namespace {
+int inkPixels(const QImage& img, QRgb background) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += (img.pixel(x, y) & 0xffffff) != (background & 0xffffff);
+    return n;
+}
+} // namespace
+
+TEST(WindowCanvas, DrawingPersistsAcrossRepaintsUntilCls) {
+    Form f("test", 3000, 1500, RGB(0, 192, 192));
+    f.show();
+    WindowCanvas& c = f.canvas();
+    EXPECT_EQ(c.ScaleWidth(), 3000);
+    EXPECT_EQ(c.ScaleHeight(), 1500);
+    const QRgb back = ToQColor(RGB(0, 192, 192)).rgb();
+    c.Line(kStartGiven, 0, 750, 3000, 750);
+    const int ink = inkPixels(c.image(), back);
+    EXPECT_GE(ink, 150) << "a line across 200 pixels";
+    // What the window shows is what was drawn, even after hiding and a repaint.
+    f.hide();
+    f.show();
+    f.repaint();
+    const QImage shown = f.client()->grab().toImage();
+    EXPECT_EQ(inkPixels(shown, back), ink);
+    c.Cls();
+    EXPECT_EQ(inkPixels(c.image(), back), 0);
+    EXPECT_EQ(c.CurrentX(), 0);
+}

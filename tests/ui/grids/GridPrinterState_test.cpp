@@ -1,5 +1,5 @@
 // What one grid page leaves on the shared printer, the next one inherits.
-#include "support/grid_page_fixture.h"
+#include "support/grid_window_fixture.h"
 #include "ui/grids/frmHexagon.h"
 #include "ui/grids/frmParabola.h"
 #include "ui/grids/frmSquares.h"
@@ -15,7 +15,7 @@ using namespace gridtest;
 
 namespace {
 
-class GridPrinterState : public GridPage {
+class GridPrinterState : public GridWindow {
 protected:
     void TearDown() override {
         Instance<frmSquares>().Unload();
@@ -23,7 +23,7 @@ protected:
         Instance<frmHexagon>().Unload();
         Instance<frmParabola>().Unload();
         QApplication::processEvents();
-        GridPage::TearDown();
+        GridWindow::TearDown();
     }
     // Width, style and orientation of every line of the last page.
     void expectLinesDrawn(int width, int style, int orientation, const std::string& what) {

@@ -1,5 +1,5 @@
 #include "pages/core/lengths.h"
-#include "support/grid_page_fixture.h"
+#include "support/grid_window_fixture.h"
 #include "ui/grids/frmHexagon.h"
 
 #include <QLineEdit>
@@ -18,11 +18,11 @@ std::ostream& operator<<(std::ostream& os, const Hex& h) {
     return os << "(" << h.x << ", " << h.y << ", " << h.L << ", " << h.k << ")";
 }
 
-class HexagonPage : public GridPage {
+class HexagonPage : public GridWindow {
 protected:
     void TearDown() override {
         Instance<frmHexagon>().Unload();
-        GridPage::TearDown();
+        GridWindow::TearDown();
     }
     frmHexagon& fill(const char* length, const char* thick, const char* scale) {
         frmHexagon& w = Instance<frmHexagon>();

@@ -1,5 +1,5 @@
 #include "pages/core/lengths.h"
-#include "support/grid_page_fixture.h"
+#include "support/grid_window_fixture.h"
 #include "ui/grids/frmParabola.h"
 
 #include <QLineEdit>
@@ -11,11 +11,11 @@ using namespace gridtest;
 
 namespace {
 
-class ParabolaPage : public GridPage {
+class ParabolaPage : public GridWindow {
 protected:
     void TearDown() override {
         Instance<frmParabola>().Unload();
-        GridPage::TearDown();
+        GridWindow::TearDown();
     }
     frmParabola& graph(const char* a, const char* thick) {
         frmParabola& w = Instance<frmParabola>();

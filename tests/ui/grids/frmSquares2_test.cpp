@@ -1,4 +1,4 @@
-#include "support/grid_page_fixture.h"
+#include "support/grid_window_fixture.h"
 #include "ui/grids/frmSquares2.h"
 
 #include <QLineEdit>
@@ -9,11 +9,11 @@ using namespace gridtest;
 
 namespace {
 
-class CenteredSquares : public GridPage {
+class CenteredSquares : public GridWindow {
 protected:
     void TearDown() override {
         Instance<frmSquares2>().Unload();
-        GridPage::TearDown();
+        GridWindow::TearDown();
     }
     void print(const char* width, const char* height, const char* thick) {
         frmSquares2& w = Instance<frmSquares2>();

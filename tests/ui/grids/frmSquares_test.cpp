@@ -1,4 +1,4 @@
-#include "support/grid_page_fixture.h"
+#include "support/grid_window_fixture.h"
 #include "ui/grids/frmSquares.h"
 
 #include <QCheckBox>
@@ -12,11 +12,11 @@ using namespace gridtest;
 
 namespace {
 
-class SquaresPage : public GridPage {
+class SquaresPage : public GridWindow {
 protected:
     void TearDown() override {
         Instance<frmSquares>().Unload();
-        GridPage::TearDown();
+        GridWindow::TearDown();
     }
     void print(const char* width, const char* height, const char* thick, bool table) {
         frmSquares& w = Instance<frmSquares>();

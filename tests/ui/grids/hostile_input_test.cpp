@@ -2,7 +2,7 @@
 // page: each is refused with a message naming its field, what was typed and
 // what works, before the printer hears of the page; none ends in a bare
 // run-time error.
-#include "support/grid_page_fixture.h"
+#include "support/grid_window_fixture.h"
 #include "support/page_kinds.h"
 #include "ui/forms/form.h"
 
@@ -35,7 +35,7 @@ void Press(const Row& r) {
     ASSERT_TRUE(support::PrintPage(QString::fromLatin1(r.window), fields)) << r.window;
 }
 
-using HostileInput = GridPage;
+using HostileInput = GridWindow;
 
 const QString q = QStringLiteral("\"");
 

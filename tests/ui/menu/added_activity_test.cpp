@@ -1,7 +1,9 @@
-// A fifteenth activity added to the table the way a new one is: one row,
-// its window and its window's design. The menu shows its button, and the
-// per-window suites (window table, keys and close box, Tab order) take it
-// up with no other list to edit.
+// One more activity added to the table the way a new one is: one row, its
+// window and its window's design. The menu shows its button, and the
+// per-window suites (window table, keys and close box, Tab order, Page
+// menu, the menu's layout and Alt keys) take it up with no other list to
+// edit. Its names are its own, so that the README's example names stay free
+// for a real activity.
 #include "pages/core/recording_canvas.h"
 #include "support/page_kinds.h"
 #include "support/settle.h"
@@ -22,23 +24,26 @@ using namespace gp;
 
 namespace {
 
-// A dot grid page with one length field, a print button and an exit button.
-class frmDots : public Form {
+// A page of dots in a row, with one length field, a print button, its Page
+// menu and an exit button.
+class frmAddedGrid : public Form {
 public:
-    frmDots() : Form(QStringLiteral("Dot grids"), 4680, 2400, RGB(255, 224, 192)) {
+    frmAddedGrid() : Form(QStringLiteral("Added grid"), 4680, 2400, RGB(255, 224, 192)) {
         QLabel* label = AddLabel(QStringLiteral("lblLeng"), QStringLiteral("&Spacing (inches)"), 120, 240, 1935, 255);
         txtLeng = AddTextBox(QStringLiteral("txtLeng"), QStringLiteral("0.5"), 2160, 240, 975, 285);
         cmdPrintIt = AddButton(QStringLiteral("cmdPrintIt"), QStringLiteral("Print It"), 360, 1200, 1575, 735);
         cmdExit = AddButton(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 2880, 1200, 1335, 615);
         NameField(label, txtLeng);
         TabOrder({txtLeng, cmdPrintIt, cmdExit});
-        OnClick(cmdPrintIt, [this] {
-            Canvas& p = Printer();
-            const float step = txtLeng->text().toFloat() * 1440;
-            for (float x = 0; x <= 1440; x += step) p.PSet(kNoFlags, x, 0);
-            p.EndDoc();
-        });
+        OnClick(cmdPrintIt, [this] { print(); });
         OnClick(cmdExit, [this] { Hide(); });
+        AddPageMenu({{"PrintIt", QStringLiteral("the Added Grid"), [this] { print(); }}});
+    }
+    void print() {
+        Canvas& p = Printer();
+        const float step = txtLeng->text().toFloat() * 1440;
+        for (float x = 0; x <= 1440; x += step) p.PSet(kNoFlags, x, 0);
+        p.EndDoc();
     }
     bool Form_QueryUnload() override {
         Hide();
@@ -49,36 +54,36 @@ public:
 };
 
 const bool added = [] {
-    AddActivity({"cmdDots", "Dot Grids", 240, 5400, 1815, 735, "Arial", 12, "frmDots",
-                 [] () -> Form& { return Instance<frmDots>(); }, {{"dots", "cmdPrintIt"}}});
+    AddActivity({"cmdAddedGrid", "Added &Grid", 240, 5400, 1815, 735, "Arial", 12, "frmAddedGrid",
+                 [] () -> Form& { return Instance<frmAddedGrid>(); }, {{"addedgrid", "cmdPrintIt", "txtLeng"}}});
     return true;
 }();
-const support::RegisterDesign design("cmdDots",
-                                     {"Dot grids", 4680, 2400, RGB(255, 224, 192), {"txtLeng", "cmdPrintIt", "cmdExit"}});
+const support::RegisterDesign design("cmdAddedGrid", {"Added grid", 4680, 2400, RGB(255, 224, 192),
+                                                      {"txtLeng", "cmdPrintIt", "cmdExit"}});
 
 } // namespace
 
 TEST(AddedActivity, TheMenuShowsItsButtonAndTheButtonOpensItsWindow) {
     ASSERT_TRUE(added);
     frmGrids menu;
-    QPushButton* b = menu.ActivityButton("cmdDots");
+    QPushButton* b = menu.ActivityButton("cmdAddedGrid");
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->text(), "Dot Grids");
+    EXPECT_EQ(b->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), "Added &Grid");
     EXPECT_EQ(b, menu.findChildren<QPushButton*>().last()) << "after the designed ones";
     b->click();
-    EXPECT_TRUE(Instance<frmDots>().isVisible());
-    Instance<frmDots>().Unload();
+    EXPECT_TRUE(Instance<frmAddedGrid>().isVisible());
+    Instance<frmAddedGrid>().Unload();
     support::Settle();
 }
 
 TEST(AddedActivity, ItsPageIsPrintedByTheNameItsRowGives) {
     RecordingCanvas page;
     SetPrinter(&page);
-    EXPECT_TRUE(support::PrintPage(QStringLiteral("dots"), {{QStringLiteral("txtLeng"), QStringLiteral("0.25")}}));
+    EXPECT_TRUE(support::PrintPage(QStringLiteral("addedgrid"), {{QStringLiteral("txtLeng"), QStringLiteral("0.25")}}));
     SetPrinter(nullptr);
     EXPECT_EQ(page.count(RecordingCanvas::Kind::Dot), 5);
     EXPECT_EQ(page.pagesSent(), 1);
-    Instance<frmDots>().Unload();
+    Instance<frmAddedGrid>().Unload();
     support::Settle();
 }
 
@@ -90,16 +95,18 @@ TEST(AddedActivity, EveryPerWindowSuiteTakesItsWindow) {
         const ::testing::TestSuite& s = *all.GetTestSuite(i);
         for (int j = 0; j < s.total_test_count(); ++j) {
             const std::string name = s.GetTestInfo(j)->name();
-            if (name.size() > 8 && name.compare(name.size() - 8, 8, "/cmdDots") == 0)
+            const std::string suffix = "/cmdAddedGrid";
+            if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
                 suites.insert(s.name() + std::string(".") + name);
         }
     }
     const std::set<std::string> expected = {
-        "EveryActivity/WindowTable.MenuButtonOpensItsWindowAsDesigned/cmdDots",
-        "EveryActivity/WindowKeys.CloseBoxRightAfterShowingUnloadsEveryTime/cmdDots",
-        "EveryActivity/WindowKeys.TabStopsAreVisibleControls/cmdDots",
-        "EveryActivity/WindowKeys.EscapeHidesTheWindowAndKeepsItsValues/cmdDots",
-        "EveryWindow/TabOrder.FollowsTheDesignAndComesRoundAgain/cmdDots",
+        "EveryActivity/PageMenu.HasAPreviewAndASaveEntryForEveryPageOfTheRow/cmdAddedGrid",
+        "EveryActivity/WindowTable.MenuButtonOpensItsWindowAsDesigned/cmdAddedGrid",
+        "EveryActivity/WindowKeys.CloseBoxRightAfterShowingUnloadsEveryTime/cmdAddedGrid",
+        "EveryActivity/WindowKeys.TabStopsAreVisibleControls/cmdAddedGrid",
+        "EveryActivity/WindowKeys.EscapeHidesTheWindowAndKeepsItsValues/cmdAddedGrid",
+        "EveryWindow/TabOrder.FollowsTheDesignAndComesRoundAgain/cmdAddedGrid",
     };
     EXPECT_EQ(suites, expected);
 }

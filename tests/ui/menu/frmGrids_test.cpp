@@ -66,7 +66,8 @@ TEST_F(Navigation, MenuHasAButtonPerActivityInTabOrder) {
         SCOPED_TRACE(a.button);
         const QPushButton* b = menu->ActivityButton(a.button);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(plainCaption(b), QString::fromLatin1(a.caption).remove('&'));
+        // The "&" stays in the text, as in E&xit: it gives the Alt key.
+        EXPECT_EQ(plainCaption(b), QString::fromLatin1(a.caption));
         EXPECT_EQ(b->geometry(), QRect(a.left / 15, a.top / 15, a.width / 15, a.height / 15));
         EXPECT_EQ(b->font().family(), a.font);
         EXPECT_EQ(b->font().pointSizeF(), a.fontSize);

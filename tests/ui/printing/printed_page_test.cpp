@@ -335,39 +335,29 @@ TEST(PrintedPage, EachCommandAsksTheQueueAfresh) {
 
 namespace {
 
-// A page kind and the field that sets its size; tiny is a value too small
-// for any page, whose refusal names the smallest the page takes.
+// A page of the table of activities, its length field as the table gives
+// it, and the probe's page and fields.
 struct PageKind {
     std::string page;
-    const char* field;
-    const char* tiny;
-    QStringList args;  // the probe's page and its fields
+    const char* field;  // nullptr: the row leaves it out
+    QStringList args;
 };
 
 // The page's name, where the test's name is printed (ctest's list too).
 void PrintTo(const PageKind& k, std::ostream* out) { *out << k.page; }
 
-// Every page of the table of activities.
-std::vector<PageKind> EveryPageKind() {
-    const std::map<std::string, std::pair<const char*, const char*>> sizes = {
-        {"triangle", {"txtLeng", "0.001"}},    {"squares", {"txtWidth", "0.001"}},  {"table", {"txtWidth", "0.001"}},
-        {"centred", {"txtWidth", "0.001"}},    {"honeycomb", {"txtLeng", "0.005"}}, {"target", {"txtLeng", "0.0001"}},
-        {"inscribed", {"txtLeng", "0.0001"}},  {"parabola", {"txtWid", "0.0001"}},  {"halfcube", {"txtLeng", "0.001"}},
-        {"pyramid", {"txtLeng", "0.001"}},     {"rhombicube", {"txtLeng", "0.001"}},
-        {"rhombidodec", {"txtLeng", "0.001"}}, {"greatdodeca", {"txtLeng", "0.001"}}, {"stick", {"txtTics", "0.0001"}},
-    };
+// Every page of the table of activities; with sized, only those a typed
+// length sizes, and those whose row does not say.
+std::vector<PageKind> EveryPageKind(bool sized) {
     std::vector<PageKind> all;
     // The fill of the stick curves takes its colours and chequer from the clock.
     for (const support::PageRun& r :
          support::EveryPage({{"stick", {"fill=none"}}, {"string2", {"shape=mnuTriangle1", "answers=7,7"}}})) {
-        const auto size = sizes.find(r.name);
-        all.push_back({r.name, size == sizes.end() ? nullptr : size->second.first,
-                       size == sizes.end() ? nullptr : size->second.second, r.args});
+        const char* field = support::FindPage(QString::fromStdString(r.name)).kind->lengthField;
+        if (!sized || !field || *field) all.push_back({r.name, field, r.args});
     }
     return all;
 }
-
-class MergedStrokes : public ::testing::TestWithParam<PageKind> {};
 
 // The page printed with its strokes merged and each as drawn, rendered at
 // 600 dpi: the two are alike within one dot.
@@ -381,34 +371,39 @@ void ExpectMergedAlike(const QStringList& args) {
                           100);
 }
 
+class DesignStrokes : public ::testing::TestWithParam<PageKind> {};
+class MergedStrokes : public ::testing::TestWithParam<PageKind> {};
+
+std::string PageName(const ::testing::TestParamInfo<PageKind>& i) { return i.param.page; }
+
 } // namespace
 
-TEST_P(MergedStrokes, TheDesignPageIsAlikeOnPaper) {
-    const PageKind& k = GetParam();
-    ExpectMergedAlike(k.args);
-}
+TEST_P(DesignStrokes, MergedAreAlikeOnPaper) { ExpectMergedAlike(GetParam().args); }
 
+INSTANTIATE_TEST_SUITE_P(EveryPage, DesignStrokes, ::testing::ValuesIn(EveryPageKind(false)), PageName);
+
+// Every page a length sizes, at the smallest length it takes.
 TEST_P(MergedStrokes, TheSmallestPageIsAlikeOnPaper) {
     const PageKind& k = GetParam();
-    if (!k.field) GTEST_SKIP() << "no length to make smaller";
+    ASSERT_NE(k.field, nullptr) << "the row of page \"" << k.page
+                                << "\" in the table of activities names no length field: give the text box "
+                                   "of the length that sizes the page, or kNoLength when none does";
     // The refusal of a size too small names the smallest that works; where
     // there is none, the tiny size itself prints.
-    const QStringList& args = k.args;
     const QString field = QString::fromLatin1(k.field) + "=";
-    const e2e::ProbeRun tiny = e2e::PrintQueue::Shared().Run("letter", args + QStringList{field + k.tiny});
-    QString smallest = QString::fromLatin1(k.tiny);
-    if (!tiny.messages().isEmpty()) {
+    const QString tiny = QStringLiteral("0.0001");
+    const e2e::ProbeRun small = e2e::PrintQueue::Shared().Run("letter", k.args + QStringList{field + tiny});
+    QString smallest = tiny;
+    if (!small.messages().isEmpty()) {
         const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("(?:is|from) (\\d*\\.?\\d+) (?:inch|to)")).match(tiny.messages()[0]);
-        ASSERT_TRUE(m.hasMatch()) << tiny.messages()[0].toStdString();
+            QRegularExpression(QStringLiteral("(?:is|from|at least) (\\d*\\.?\\d+) (?:inch|to)")).match(small.messages()[0]);
+        ASSERT_TRUE(m.hasMatch()) << small.messages()[0].toStdString();
         smallest = m.captured(1);
     }
-    ExpectMergedAlike(args + QStringList{field + smallest});
+    ExpectMergedAlike(k.args + QStringList{field + smallest});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryPage, MergedStrokes, ::testing::ValuesIn(EveryPageKind()),
-    [](const ::testing::TestParamInfo<PageKind>& i) { return i.param.page; });
+INSTANTIATE_TEST_SUITE_P(EveryPage, MergedStrokes, ::testing::ValuesIn(EveryPageKind(true)), PageName);
 
 TEST(PrintedPage, AStrokeOfAnotherColourStaysOnTopOfWhatItCovers) {
     // Black, then red, then black again along the first and across the

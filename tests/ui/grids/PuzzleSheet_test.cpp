@@ -1,5 +1,5 @@
 #include "pages/grids/PuzzleSheet.h"
-#include "support/grid_page_fixture.h"
+#include "support/grid_window_fixture.h"
 #include "ui/grids/frmSquares.h"
 #include "ui/grids/frmSquares2.h"
 
@@ -10,12 +10,12 @@ using namespace gridtest;
 
 namespace {
 
-class PuzzleSheet : public GridPage {
+class PuzzleSheet : public GridWindow {
 protected:
     void TearDown() override {
         Instance<frmSquares>().Unload();
         Instance<frmSquares2>().Unload();
-        GridPage::TearDown();
+        GridWindow::TearDown();
     }
 };
 

@@ -7,7 +7,7 @@
 #include "pages/grids/SquareGrids.h"
 #include "pages/grids/TriangleGrid.h"
 #include "pages/stringart/StickCurves.h"
-#include "support/grid_page_fixture.h"
+#include "support/grid_window_fixture.h"
 #include "ui/nets/frmHalfCube.h"
 #include "ui/printing/printer.h"
 
@@ -90,11 +90,11 @@ bool sameDrawing(const RecordingCanvas& a, const RecordingCanvas& b) {
     return std::equal(a.calls().begin(), a.calls().end(), b.calls().begin(), b.calls().end(), same);
 }
 
-class TypedLengths : public gridtest::GridPage {
+class TypedLengths : public gridtest::GridWindow {
 protected:
     void TearDown() override {
         Instance<frmHalfCube>().Unload();
-        GridPage::TearDown();
+        GridWindow::TearDown();
     }
 };
 
