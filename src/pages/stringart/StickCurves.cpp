@@ -200,8 +200,21 @@ FillColour DrawFillColour() {
 }
 
 namespace {
-void DrawRhombus(Canvas& s, const StickInputs& in, StickVars& v, Integer N, Integer T, Single dx, Single dy, double A,
-                 const StickFill* fill);
+
+void DrawRhombus(Canvas& s, StickVars& v, Integer N, Integer T, Single dx, Single dy, double A, const StickFill* fill,
+                 const ChosenColours& colours);
+
+// New colours for a drawing of these inputs, drawn as the fills take them:
+// the first side's, then the second's where it has colours of its own.
+ChosenColours PickColours(const StickInputs& in) {
+    ChosenColours c;
+    c.chosen = true;
+    c.drawing = in;
+    c.first = DrawFillColour();
+    c.second = in.doubled && in.fill == FillMode::Random ? DrawFillColour() : c.first;
+    return c;
+}
+
 } // namespace
 
 void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
@@ -241,6 +254,8 @@ void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
     };
     StickFill fill(100);
     if (filled) fill.Build(N, T, dx, -dy, A, deg == 90);
+    // A new drawing: new colours, which its page keeps.
+    v.window = filled ? PickColours(in) : ChosenColours{};
 
     if (!in.doubled) {
         s.Line(kStartGiven | kStep, v.VertexX, v.VertexY, SH, 0);
@@ -249,10 +264,11 @@ void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
         if (filled) {
             s.SetDrawWidth(1);
             const Integer vx = v.VertexX, vy = v.VertexY;
-            DrawFill(s, fill, DrawFillColour(), [&](Integer x, Integer h) { return std::pair{vx + x, vy - h}; });
+            DrawFill(s, fill, v.window.first, [&](Integer x, Integer h) { return std::pair{vx + x, vy - h}; });
         }
     } else {
-        DrawRhombus(s, in, v, N, T, dx, dy, A, filled ? &fill : nullptr);
+        const ChosenColours colours = v.window;
+        DrawRhombus(s, v, N, T, dx, dy, A, filled ? &fill : nullptr, colours);
     }
     // Said once the strings are on the window, so the figure shows behind it.
     if (in.fill != FillMode::None && !filled)
@@ -263,8 +279,8 @@ namespace {
 
 // The rhombus on the window: one half, then the same turned through 180
 // degrees about the far corner.
-void DrawRhombus(Canvas& s, const StickInputs& in, StickVars& v, Integer N, Integer T, Single dx, Single dy, double A,
-                 const StickFill* fill) {
+void DrawRhombus(Canvas& s, StickVars& v, Integer N, Integer T, Single dx, Single dy, double A, const StickFill* fill,
+                 const ChosenColours& colours) {
     const int n = N.value();
     auto string = [&](int i, int sign) {
         s.Line(kStartGiven, v.VertexX + sign * ((N - i) * T), v.VertexY,
@@ -280,21 +296,18 @@ void DrawRhombus(Canvas& s, const StickInputs& in, StickVars& v, Integer N, Inte
         for (int i = 0; i <= n; ++i) string(i, sign);
     };
     half(1);
-    FillColour colour;
     if (filled) {
         s.SetDrawWidth(1);
-        colour = DrawFillColour();
         const Integer vx = v.VertexX, vy = v.VertexY;
-        DrawFill(s, *fill, colour, [&](Integer x, Integer h) { return std::pair{vx + x, vy - h}; });
+        DrawFill(s, *fill, colours.first, [&](Integer x, Integer h) { return std::pair{vx + x, vy - h}; });
     }
     v.VertexX = CInt((std::cos(A) + 1) * TN + v.VertexX);
     v.VertexY = CInt(v.VertexY - TN * std::sin(A));
     half(-1);
     if (filled) {
         s.SetDrawWidth(1);
-        if (in.fill == FillMode::Random) colour = DrawFillColour();
         const Integer vx = v.VertexX, vy = v.VertexY;
-        DrawFill(s, *fill, colour, [&](Integer x, Integer h) { return std::pair{vx - x, vy + h}; });
+        DrawFill(s, *fill, colours.second, [&](Integer x, Integer h) { return std::pair{vx - x, vy + h}; });
     }
 }
 
@@ -337,14 +350,22 @@ void PrintStickCurves(Canvas& page, const StickInputs& in, StickVars& v) {
         page.Line(kStartGiven, v.VertexX, CSng((q - i) * T + v.VertexY), CSng(static_cast<double>(S(i)) * a + v.VertexX),
                   CSng(static_cast<double>(S(i)) * c + v.VertexY));
     StickFill fill(200);
-    FillColour colour;
+    ChosenColours colours;
     if (filled) {
         fill.Build(N, T, c, a, A, deg == 90);
         page.SetDrawWidth(2);
-        Randomize(Timer());
-        colour = DrawFillColour();
+        // The colours the window shows for this drawing, so that what a
+        // preview shows is what prints; new ones only for a page of its own.
+        if (v.window.isFor(in)) {
+            colours = v.window;
+        } else if (v.page.isFor(in)) {
+            colours = v.page;
+        } else {
+            Randomize(Timer());
+            colours = v.page = PickColours(in);
+        }
         const Integer vx = v.VertexX, vy = v.VertexY;
-        DrawFill(page, fill, colour, [&](Integer u, Integer h) { return std::pair{vx + h, vy + u}; });
+        DrawFill(page, fill, colours.first, [&](Integer u, Integer h) { return std::pair{vx + h, vy + u}; });
     }
     if (in.doubled) {
         v.VertexY = CInt(T * q * (std::cos(A) + 1) + v.VertexY);
@@ -353,9 +374,8 @@ void PrintStickCurves(Canvas& page, const StickInputs& in, StickVars& v) {
             page.Line(kStartGiven, v.VertexX, CSng(v.VertexY - (q - i) * T),
                       CSng(v.VertexX - static_cast<double>(S(i)) * a), CSng(v.VertexY - static_cast<double>(S(i)) * c));
         if (filled) {
-            if (in.fill == FillMode::Random) colour = DrawFillColour();
             const Integer vx = v.VertexX, vy = v.VertexY;
-            DrawFill(page, fill, colour, [&](Integer u, Integer h) { return std::pair{vx - h, vy - u}; });
+            DrawFill(page, fill, colours.second, [&](Integer u, Integer h) { return std::pair{vx - h, vy - u}; });
         }
     }
     page.EndDoc();
@@ -392,6 +412,7 @@ void DrawMultiAngles(Canvas& s, const QString& angle, const QString& tics, Stick
         return;
     }
     s.Cls();
+    v.window = {};  // the window's drawing is gone
     v.AngleRad = deg;
     const Integer last = FloorI(std::max(deg, 0.0));
     for (Integer d = 10; d <= last; d = d + 10) {
