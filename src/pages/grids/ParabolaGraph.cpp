@@ -2,6 +2,7 @@
 
 #include "pages/core/dialogs.h"
 #include "pages/core/lengths.h"
+#include "pages/core/messages.h"
 #include "pages/core/page_bounds.h"
 
 namespace gp {
@@ -15,8 +16,13 @@ QString PrintParabola(Canvas& page, const QString& coefficient, const QString& t
                kCritical, QStringLiteral("Width"));
         return thickness;
     }
-    // A thin line, or text that is no number, becomes 2 below; a width past
-    // 16 bits is refused before the axes are drawn.
+    // A thin line, or an empty field, becomes 2 below; text that is no
+    // number, and a width past 16 bits, are refused before the axes are
+    // drawn.
+    if (!thickness.trimmed().isEmpty() && !ReadNumber(thickness)) {
+        MsgBox(MustBe(Messages::tr("thickness"), ThicknessKind(), thickness), kCritical, QStringLiteral("Thickness"));
+        return thickness;
+    }
     const auto thick = [&] { return ReadNumber(thickness).value_or(0); };
     if (thick() >= 32768) {
         MsgBox(QStringLiteral("The thickness must be at most 32767 (only its whole part counts; under 2 it is "

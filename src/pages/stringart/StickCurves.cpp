@@ -2,6 +2,7 @@
 
 #include "pages/core/dialogs.h"
 #include "pages/core/lengths.h"
+#include "pages/core/messages.h"
 #include "pages/core/random.h"
 
 #include <algorithm>
@@ -36,8 +37,12 @@ QString DistanceRange(Unit u, bool onPaper) {
 // A typed value that can not be used: what the field is, what was typed and
 // what works.
 QString Refusal(const QString& field, const QString& typed, const QString& works) {
+    if (typed.trimmed().isEmpty()) return Messages::tr("The %1 is empty: %2.").arg(field, works);
     return QStringLiteral("\"%1\" can not be used for the %2: %3.").arg(typed.trimmed(), field, works);
 }
+
+// What the distance takes, for text that is no distance.
+QString DistanceKind() { return Messages::tr("type a distance such as 0.5 or 1/2 (inches), 1 cm or 12 mm"); }
 
 // twips: the tic distance as the command converts it (truncated on the
 // window, rounded on paper), still unrounded to 16 bits.
@@ -64,9 +69,8 @@ bool ReadAngleAndDistance(const StickInputs& in, StickVars& v) {
     if (!AngleFits(in.angle)) return false;
     const std::optional<Length> tics = ReadLength(in.tics);
     if (!tics) {
-        MsgBox(Refusal(QStringLiteral("distance between tics"), in.tics,
-                       QStringLiteral("type a distance such as 0.5 or 1/2 (inches), 1 cm or 12 mm")),
-               kCritical, QStringLiteral("Distance"));
+        MsgBox(Refusal(QStringLiteral("distance between tics"), in.tics, DistanceKind()), kCritical,
+               QStringLiteral("Distance"));
         return false;
     }
     v.AngleRad = *ReadNumber(in.angle) * kPi / 180;
@@ -402,6 +406,11 @@ void DrawMultiAngles(Canvas& s, const QString& angle, const QString& tics, Stick
     // Checked once here: the text does not change between the angles. Past
     // half the arm's reach the tic count times the spacing leaves 16 bits.
     const std::optional<Length> distance = ReadLength(tics);
+    if (!distance) {
+        MsgBox(Refusal(QStringLiteral("distance between tics"), tics, DistanceKind()), kCritical,
+               QStringLiteral("Distance"));
+        return;
+    }
     const double tTwips = distance ? std::nearbyint(static_cast<double>(CSng(distance->inches)) * 1440) : 0;
     if (!(tTwips >= 1 && tTwips <= 16383)) {
         const Unit u = TypedUnit(tics);
@@ -461,14 +470,32 @@ bool AngleAccepted(const QString& angleText) {
 }
 
 namespace {
+
 const QString kAngleError = QStringLiteral("You must enter an angle >10 and < 170");
+
+// Text that is no number is told so, not given the range it may be inside.
+bool SaidNotAnAngle(const QString& typed) {
+    if (typed.trimmed().isEmpty() || ReadNumber(typed)) return false;
+    MsgBox(MustBe(Messages::tr("angle"), Messages::tr("a number of degrees such as 54"), typed), kCritical,
+           QStringLiteral("Angle Error"));
+    return true;
 }
 
-void SayAngleError() { MsgBox(kAngleError, kCritical, QStringLiteral("Angle Error")); }
+} // namespace
 
 void SayAngleError(const QString& typed) {
+    if (SaidNotAnAngle(typed)) return;
+    if (typed.trimmed().isEmpty()) {
+        MsgBox(kAngleError + Messages::tr("; the angle box is empty."), kCritical, QStringLiteral("Angle Error"));
+        return;
+    }
     MsgBox(kAngleError + QStringLiteral("; \"%1\" is not such an angle.").arg(typed.trimmed()), kCritical,
            QStringLiteral("Angle Error"));
+}
+
+void SayAngleLeft(const QString& typed) {
+    if (SaidNotAnAngle(typed)) return;
+    MsgBox(kAngleError, kCritical, QStringLiteral("Angle Error"));
 }
 
 } // namespace gp

@@ -67,10 +67,12 @@ void DrawMultiAngles(Canvas& screen, const QString& angle, const QString& tics, 
 QString SteppedAngle(const QString& angleText, int button);
 // Whether the typed angle lies in 10..170.
 bool AngleAccepted(const QString& angleText);
-// The "Angle Error" box for an angle outside 10..170; given the typed text,
-// it also quotes what was typed.
-void SayAngleError();
+// The "Angle Error" box of a drawing command for an angle outside 10..170,
+// quoting what was typed; text that is no number is told so instead.
 void SayAngleError(const QString& typed);
+// The box for an angle the angle box is left with: the same, without the
+// quote, as the box itself still shows it.
+void SayAngleLeft(const QString& typed);
 
 // The chequer fill of one side in the arm's own frame: x along the first
 // arm from the vertex, h across it (upward on screen). String j runs from
