@@ -5,6 +5,8 @@
 #include "pages/core/messages.h"
 #include "pages/core/page_bounds.h"
 
+#include <QRegularExpression>
+
 namespace gp {
 
 QString PrintParabola(Canvas& page, const QString& coefficient, const QString& typedThickness) {
@@ -16,10 +18,11 @@ QString PrintParabola(Canvas& page, const QString& coefficient, const QString& t
                kCritical, QStringLiteral("Width"));
         return thickness;
     }
-    // A thin line, or an empty field, becomes 2 below; text that is no
-    // number, and a width past 16 bits, are refused before the axes are
-    // drawn.
-    if (!thickness.trimmed().isEmpty() && !ReadNumber(thickness)) {
+    // A thin line, or text with no number in it, becomes 2 below; a number
+    // with more after it ("3pt") is refused, as drawn as 2 it would not be
+    // what was typed; so is a width past 16 bits, before the axes are drawn.
+    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*[+-]?(\\d|[.,]\\d)"));
+    if (!ReadNumber(thickness) && leadingNumber.match(thickness).hasMatch()) {
         MsgBox(MustBe(Messages::tr("thickness"), ThicknessKind(), thickness), kCritical, QStringLiteral("Thickness"));
         return thickness;
     }

@@ -433,7 +433,8 @@ TEST_F(StickFigure, DistancesWithoutTicsOrPastSixteenBitsAreRefusedBeforeDrawing
             else DrawStickCurves(screen, in("54", c.tics, c.fill, doubled), vars);
             EXPECT_TRUE(target.calls().empty()) << "not even cleared or started";
             ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("\"%1\"").arg(c.tics))) << boxes[0].prompt.toStdString();
+            EXPECT_TRUE(boxes[0].prompt.contains(*c.tics ? QStringLiteral("\"%1\"").arg(c.tics) : QStringLiteral("is empty")))
+                << boxes[0].prompt.toStdString();
             const char* works = c.works ? c.works : c.print ? "from 0.0004 to 22.75 inches" : "from 0.0007 to 22.75 inches";
             EXPECT_TRUE(boxes[0].prompt.contains(works)) << boxes[0].prompt.toStdString();
             EXPECT_EQ(boxes[0].title, "Distance");
@@ -540,7 +541,8 @@ TEST_F(StickFigure, AnglesOutOfTenToHundredSeventyAreAskedForAgainBeforeDrawing)
             EXPECT_TRUE(page.calls().empty());
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_TRUE(boxes[0].prompt.startsWith("You must enter an angle >10 and < 170"));
-            EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("\"%1\"").arg(angle))) << "says what was typed";
+            EXPECT_TRUE(boxes[0].prompt.contains(*angle ? QStringLiteral("\"%1\"").arg(angle) : QStringLiteral("is empty")))
+                << "says what was typed";
             EXPECT_EQ(boxes[0].title, "Angle Error");
         };
         for (bool print : {false, true}) {

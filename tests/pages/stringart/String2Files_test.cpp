@@ -157,9 +157,10 @@ protected:
         form.mnuSave_Click();
     }
     bool saved() const { return boxes.size() == 1 && boxes[0].title == QStringLiteral("Saved"); }
+    // Said so, and why, in one box: not as if the user had cancelled.
     bool refused() const {
-        return boxes.size() == 1 && boxes[0].prompt == QStringLiteral("You cancelled the Save.") &&
-               boxes[0].title.isEmpty();
+        return boxes.size() == 1 && boxes[0].prompt.startsWith(QStringLiteral("File: ") + typed + " could not be saved. ") &&
+               boxes[0].prompt.size() > typed.size() + 30;
     }
 
     frmString2 form;

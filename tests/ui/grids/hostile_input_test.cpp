@@ -182,7 +182,8 @@ TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
          "The coefficient a must be a number such as 1, 0.5, 1/2 or -2, not \"&HFFFF\"."},
         {"parabola", {{"txtWid", "1/2"}, {"txtThick", "3 points"}}, "Thickness", points.arg(q + "3 points" + q)},
         {"parabola", {{"txtThick", "3pt"}}, "Thickness", points.arg(q + "3pt" + q)},
-        {"parabola", {{"txtThick", ""}}, nullptr, {}},  // nothing typed: drawn as 2
+        {"parabola", {{"txtThick", ""}}, nullptr, {}},  // no number typed: drawn as 2
+        {"parabola", {{"txtThick", "thin"}}, nullptr, {}},
         // A net.
         {"halfcube", {{"txtLeng", "abc"}}, "Side Length", none.arg("side length", q + "abc" + q)},
         {"halfcube", {{"txtLeng", "0 in"}}, "Side Length",
