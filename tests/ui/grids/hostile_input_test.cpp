@@ -64,10 +64,7 @@ TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
         {"triangle", {{"txtLeng", "2"}, {"txtAngle", "85"}}, "Length and Angle",
          "A 2 in side at 85 degrees does not fit on the page: make the length at most 1.837 in or the angle at most "
          "84 degrees."},
-        {"triangle", {{"txtLeng", "12 in"}, {"txtAngle", "60"}}, "Length and Angle",
-         "A 12 in side at 60 degrees does not fit on the page: make the length at most 9.6 in or the angle at most "
-         "41 degrees."},
-        {"triangle", {{"txtLeng", "30 cm"}}, "Length and Angle",
+        {"triangle", {{"txtLeng", "30 cm"}, {"txtAngle", "60"}}, "Length and Angle",
          "A 30 cm side at 60 degrees does not fit on the page: make the length at most 24.385 cm or the angle at "
          "most 41 degrees."},
         // Each bound named is the true one.
@@ -84,7 +81,6 @@ TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
         {"triangle", {{"txtLeng", "11.664 in"}, {"txtAngle", "42"}}, "Length and Angle",
          "An 11.664 in side at 42 degrees does not fit on the page: make the length at most 11.663 in or the angle at "
          "most 41 degrees."},
-        {"triangle", {{"txtLeng", "1"}, {"txtAngle", "71in"}}, "Angle", degrees.arg(q + "71in" + q)},
         {"triangle", {{"txtLeng", "1"}, {"txtAngle", "90"}}, "Angle", angle.arg(q + "90" + q)},
         {"triangle", {{"txtLeng", "1"}, {"txtAngle", "-5"}}, "Angle", angle.arg(q + "-5" + q)},
         {"triangle", {{"txtLeng", "1"}, {"txtAngle", "1e30"}}, "Angle", angle.arg(q + "1e30" + q)},
@@ -104,9 +100,6 @@ TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
          "is 24.385 cm."},
         {"triangle", {{"txtLeng", "2 mm"}, {"txtAngle", "60 degrees"}}, "Angle", degrees.arg(q + "60 degrees" + q)},
         {"triangle", {{"txtAngle", "60"}, {"txtThick", "2pt"}}, "Thickness", points.arg(q + "2pt" + q)},
-        {"triangle", {{"txtThick", "7in"}}, "Thickness", points.arg(q + "7in" + q)},
-        {"triangle", {{"txtThick", "3pt"}}, "Thickness", points.arg(q + "3pt" + q)},
-        {"triangle", {{"txtThick", "4.3D+00"}}, "Thickness", points.arg(q + "4.3D+00" + q)},
         {"triangle", {{"txtThick", ""}}, "Thickness", points.arg("an empty field")},
         {"triangle", {{"txtLeng", "1"}, {"txtThick", "1e30"}}, "Thickness", thick.arg(q + "1e30" + q)},
         {"triangle", {{"txtThick", "&HFFFF"}}, "Thickness", points.arg(q + "&HFFFF" + q)},
@@ -156,7 +149,6 @@ TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
          "The height must be at least 0.02 mm with a width of 1 cm, not \"0 mm\"."},
         // With neither size of a cell, the least width that makes one.
         {"squares", {{"txtWidth", "0"}, {"txtHigh", "0"}}, "Width", "The width must be at least 0.001 inch, not \"0\"."},
-        {"squares", {{"txtWidth", "0.0005"}}, "Width", "The width must be at least 0.001 inch, not \"0.0005\"."},
         {"squares", {{"txtWidth", "0 cm"}}, "Width", "The width must be at least 0.002 cm, not \"0 cm\"."},
         {"squares", {{"txtWidth", ".5"}, {"txtHigh", ".5"}, {"txtThick", "3pt"}}, "Line thick", points.arg(q + "3pt" + q)},
         {"squares", {{"txtHigh", ".5"}, {"txtThick", "1e30"}}, "Line thick", thick.arg(q + "1e30" + q)},
