@@ -16,12 +16,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
-#include <sys/stat.h>
 
 using namespace gp;
 
@@ -91,7 +89,6 @@ bool IsReadByNoCommand(const std::string& button, const QString& field) {
     return button == "cmdAnimate" && shown.match(field).hasMatch();
 }
 
-using EveryField = Messages;
 class NumberFields : public Messages, public ::testing::WithParamInterface<std::string> {};
 
 } // namespace
@@ -162,6 +159,15 @@ void Press(const char* page, const support::Fields& fields) {
 frmStickCurves& Stick() { return Instance<frmStickCurves>(); }
 frmString2& Art() { return Instance<frmString2>(); }
 
+// String Art 2's File > Open with the default drawing and that tic count.
+std::function<void()> OpenWithTics(const char* tics) {
+    return [tics] {
+        RunHandler([] { Art().Form_Activate(); });
+        Art().txtTics->setText(QString::fromLatin1(tics));
+        RunHandler([] { Art().mnuOpen_Click(); });
+    };
+}
+
 } // namespace
 
 // The refusals that sent a teacher the wrong way, each with what it says now.
@@ -204,19 +210,9 @@ TEST_F(Messages, EachRefusalSaysWhatToTypeOrTheBoundThatHolds) {
          },
          "The distance between tics is empty: type a distance such as 0.5 or 1/2 (inches), 1 cm or 12 mm.", "Distance"},
         // Open says why it cannot draw a file, before asking for one.
-        {"Open with no tic count",
-         [] {
-             RunHandler([] { Art().Form_Activate(); });
-             Art().txtTics->setText("");
-             RunHandler([] { Art().mnuOpen_Click(); });
-         },
+        {"Open with no tic count", OpenWithTics(""),
          "The number of tics on each line is empty: type a whole number such as 15.", "Number of tics"},
-        {"Open with tic count abc",
-         [] {
-             RunHandler([] { Art().Form_Activate(); });
-             Art().txtTics->setText("abc");
-             RunHandler([] { Art().mnuOpen_Click(); });
-         },
+        {"Open with tic count abc", OpenWithTics("abc"),
          "The number of tics on each line must be a whole number such as 15, not \"abc\".", "Number of tics"},
     };
     for (const Case& c : cases) {
