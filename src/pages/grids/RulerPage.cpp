@@ -82,7 +82,7 @@ void PrintRulerPage(Canvas& page) {
     page.SetForeColor(0);
     page.SetFontName(QStringLiteral("Arial"));
     page.SetFontSize(14);
-    Text(page, 0, 0, QStringLiteral("Grid Pages: does this printer print at true size?"));
+    Text(page, kEdge, 0, QStringLiteral("Grid Pages: does this printer print at true size?"));
 
     // As long as the printable width takes, up to 7 in and 19 cm.
     const double room = w - 2 * kEdge;
@@ -101,9 +101,11 @@ void PrintRulerPage(Canvas& page) {
         QStringLiteral("driver scales the pages: turn off \"fit to page\" or \"scale to fit\" in its settings, and print"),
         QStringLiteral("this page again."),
     };
-    page.SetCurrentX(0);
     page.SetCurrentY(CSng(textTop));
-    for (const QString& l : lines) page.Print(l);
+    for (const QString& l : lines) {
+        page.SetCurrentX(CSng(kEdge));
+        page.Print(l);
+    }
     page.EndDoc();
     page.Restore(before);
 }
