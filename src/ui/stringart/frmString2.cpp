@@ -330,7 +330,7 @@ void frmString2::mnuSave_Click() {
         }
         WriteDrawingFile(DrawFileName, d);
     } catch (const RuntimeError& e) {
-        MsgBox(Messages::tr("File: %1 could not be saved. %2").arg(DrawFileName, e.message()), kCritical);
+        MsgBox(Messages::tr("File: %1 could not be saved: %2.").arg(DrawFileName, e.reason()), kCritical);
         return;
     }
     MsgBox(QStringLiteral("File: ") + DrawFileName + QStringLiteral(" has been stored successfully"), kOkOnly,

@@ -755,7 +755,7 @@ TEST_F(String2, SaveNeedsThreePointsAndAName) {
             EXPECT_EQ(boxes[0].prompt, QStringLiteral("You cancelled the Save."));
             EXPECT_EQ(boxes[0].buttons, int(kOkOnly));
         } else {
-            EXPECT_TRUE(boxes[0].prompt.startsWith("File: " + name + " could not be saved. "))
+            EXPECT_TRUE(boxes[0].prompt.startsWith("File: " + name + " could not be saved: "))
                 << boxes[0].prompt.toStdString();
             EXPECT_TRUE(boxes[0].prompt.contains(name.endsWith("folder") ? "not a regular file" : "No such file"))
                 << boxes[0].prompt.toStdString();
@@ -788,8 +788,7 @@ TEST_F(String2, FailedWriteLeavesTheOldFileInPlace) {
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldSignal);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].prompt.startsWith("File: " + typed + " could not be saved. ")) << boxes[0].prompt.toStdString();
-    EXPECT_TRUE(boxes[0].prompt.contains("File too large")) << boxes[0].prompt.toStdString();
+    EXPECT_EQ(boxes[0].prompt, "File: " + typed + " could not be saved: File too large.");
     EXPECT_EQ(bytesOf(typed), good);
     EXPECT_EQ(filesInDir(), QStringList({"keep"}));
     // With room again the same save goes through.
