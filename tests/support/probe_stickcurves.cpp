@@ -1,9 +1,15 @@
 #include "support/probe.h"
 
+#include "ui/printing/page_preview.h"
 #include "ui/stringart/frmStickCurves.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QImage>
+#include <QPushButton>
 #include <QRadioButton>
+#include <cstdio>
+#include <map>
 
 namespace {
 
@@ -20,6 +26,45 @@ probe::Register stick("stick", [](const probe::Fields& f) {
     (fill == QLatin1String("none") ? w.optNoColor : fill == QLatin1String("same") ? w.optSame : w.optRandColor)
         ->setChecked(true);
     probe::Press(w, "cmdPrintIt");
+});
+
+} // namespace
+
+namespace {
+
+// stick-colours pdf=PREFIX [txtAngle=..] [txtTics=..] [double=1]: in Random
+// Color, twice over: Draw It, the window's fill colours written as
+// "WINDOW N: #rrggbb ...", the preview's page written to PREFIX-N.pdf, then
+// Print It.
+probe::Register stickColours("stick-colours", [](const probe::Fields& f) {
+    auto& w = gp::Instance<gp::frmStickCurves>();
+    probe::Fill(w, f);
+    const auto it = f.find(QStringLiteral("double"));
+    w.chkDouble->setChecked(it != f.end() && it->second == QLatin1String("1"));
+    w.optRandColor->setChecked(true);
+    const QString pdf = f.count(QStringLiteral("pdf")) ? f.at(QStringLiteral("pdf")) : QString();
+    for (int round = 1; round <= 2; ++round) {
+        w.cmdDrawIt->click();
+        const QImage& img = w.canvas().image();
+        std::map<QRgb, long> dots;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = img.pixel(x, y) & 0xffffff;
+                if (c != 0xffffff && c != 0) ++dots[c];
+            }
+        std::printf("WINDOW %d:", round);
+        for (const auto& [c, n] : dots)
+            if (n >= 100) std::printf(" #%06x", c);
+        std::printf("\n");
+        gp::SetPreviewHook([&](gp::PagePreview& box) {
+            box.view()->updatePreview();
+            box.view()->printToPdf(QStringLiteral("%1-%2.pdf").arg(pdf).arg(round));
+            box.cmdClose->click();
+        });
+        w.findChild<QAction*>(QStringLiteral("mnuPreviewPrintIt"))->trigger();
+        gp::SetPreviewHook(nullptr);
+        w.cmdPrintIt->click();
+    }
 });
 
 } // namespace

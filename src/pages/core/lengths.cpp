@@ -1,6 +1,7 @@
 #include "pages/core/lengths.h"
 
 #include "pages/core/dialogs.h"
+#include "pages/core/messages.h"
 #include "pages/core/numbers.h"
 
 #include <algorithm>
@@ -221,6 +222,10 @@ QString NotALength(const QString& what, const QString& typed) {
 
 QString NotANumber(const QString& what, const QString& typed, const QString& example) {
     return QStringLiteral("The %1 must be a number such as %2, not %3.").arg(what, example, Quoted(typed));
+}
+
+QString MustBe(const QString& what, const QString& kind, const QString& typed) {
+    return Messages::tr("The %1 must be %2, not %3.").arg(what, kind, Quoted(typed));
 }
 
 std::optional<Length> ReadLengthField(const QString& text, const QString& what, const QString& title) {

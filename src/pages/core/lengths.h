@@ -34,6 +34,9 @@ QString Quoted(const QString& typed);
 QString NotALength(const QString& what, const QString& typed);
 // The same for a plain number field; `example` is a number that field takes.
 QString NotANumber(const QString& what, const QString& typed, const QString& example);
+// "The <what> must be <kind>, not "<typed>".", where kind says what to type:
+// "a whole number of points such as 2".
+QString MustBe(const QString& what, const QString& kind, const QString& typed);
 // The length typed in a field, or nothing after a message box (titled
 // `title`) saying that the text is no length.
 std::optional<Length> ReadLengthField(const QString& text, const QString& what, const QString& title);

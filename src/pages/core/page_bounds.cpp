@@ -2,6 +2,7 @@
 
 #include "pages/core/dialogs.h"
 #include "pages/core/lengths.h"
+#include "pages/core/messages.h"
 #include "pages/core/runtime_error.h"
 
 #include <algorithm>
@@ -102,6 +103,8 @@ PageMeasure MeasurePage(const PageArea& area, long budget, int firstCount, const
     return c.m;
 }
 
+QString ThicknessKind() { return Messages::tr("a whole number of points such as 2"); }
+
 int FirstTrue(int lo, int hi, const std::function<bool(int)>& ok) {
     int a = lo, b = hi + 1;  // ok fails below a, holds from b on
     while (a < b) {
@@ -179,7 +182,12 @@ QString LengthRefusal(const RefusalWords& w, const QString& typed, double raw, c
 }
 
 bool ReadThickness(const QString& text, int least, const QString& field, int& dots) {
-    const double v = Int(ReadNumber(text).value_or(NAN));
+    const std::optional<double> number = ReadNumber(text);
+    if (!number) {
+        MsgBox(MustBe(Messages::tr("thickness"), ThicknessKind(), text), kCritical, field);
+        return false;
+    }
+    const double v = Int(*number);
     if (v >= least && v <= 32767) {
         dots = int(v);
         return true;

@@ -84,6 +84,8 @@ struct RefusalWords {
 // the least or the most length that works.
 QString LengthRefusal(const RefusalWords& words, const QString& typed, double raw, const LengthFit& fit);
 
+// What a thickness field takes, for a message about text that is no number.
+QString ThicknessKind();
 // The thickness of a grid page in printer dots, or nothing when the user was
 // told why the text gives none. `least` is the smallest the page takes.
 bool ReadThickness(const QString& text, int least, const QString& field, int& dots);

@@ -9,7 +9,11 @@ namespace gp {
 class RuntimeError : public std::runtime_error {
 public:
     explicit RuntimeError(const QString& message);
+    // `reason` is the cause alone, for a message of the caller's own:
+    // "Permission denied" where the message names the file too.
+    RuntimeError(const QString& message, const QString& reason);
     QString message() const { return message_; }
+    QString reason() const { return reason_.isEmpty() ? message_ : reason_; }
 
     static RuntimeError Overflow();
     static RuntimeError DivisionByZero();
@@ -17,6 +21,7 @@ public:
 
 private:
     QString message_;
+    QString reason_;
 };
 
 // A fault of the printer or of the print service. It stops the handler as a

@@ -19,7 +19,8 @@ namespace {
 
 RuntimeError AccessError(const QString& path, const QString& why) {
     return RuntimeError(QStringLiteral("Path/File access error: ") + path + QStringLiteral(" (") + why +
-                        QStringLiteral(")"));
+                            QStringLiteral(")"),
+                        why);
 }
 
 QString ErrnoText(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
@@ -194,7 +195,8 @@ void TextFile::Close() {
         throw AccessError(path_, kNotRegular);
     }
     if (!out->commit()) throw RuntimeError(QStringLiteral("Device I/O error: ") + path_ + QStringLiteral(" (") +
-                                           out->errorString() + QStringLiteral(")"));
+                                               out->errorString() + QStringLiteral(")"),
+                                           out->errorString());
 }
 
 void TextFile::PrintNumber(double v) {
@@ -205,7 +207,7 @@ void TextFile::PrintNumber(double v) {
         return;
     }
     if (out_->write(line) != line.size())
-        throw RuntimeError(QStringLiteral("Device I/O error: ") + out_->errorString());
+        throw RuntimeError(QStringLiteral("Device I/O error: ") + out_->errorString(), out_->errorString());
 }
 
 QString TextFile::InputField() {

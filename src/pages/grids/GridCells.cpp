@@ -1,6 +1,7 @@
 #include "pages/grids/GridCells.h"
 
 #include "pages/core/dialogs.h"
+#include "pages/core/messages.h"
 
 namespace gp {
 
@@ -25,8 +26,8 @@ std::optional<GridCells> ReadGridCells(const QString& width, const QString& heig
         const QString typed = Quoted(width);
         const QString text = cw > 32767 ? QStringLiteral("The width must be at most %1, not %2.")
                                               .arg(LengthWords(32767, false, w->unit), typed)
-                                        : QStringLiteral("The width must be more than 0 %1, not %2.")
-                                              .arg(UnitWord(w->unit), typed);
+                                        : Messages::tr("The width must be at least %1, not %2.")
+                                              .arg(LengthWords(1, true, w->unit), typed);
         MsgBox(text, kCritical, QStringLiteral("Width"));
         return std::nullopt;
     }

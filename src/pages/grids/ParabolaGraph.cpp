@@ -2,7 +2,10 @@
 
 #include "pages/core/dialogs.h"
 #include "pages/core/lengths.h"
+#include "pages/core/messages.h"
 #include "pages/core/page_bounds.h"
+
+#include <QRegularExpression>
 
 namespace gp {
 
@@ -15,8 +18,14 @@ QString PrintParabola(Canvas& page, const QString& coefficient, const QString& t
                kCritical, QStringLiteral("Width"));
         return thickness;
     }
-    // A thin line, or text that is no number, becomes 2 below; a width past
-    // 16 bits is refused before the axes are drawn.
+    // A thin line, or text with no number in it, becomes 2 below; a number
+    // with more after it ("3pt") is refused, as drawn as 2 it would not be
+    // what was typed; so is a width past 16 bits, before the axes are drawn.
+    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*[+-]?(\\d|[.,]\\d)"));
+    if (!ReadNumber(thickness) && leadingNumber.match(thickness).hasMatch()) {
+        MsgBox(MustBe(Messages::tr("thickness"), ThicknessKind(), thickness), kCritical, QStringLiteral("Thickness"));
+        return thickness;
+    }
     const auto thick = [&] { return ReadNumber(thickness).value_or(0); };
     if (thick() >= 32768) {
         MsgBox(QStringLiteral("The thickness must be at most 32767 (only its whole part counts; under 2 it is "

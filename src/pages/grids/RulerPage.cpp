@@ -11,13 +11,17 @@ namespace {
 constexpr double kInch = 1440;
 constexpr double kCm = 1440 / 2.54;
 constexpr double kRulerTop = 600, kCmRulerTop = 1700, kSquaresTop = 2800;
+// The lines a teacher measures from keep clear of the printable area's
+// edges: a line drawn on an edge is cut in half there, and a printer whose
+// real margin is wider drops it.
+constexpr double kEdge = 180;
 
 // A ruler along y = top from x = 0: `count` units of `unit` twips, each cut
 // into `parts`, the ticks hanging down, the units numbered under them.
 void Ruler(Canvas& page, double top, double unit, int count, int parts, const QString& name) {
-    page.Line(kStartGiven, 0, CSng(top), CSng(unit * count), CSng(top));
+    page.Line(kStartGiven, CSng(kEdge), CSng(top), CSng(kEdge + unit * count), CSng(top));
     for (int i = 0; i <= count * parts; ++i) {
-        const double x = unit * i / parts;
+        const double x = kEdge + unit * i / parts;
         const int p = i % parts;
         double length = 120;
         if (p == 0) length = 360;
@@ -27,7 +31,7 @@ void Ruler(Canvas& page, double top, double unit, int count, int parts, const QS
     }
     page.SetFontSize(8);
     for (int i = 0; i <= count; ++i) {
-        page.SetCurrentX(CSng(unit * i + 30));
+        page.SetCurrentX(CSng(kEdge + unit * i + 30));
         page.SetCurrentY(CSng(top + 380));
         page.Print(i == count ? QString::number(i) + QLatin1Char(' ') + name : QString::number(i));
     }
@@ -49,7 +53,7 @@ void Text(Canvas& page, double x, double y, const QString& s) {
 } // namespace
 
 RulerSquares RulerPageSquares() {
-    const QRectF outer(0, kSquaresTop, 5 * kInch, 5 * kInch);
+    const QRectF outer(kEdge, kSquaresTop, 5 * kInch, 5 * kInch);
     const double inset = (outer.width() - 10 * kCm) / 2;
     return {outer, outer.adjusted(inset, inset, -inset, -inset)};
 }
@@ -60,7 +64,7 @@ void PrintRulerPage(Canvas& page) {
     const double w = page.ScaleWidth(), h = page.ScaleHeight();
     const RulerSquares squares = RulerPageSquares();
     const double textTop = squares.inches5.bottom() + 300;
-    const double needW = squares.inches5.width(), needH = textTop + 1300;
+    const double needW = squares.inches5.width() + 2 * kEdge, needH = textTop + 1300;
     if (w < needW || h < needH) {
         page.Restore(before);
         MsgBox(QStringLiteral("The printer's printable area, %1 x %2 in, is too small for the ruler page, which "
@@ -78,11 +82,12 @@ void PrintRulerPage(Canvas& page) {
     page.SetForeColor(0);
     page.SetFontName(QStringLiteral("Arial"));
     page.SetFontSize(14);
-    Text(page, 0, 0, QStringLiteral("Grid Pages: does this printer print at true size?"));
+    Text(page, kEdge, 0, QStringLiteral("Grid Pages: does this printer print at true size?"));
 
     // As long as the printable width takes, up to 7 in and 19 cm.
-    Ruler(page, kRulerTop, kInch, std::min(7, int(std::floor(w / kInch))), 8, QStringLiteral("in"));
-    Ruler(page, kCmRulerTop, kCm, std::min(19, int(std::floor(w / kCm))), 10, QStringLiteral("cm"));
+    const double room = w - 2 * kEdge;
+    Ruler(page, kRulerTop, kInch, std::min(7, int(std::floor(room / kInch))), 8, QStringLiteral("in"));
+    Ruler(page, kCmRulerTop, kCm, std::min(19, int(std::floor(room / kCm))), 10, QStringLiteral("cm"));
 
     Square(page, squares.inches5);
     Square(page, squares.centimetres10);
@@ -96,9 +101,11 @@ void PrintRulerPage(Canvas& page) {
         QStringLiteral("driver scales the pages: turn off \"fit to page\" or \"scale to fit\" in its settings, and print"),
         QStringLiteral("this page again."),
     };
-    page.SetCurrentX(0);
     page.SetCurrentY(CSng(textTop));
-    for (const QString& l : lines) page.Print(l);
+    for (const QString& l : lines) {
+        page.SetCurrentX(CSng(kEdge));
+        page.Print(l);
+    }
     page.EndDoc();
     page.Restore(before);
 }

@@ -2,6 +2,7 @@
 
 #include "pages/core/dialogs.h"
 #include "pages/core/lengths.h"
+#include "pages/core/messages.h"
 #include "pages/core/page_bounds.h"
 
 #include <cmath>
@@ -39,6 +40,13 @@ void drawTriangles(Canvas& page, Integer L, int degrees) {
     }
 }
 
+// Whether a length's number is said starting with a vowel (8, 11, 18, 80):
+// "an 8 in side".
+bool spokenWithVowel(const QString& length) {
+    const QString whole = length.section(u' ', 0, 0).section(u'.', 0, 0);
+    return whole.startsWith(u'8') || whole == u"11" || whole == u"18";
+}
+
 QString degreesText(int d) { return d == 1 ? QStringLiteral("1 degree") : QStringLiteral("%1 degrees").arg(d); }
 
 } // namespace
@@ -49,7 +57,13 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
     // with the values that work.
     int thick = 0;
     if (!ReadThickness(thickness, 1, QStringLiteral("Thickness"), thick)) return;
-    const double degreesValue = Int(ReadNumber(angle).value_or(NAN));
+    const std::optional<double> angleNumber = ReadNumber(angle);
+    if (!angleNumber) {
+        MsgBox(MustBe(Messages::tr("angle"), Messages::tr("a number of degrees such as 60"), angle), kCritical,
+               QStringLiteral("Angle"));
+        return;
+    }
+    const double degreesValue = Int(*angleNumber);
     if (!(degreesValue >= 1 && degreesValue <= 89)) {
         MsgBox(QStringLiteral("The angle must be from 1 to 89 degrees (only its whole part counts), not %1.")
                    .arg(Quoted(angle)),
@@ -71,10 +85,11 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
     const LengthFit fit =
         FitLength(raw, [&](int L) { return measure(L, degrees); }, good);
     if (!fit.fits) {
-        QString text;
+        QString text, title = QStringLiteral("Length");
         if (!fit.tooSmall && raw <= 32767) {
             // Too high a row: when the angles that work for this length are
-            // one run below the typed one, name them.
+            // one run below the typed one, name them, and with them the
+            // length that works at the typed angle, if there is one.
             int least = 0, most = 0;
             bool run = true;
             for (int d = 1; d <= 89; ++d) {
@@ -83,11 +98,27 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
                 run = run && (most == 0 || most == d - 1);
                 most = d;
             }
-            if (most > 0 && most < degrees && run)
-                text = QStringLiteral("The angle must be from %1 to %2 degrees for a length of %3, not %4.")
-                           .arg(least)
-                           .arg(most)
-                           .arg(LengthWords(int(raw), false, unit), Quoted(angle));
+            if (most > 0 && most < degrees && run) {
+                const QString angles = least == 1 ? Messages::tr("at most %1 degrees").arg(most)
+                                                  : Messages::tr("from %1 to %2 degrees").arg(least).arg(most);
+                if (fit.most > 0) {
+                    const QString side = LengthName(int(raw), unit);
+                    text = (spokenWithVowel(side)
+                                ? Messages::tr("An %1 side at %2 does not fit on the page: make the length at most "
+                                               "%3 %4 or the angle %5.")
+                                : Messages::tr("A %1 side at %2 does not fit on the page: make the length at most "
+                                               "%3 %4 or the angle %5."))
+                               .arg(side, degreesText(degrees),
+                                    LengthNumber(fit.most, false, unit), UnitName(unit), angles);
+                    title = Messages::tr("Length and Angle");
+                } else {
+                    text = QStringLiteral("The angle must be from %1 to %2 degrees for a length of %3, not %4.")
+                               .arg(least)
+                               .arg(most)
+                               .arg(LengthWords(int(raw), false, unit), Quoted(angle));
+                    title = QStringLiteral("Angle");
+                }
+            }
         }
         if (text.isEmpty()) {
             RefusalWords words;
@@ -100,8 +131,7 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
                                             .arg(degreesText(degrees));
             text = LengthRefusal(words, length, raw, fit);
         }
-        MsgBox(text, kCritical, fit.tooSmall || text.startsWith(QLatin1String("A length")) ? QStringLiteral("Length")
-                                                                                          : QStringLiteral("Angle"));
+        MsgBox(text, kCritical, title);
         return;
     }
 

@@ -2,6 +2,7 @@
 
 #include "pages/core/dialogs.h"
 #include "pages/core/lengths.h"
+#include "pages/core/messages.h"
 
 #include <cmath>
 
@@ -53,7 +54,8 @@ void PreviewNets(Canvas& c, const QString& length, const NetTiler& preview, cons
     // Taken whole before it is stored, so a huge value cannot overflow here.
     const double raw = typed->twips(kPreviewTwipsPerInch);
     if (!(raw >= 1)) {
-        ShowPreviewNote(c, QStringLiteral("Type a side length of more than 0 %1.").arg(UnitWord(typed->unit)));
+        ShowPreviewNote(c, Messages::tr("Type a side length of at least %1.")
+                               .arg(LengthWords(1, true, typed->unit, kPreviewTwipsPerInch)));
         return;
     }
     if (!NetPreviewFits(c, raw, preview)) {

@@ -2,6 +2,7 @@
 
 #include "pages/core/dialogs.h"
 #include "pages/core/lengths.h"
+#include "pages/core/messages.h"
 #include "pages/core/random.h"
 
 #include <algorithm>
@@ -36,8 +37,12 @@ QString DistanceRange(Unit u, bool onPaper) {
 // A typed value that can not be used: what the field is, what was typed and
 // what works.
 QString Refusal(const QString& field, const QString& typed, const QString& works) {
+    if (typed.trimmed().isEmpty()) return Messages::tr("The %1 is empty: %2.").arg(field, works);
     return QStringLiteral("\"%1\" can not be used for the %2: %3.").arg(typed.trimmed(), field, works);
 }
+
+// What the distance takes, for text that is no distance.
+QString DistanceKind() { return Messages::tr("type a distance such as 0.5 or 1/2 (inches), 1 cm or 12 mm"); }
 
 // twips: the tic distance as the command converts it (truncated on the
 // window, rounded on paper), still unrounded to 16 bits.
@@ -64,9 +69,8 @@ bool ReadAngleAndDistance(const StickInputs& in, StickVars& v) {
     if (!AngleFits(in.angle)) return false;
     const std::optional<Length> tics = ReadLength(in.tics);
     if (!tics) {
-        MsgBox(Refusal(QStringLiteral("distance between tics"), in.tics,
-                       QStringLiteral("type a distance such as 0.5 or 1/2 (inches), 1 cm or 12 mm")),
-               kCritical, QStringLiteral("Distance"));
+        MsgBox(Refusal(QStringLiteral("distance between tics"), in.tics, DistanceKind()), kCritical,
+               QStringLiteral("Distance"));
         return false;
     }
     v.AngleRad = *ReadNumber(in.angle) * kPi / 180;
@@ -200,8 +204,21 @@ FillColour DrawFillColour() {
 }
 
 namespace {
-void DrawRhombus(Canvas& s, const StickInputs& in, StickVars& v, Integer N, Integer T, Single dx, Single dy, double A,
-                 const StickFill* fill);
+
+void DrawRhombus(Canvas& s, StickVars& v, Integer N, Integer T, Single dx, Single dy, double A, const StickFill* fill,
+                 const ChosenColours& colours);
+
+// New colours for a drawing of these inputs, drawn as the fills take them:
+// the first side's, then the second's where it has colours of its own.
+ChosenColours PickColours(const StickInputs& in) {
+    ChosenColours c;
+    c.chosen = true;
+    c.drawing = in;
+    c.first = DrawFillColour();
+    c.second = in.doubled && in.fill == FillMode::Random ? DrawFillColour() : c.first;
+    return c;
+}
+
 } // namespace
 
 void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
@@ -241,6 +258,8 @@ void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
     };
     StickFill fill(100);
     if (filled) fill.Build(N, T, dx, -dy, A, deg == 90);
+    // A new drawing: new colours, which its page keeps.
+    v.window = filled ? PickColours(in) : ChosenColours{};
 
     if (!in.doubled) {
         s.Line(kStartGiven | kStep, v.VertexX, v.VertexY, SH, 0);
@@ -249,10 +268,11 @@ void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
         if (filled) {
             s.SetDrawWidth(1);
             const Integer vx = v.VertexX, vy = v.VertexY;
-            DrawFill(s, fill, DrawFillColour(), [&](Integer x, Integer h) { return std::pair{vx + x, vy - h}; });
+            DrawFill(s, fill, v.window.first, [&](Integer x, Integer h) { return std::pair{vx + x, vy - h}; });
         }
     } else {
-        DrawRhombus(s, in, v, N, T, dx, dy, A, filled ? &fill : nullptr);
+        const ChosenColours colours = v.window;
+        DrawRhombus(s, v, N, T, dx, dy, A, filled ? &fill : nullptr, colours);
     }
     // Said once the strings are on the window, so the figure shows behind it.
     if (in.fill != FillMode::None && !filled)
@@ -263,8 +283,8 @@ namespace {
 
 // The rhombus on the window: one half, then the same turned through 180
 // degrees about the far corner.
-void DrawRhombus(Canvas& s, const StickInputs& in, StickVars& v, Integer N, Integer T, Single dx, Single dy, double A,
-                 const StickFill* fill) {
+void DrawRhombus(Canvas& s, StickVars& v, Integer N, Integer T, Single dx, Single dy, double A, const StickFill* fill,
+                 const ChosenColours& colours) {
     const int n = N.value();
     auto string = [&](int i, int sign) {
         s.Line(kStartGiven, v.VertexX + sign * ((N - i) * T), v.VertexY,
@@ -280,21 +300,18 @@ void DrawRhombus(Canvas& s, const StickInputs& in, StickVars& v, Integer N, Inte
         for (int i = 0; i <= n; ++i) string(i, sign);
     };
     half(1);
-    FillColour colour;
     if (filled) {
         s.SetDrawWidth(1);
-        colour = DrawFillColour();
         const Integer vx = v.VertexX, vy = v.VertexY;
-        DrawFill(s, *fill, colour, [&](Integer x, Integer h) { return std::pair{vx + x, vy - h}; });
+        DrawFill(s, *fill, colours.first, [&](Integer x, Integer h) { return std::pair{vx + x, vy - h}; });
     }
     v.VertexX = CInt((std::cos(A) + 1) * TN + v.VertexX);
     v.VertexY = CInt(v.VertexY - TN * std::sin(A));
     half(-1);
     if (filled) {
         s.SetDrawWidth(1);
-        if (in.fill == FillMode::Random) colour = DrawFillColour();
         const Integer vx = v.VertexX, vy = v.VertexY;
-        DrawFill(s, *fill, colour, [&](Integer x, Integer h) { return std::pair{vx - x, vy + h}; });
+        DrawFill(s, *fill, colours.second, [&](Integer x, Integer h) { return std::pair{vx - x, vy + h}; });
     }
 }
 
@@ -337,14 +354,22 @@ void PrintStickCurves(Canvas& page, const StickInputs& in, StickVars& v) {
         page.Line(kStartGiven, v.VertexX, CSng((q - i) * T + v.VertexY), CSng(static_cast<double>(S(i)) * a + v.VertexX),
                   CSng(static_cast<double>(S(i)) * c + v.VertexY));
     StickFill fill(200);
-    FillColour colour;
+    ChosenColours colours;
     if (filled) {
         fill.Build(N, T, c, a, A, deg == 90);
         page.SetDrawWidth(2);
-        Randomize(Timer());
-        colour = DrawFillColour();
+        // The colours the window shows for this drawing, so that what a
+        // preview shows is what prints; new ones only for a page of its own.
+        if (v.window.isFor(in)) {
+            colours = v.window;
+        } else if (v.page.isFor(in)) {
+            colours = v.page;
+        } else {
+            Randomize(Timer());
+            colours = v.page = PickColours(in);
+        }
         const Integer vx = v.VertexX, vy = v.VertexY;
-        DrawFill(page, fill, colour, [&](Integer u, Integer h) { return std::pair{vx + h, vy + u}; });
+        DrawFill(page, fill, colours.first, [&](Integer u, Integer h) { return std::pair{vx + h, vy + u}; });
     }
     if (in.doubled) {
         v.VertexY = CInt(T * q * (std::cos(A) + 1) + v.VertexY);
@@ -353,9 +378,8 @@ void PrintStickCurves(Canvas& page, const StickInputs& in, StickVars& v) {
             page.Line(kStartGiven, v.VertexX, CSng(v.VertexY - (q - i) * T),
                       CSng(v.VertexX - static_cast<double>(S(i)) * a), CSng(v.VertexY - static_cast<double>(S(i)) * c));
         if (filled) {
-            if (in.fill == FillMode::Random) colour = DrawFillColour();
             const Integer vx = v.VertexX, vy = v.VertexY;
-            DrawFill(page, fill, colour, [&](Integer u, Integer h) { return std::pair{vx - h, vy - u}; });
+            DrawFill(page, fill, colours.second, [&](Integer u, Integer h) { return std::pair{vx - h, vy - u}; });
         }
     }
     page.EndDoc();
@@ -382,6 +406,11 @@ void DrawMultiAngles(Canvas& s, const QString& angle, const QString& tics, Stick
     // Checked once here: the text does not change between the angles. Past
     // half the arm's reach the tic count times the spacing leaves 16 bits.
     const std::optional<Length> distance = ReadLength(tics);
+    if (!distance) {
+        MsgBox(Refusal(QStringLiteral("distance between tics"), tics, DistanceKind()), kCritical,
+               QStringLiteral("Distance"));
+        return;
+    }
     const double tTwips = distance ? std::nearbyint(static_cast<double>(CSng(distance->inches)) * 1440) : 0;
     if (!(tTwips >= 1 && tTwips <= 16383)) {
         const Unit u = TypedUnit(tics);
@@ -392,6 +421,7 @@ void DrawMultiAngles(Canvas& s, const QString& angle, const QString& tics, Stick
         return;
     }
     s.Cls();
+    v.window = {};  // the window's drawing is gone
     v.AngleRad = deg;
     const Integer last = FloorI(std::max(deg, 0.0));
     for (Integer d = 10; d <= last; d = d + 10) {
@@ -440,14 +470,32 @@ bool AngleAccepted(const QString& angleText) {
 }
 
 namespace {
+
 const QString kAngleError = QStringLiteral("You must enter an angle >10 and < 170");
+
+// Text that is no number is told so, not given the range it may be inside.
+bool SaidNotAnAngle(const QString& typed) {
+    if (typed.trimmed().isEmpty() || ReadNumber(typed)) return false;
+    MsgBox(MustBe(Messages::tr("angle"), Messages::tr("a number of degrees such as 54"), typed), kCritical,
+           QStringLiteral("Angle Error"));
+    return true;
 }
 
-void SayAngleError() { MsgBox(kAngleError, kCritical, QStringLiteral("Angle Error")); }
+} // namespace
 
 void SayAngleError(const QString& typed) {
+    if (SaidNotAnAngle(typed)) return;
+    if (typed.trimmed().isEmpty()) {
+        MsgBox(kAngleError + Messages::tr("; the angle box is empty."), kCritical, QStringLiteral("Angle Error"));
+        return;
+    }
     MsgBox(kAngleError + QStringLiteral("; \"%1\" is not such an angle.").arg(typed.trimmed()), kCritical,
            QStringLiteral("Angle Error"));
+}
+
+void SayAngleLeft(const QString& typed) {
+    if (SaidNotAnAngle(typed)) return;
+    MsgBox(kAngleError, kCritical, QStringLiteral("Angle Error"));
 }
 
 } // namespace gp

@@ -15,6 +15,22 @@ struct StickInputs {
     QString tics = QStringLiteral(".5");
     bool doubled = false;
     FillMode fill = FillMode::Random;
+    bool operator==(const StickInputs&) const = default;
+};
+
+// Colour and chequer parity of one fill, in the order they are drawn.
+struct FillColour {
+    Color color = 0;
+    int parity = 0;
+};
+
+// The fill colours of one drawing: the first (or only) side's and the
+// second's, with the inputs the drawing was made from.
+struct ChosenColours {
+    bool chosen = false;
+    StickInputs drawing;
+    FillColour first, second;
+    bool isFor(const StickInputs& in) const { return chosen && drawing == in; }
 };
 
 // The window's own variables, shared by its commands; each command sets
@@ -23,6 +39,11 @@ struct StickVars {
     Integer VertexX = 0, VertexY = 0;
     double AngleRad = 0;
     Single TicInches = 0;
+    // Draw It picks the colours of the drawing in the window; its page is
+    // printed and previewed in them until the window draws again. A page of
+    // other inputs keeps colours of its own, so that its preview and its
+    // print agree too.
+    ChosenColours window, page;
 };
 
 // The figure on the window's client area: one side or the doubled rhombus,
@@ -34,7 +55,8 @@ void DrawStickCurves(Canvas& screen, const StickInputs& in, StickVars& vars);
 
 // The same figure on one printer page, turned a quarter turn so the first
 // arm runs down the page, at true size, titled after its angle and distance;
-// the page is sent with EndDoc.
+// the page is sent with EndDoc. Its fill has the colours the window's
+// drawing has when that drawing is of the same inputs.
 void PrintStickCurves(Canvas& page, const StickInputs& in, StickVars& vars);
 
 // Clears the window and draws the one-sided figures of 10, 20, ... degrees
@@ -45,10 +67,12 @@ void DrawMultiAngles(Canvas& screen, const QString& angle, const QString& tics, 
 QString SteppedAngle(const QString& angleText, int button);
 // Whether the typed angle lies in 10..170.
 bool AngleAccepted(const QString& angleText);
-// The "Angle Error" box for an angle outside 10..170; given the typed text,
-// it also quotes what was typed.
-void SayAngleError();
+// The "Angle Error" box of a drawing command for an angle outside 10..170,
+// quoting what was typed; text that is no number is told so instead.
 void SayAngleError(const QString& typed);
+// The box for an angle the angle box is left with: the same, without the
+// quote, as the box itself still shows it.
+void SayAngleLeft(const QString& typed);
 
 // The chequer fill of one side in the arm's own frame: x along the first
 // arm from the vertex, h across it (upward on screen). String j runs from
@@ -78,11 +102,6 @@ private:
     int stride_;
 };
 
-// Colour and chequer parity of one fill, in the order they are drawn.
-struct FillColour {
-    Color color = 0;
-    int parity = 0;
-};
 FillColour DrawFillColour();
 
 } // namespace gp

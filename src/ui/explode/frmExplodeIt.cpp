@@ -2,6 +2,7 @@
 
 #include "pages/core/dialogs.h"
 #include "pages/core/lengths.h"
+#include "pages/core/messages.h"
 #include "pages/core/runtime_error.h"
 #include "pages/explode/ExplodeFrames.h"
 #include "ui/forms/looks.h"
@@ -220,6 +221,11 @@ void frmExplodeIt::cmdBegin_Click() {
         }
     const double steps = ReadNumber(txtSteps->text()).value_or(NAN);
     const QString typed = txtSteps->text().trimmed();
+    if (std::isnan(steps)) {
+        MsgBox(Messages::tr("Steps must be a whole number such as 10, not %1.").arg(Quoted(txtSteps->text())),
+               kCritical, QStringLiteral("Steps"));
+        return;
+    }
     if (!(Int(steps) >= 1 && Int(steps) <= kMostSteps)) {
         MsgBox(QStringLiteral("\"%1\" can not be used for Steps: Steps must be a number from 1 to %2, the "
                               "animation takes that many steps from Start to End before it begins again.")
@@ -307,6 +313,12 @@ void frmExplodeIt::Form_Activate() {
         const int ms = ParseInterval(answer);
         if (ms >= 0) {
             Timer1.SetInterval(ms);
+        } else if (!ReadNumber(answer)) {
+            MsgBox(Messages::tr("The interval must be a whole number of thousandths of seconds such as 500, not %1. "
+                                "The timer keeps its interval of %2.")
+                       .arg(Quoted(answer))
+                       .arg(Timer1.Interval()),
+                   kCritical, QStringLiteral("Time interval"));
         } else {
             MsgBox(QStringLiteral("\"%1\" can not be used for the interval: it must be a whole number of "
                                   "thousandths of seconds from 0 to 32767. The timer keeps its interval of %2.")

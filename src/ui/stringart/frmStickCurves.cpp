@@ -100,7 +100,7 @@ void frmStickCurves::cmdExit_Click() { Hide(); }
 
 void frmStickCurves::txtAngle_LostFocus() {
     if (AngleAccepted(txtAngle->text())) return;
-    SayAngleError();
+    SayAngleLeft(txtAngle->text());
     txtAngle->setFocus(Qt::OtherFocusReason);
 }
 

@@ -2,6 +2,7 @@
 
 #include "pages/core/dialogs.h"
 #include "pages/core/lengths.h"
+#include "pages/core/messages.h"
 #include "pages/core/random.h"
 #include "pages/core/runtime_error.h"
 #include "pages/stringart/String2File.h"
@@ -142,6 +143,15 @@ bool frmString2::TicsFit(bool printing) {
     const double t = TypedTics();
     const bool fits = printing ? (t >= 1 || (t < 0 && t >= -32768)) && t <= kMostTics : t <= kMostTics;
     if (fits) return true;
+    const QString field = QStringLiteral("Number of tics");
+    if (!ReadNumber(txtTics->text())) {
+        MsgBox(txtTics->text().trimmed().isEmpty()
+                   ? Messages::tr("The number of tics on each line is empty: type a whole number such as 15.")
+                   : MustBe(Messages::tr("number of tics on each line"), Messages::tr("a whole number such as 15"),
+                            txtTics->text()),
+               kCritical, field);
+        return false;
+    }
     // More tics than a line has dots on the window draw nothing new, and
     // every drawing would take seconds.
     MsgBox(QStringLiteral("\"%1\" can not be used for the number of tics on each line: type a number %2; only its "
@@ -149,7 +159,7 @@ bool frmString2::TicsFit(bool printing) {
                .arg(txtTics->text().trimmed(),
                     printing ? QStringLiteral("from 1 to %1 to print the strings").arg(kMostTics)
                              : QStringLiteral("up to %1 (0 or less draws no strings)").arg(kMostTics)),
-           kCritical, QStringLiteral("Number of tics"));
+           kCritical, field);
     return false;
 }
 
@@ -305,6 +315,11 @@ void frmString2::mnuSave_Click() {
     }
     DrawFileName = InputBox(QStringLiteral("Enter the name of the file you want to Save:"),
                             QStringLiteral("Save File Name"), QStringLiteral("Shape1"), 5000, 6000);
+    // The input box gives no name only when it was cancelled.
+    if (DrawFileName.isEmpty()) {
+        MsgBox(QStringLiteral("You cancelled the Save."));
+        return;
+    }
     try {
         DrawingFileContent d;
         d.nextPt = art.NextPt;
@@ -314,8 +329,8 @@ void frmString2::mnuSave_Click() {
             d.ys.push_back(art.PtY[i]);
         }
         WriteDrawingFile(DrawFileName, d);
-    } catch (const RuntimeError&) {
-        MsgBox(QStringLiteral("You cancelled the Save."));
+    } catch (const RuntimeError& e) {
+        MsgBox(Messages::tr("File: %1 could not be saved: %2.").arg(DrawFileName, e.reason()), kCritical);
         return;
     }
     MsgBox(QStringLiteral("File: ") + DrawFileName + QStringLiteral(" has been stored successfully"), kOkOnly,
@@ -323,6 +338,9 @@ void frmString2::mnuSave_Click() {
 }
 
 void frmString2::mnuOpen_Click() {
+    // A file is drawn with the typed tic count: one that cannot be drawn is
+    // told before anything is asked or read.
+    if (!TicsFit(false)) return;
     if (art.NumPts > 3 && MsgBox(QStringLiteral("You will erase the current string art drawing."), kYesNo,
                              QStringLiteral("Are You sure?")) != kYes) {
         MsgBox(QStringLiteral("File reading has been cancelled"), kOkOnly, QStringLiteral("Cancelled Open"));

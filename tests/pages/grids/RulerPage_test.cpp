@@ -62,12 +62,18 @@ TEST(RulerPage, RulersAndSquaresAtTrueSizeAndThePrinterLeftAsItWas) {
     ASSERT_EQ(rulers.size(), 1u);
     const std::vector<float> inch = TicksFrom(page, rulers[0].y1);
     ASSERT_EQ(inch.size(), 7u * 8 + 1);
-    for (size_t i = 0; i < inch.size(); ++i) EXPECT_NEAR(inch[i], i * 180.0, 0.01) << i;
+    const float left = inch[0];
+    EXPECT_GE(left, 12) << "clear of the printable area's edge by more than a wide pen's half";
+    EXPECT_EQ(sq.inches5.left(), left) << "the square's side lines up with the rulers' 0";
+    for (size_t i = 0; i < inch.size(); ++i) EXPECT_NEAR(inch[i], left + i * 180.0, 0.01) << i;
     const auto cmRulers = LinesOf(page, 19 * cm);
     ASSERT_EQ(cmRulers.size(), 1u);
     const std::vector<float> mm = TicksFrom(page, cmRulers[0].y1);
     ASSERT_EQ(mm.size(), 19u * 10 + 1);
-    for (size_t i = 0; i < mm.size(); ++i) EXPECT_NEAR(mm[i], i * cm / 10, 0.01) << i;
+    for (size_t i = 0; i < mm.size(); ++i) EXPECT_NEAR(mm[i], left + i * cm / 10, 0.01) << i;
+    for (const auto& l : page.of(Kind::Line))
+        EXPECT_TRUE(std::min(l.x1, l.x2) >= left && std::max(l.x1, l.x2) <= 11520 - left)
+            << "every line as far from the right edge as from the left: " << l.x1 << " " << l.x2;
 
     QString text;
     for (const auto& t : page.of(Kind::Text)) text += t.text + ' ';
@@ -95,6 +101,21 @@ TEST(RulerPage, AnAreaTooSmallForTheSquaresIsAMessageAndNoPage) {
     EXPECT_EQ(page.calls().size(), 0u);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].toStdString(),
-              "The printer's printable area, 5.5 x 7 in, is too small for the ruler page, which needs 5 x 8.06 in.");
+              "The printer's printable area, 5.5 x 7 in, is too small for the ruler page, which needs 5.25 x 8.06 in.");
     EXPECT_EQ(page.DrawWidth(), 5);
+}
+
+TEST(RulerPage, OnANarrowAreaTheRulersStopAWholeUnitShortOfTheRightEdge) {
+    // 7 in across: a 7 in ruler would end on the edge itself.
+    RecordingCanvas page(7 * 1440, 10.5 * 1440);
+    PrintRulerPage(page);
+    ASSERT_EQ(page.pagesSent(), 1);
+    const auto lines = page.of(Kind::Line);
+    const float left = std::min_element(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
+                           return a.x1 < b.x1;
+                       })->x1;
+    EXPECT_GE(left, 12);
+    for (const auto& l : lines) EXPECT_LE(std::max(l.x1, l.x2), 7 * 1440 - left) << l.x1 << " " << l.x2;
+    EXPECT_EQ(LinesOf(page, 6 * 1440).size(), 1u) << "the inch ruler is 6 in long";
+    EXPECT_EQ(LinesOf(page, 7 * 1440).size(), 0u);
 }

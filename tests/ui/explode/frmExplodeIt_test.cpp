@@ -417,7 +417,8 @@ TEST_F(Explode, StepsThatGiveNoAnimationAreRefusedAtBegin) {
         ASSERT_EQ(boxes.size(), c.refused ? 1 : 0) << c.steps;
         if (c.refused) {
             EXPECT_EQ(titles.last(), "Steps");
-            EXPECT_TRUE(boxes[0].contains(c.up ? "136" : "32766")) << boxes[0].toStdString();
+            // No number at all is told what to type; a number, the bound it is past.
+            EXPECT_TRUE(boxes[0].contains(!*c.steps ? "such as 10" : c.up ? "136" : "32766")) << boxes[0].toStdString();
             EXPECT_EQ(f->StepLimit.value(), 77) << c.steps << ": nothing taken";
         } else {
             EXPECT_EQ(f->StepLimit.value(), int(Int(Val(c.steps)))) << c.steps;

@@ -129,7 +129,7 @@ TEST_F(TypedLengths, DrawWhatTheirInchValueDrawsOrAreRefused) {
             ASSERT_EQ(boxes.size(), 1);
             EXPECT_EQ(titles[0], QString::fromLatin1(f.title));
             const QString quoted = QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.typed).trimmed());
-            EXPECT_TRUE(boxes[0].contains(quoted) || (!*c.typed && boxes[0].contains("an empty field")))
+            EXPECT_TRUE(boxes[0].contains(quoted) || (!*c.typed && boxes[0].contains("empty")))
                 << boxes[0].toStdString();
             continue;
         }

@@ -43,25 +43,48 @@ const QString q = QStringLiteral("\"");
 
 TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
     const QString thick = QStringLiteral("The thickness must be from 1 to 32767 (only its whole part counts), not %1.");
+    const QString points = QStringLiteral("The thickness must be a whole number of points such as 2, not %1.");
     const QString angle =
         QStringLiteral("The angle must be from 1 to 89 degrees (only its whole part counts), not %1.");
+    const QString degrees = QStringLiteral("The angle must be a number of degrees such as 60, not %1.");
     const QString length = QStringLiteral("The length must be at least 0.045 inch at this angle, not %1.");
     const QString none = QStringLiteral("The %1 must be a number of inches or a length with its unit, such as 1.5, "
                                         "1 1/2, 4 cm or 30 mm, not %2.");
     const QString wide = QStringLiteral("A length of %1 does not fit this paper at 60 degrees. The largest length that "
                                         "works at this angle is 9.6 inches.");
     const Row rows[] = {
-        // Triangles: the angle's range depends on the length and the paper.
-        {"triangle", {{"txtLeng", "1"}, {"txtAngle", "89"}, {"txtThick", "2"}}, "Angle",
-         "The angle must be from 1 to 87 degrees for a length of 1 inch, not \"89\"."},
-        {"triangle", {{"txtLeng", "1"}, {"txtAngle", "88"}}, "Angle",
-         "The angle must be from 1 to 87 degrees for a length of 1 inch, not \"88\"."},
-        {"triangle", {{"txtLeng", "2"}, {"txtAngle", "85"}}, "Angle",
-         "The angle must be from 1 to 84 degrees for a length of 2 inches, not \"85\"."},
+        // Triangles: the length and the angle limit each other on the paper,
+        // and a refusal names both.
+        {"triangle", {{"txtLeng", "1"}, {"txtAngle", "89"}, {"txtThick", "2"}}, "Length and Angle",
+         "A 1 in side at 89 degrees does not fit on the page: make the length at most 0.366 in or the angle at most "
+         "87 degrees."},
+        {"triangle", {{"txtLeng", "1"}, {"txtAngle", "88"}}, "Length and Angle",
+         "A 1 in side at 88 degrees does not fit on the page: make the length at most 0.734 in or the angle at most "
+         "87 degrees."},
+        {"triangle", {{"txtLeng", "2"}, {"txtAngle", "85"}}, "Length and Angle",
+         "A 2 in side at 85 degrees does not fit on the page: make the length at most 1.837 in or the angle at most "
+         "84 degrees."},
+        {"triangle", {{"txtLeng", "30 cm"}, {"txtAngle", "60"}}, "Length and Angle",
+         "A 30 cm side at 60 degrees does not fit on the page: make the length at most 24.385 cm or the angle at "
+         "most 41 degrees."},
+        // Each bound named is the true one.
+        {"triangle", {{"txtLeng", "9.6 in"}, {"txtAngle", "60"}}, nullptr, {}},
+        {"triangle", {{"txtLeng", "12 in"}, {"txtAngle", "41"}}, nullptr, {}},
+        {"triangle", {{"txtLeng", "9.601 in"}, {"txtAngle", "60"}}, "Length and Angle",
+         "A 9.601 in side at 60 degrees does not fit on the page: make the length at most 9.6 in or the angle at "
+         "most 47 degrees."},
+        {"triangle", {{"txtLeng", "9.601 in"}, {"txtAngle", "47"}}, nullptr, {}},
+        {"triangle", {{"txtLeng", "12 in"}, {"txtAngle", "42"}}, "Length and Angle",
+         "A 12 in side at 42 degrees does not fit on the page: make the length at most 11.663 in or the angle at "
+         "most 41 degrees."},
+        {"triangle", {{"txtLeng", "11.663 in"}, {"txtAngle", "42"}}, nullptr, {}},
+        {"triangle", {{"txtLeng", "11.664 in"}, {"txtAngle", "42"}}, "Length and Angle",
+         "An 11.664 in side at 42 degrees does not fit on the page: make the length at most 11.663 in or the angle at "
+         "most 41 degrees."},
         {"triangle", {{"txtLeng", "1"}, {"txtAngle", "90"}}, "Angle", angle.arg(q + "90" + q)},
         {"triangle", {{"txtLeng", "1"}, {"txtAngle", "-5"}}, "Angle", angle.arg(q + "-5" + q)},
         {"triangle", {{"txtLeng", "1"}, {"txtAngle", "1e30"}}, "Angle", angle.arg(q + "1e30" + q)},
-        {"triangle", {{"txtLeng", "1"}, {"txtAngle", ""}}, "Angle", angle.arg("an empty field")},
+        {"triangle", {{"txtLeng", "1"}, {"txtAngle", ""}}, "Angle", degrees.arg("an empty field")},
         {"triangle", {{"txtLeng", "30"}, {"txtAngle", "60"}}, "Length", wide.arg(q + "30" + q)},
         {"triangle", {{"txtLeng", "1e30"}}, "Length", wide.arg(q + "1e30" + q)},
         {"triangle", {{"txtLeng", "&HFFFF"}}, "Length", none.arg("length", q + "&HFFFF" + q)},
@@ -75,10 +98,11 @@ TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
         {"triangle", {{"txtLeng", "80 cm"}}, "Length",
          "A length of \"80 cm\" does not fit this paper at 60 degrees. The largest length that works at this angle "
          "is 24.385 cm."},
-        {"triangle", {{"txtLeng", "2 mm"}, {"txtAngle", "60 degrees"}}, "Angle", angle.arg(q + "60 degrees" + q)},
-        {"triangle", {{"txtAngle", "60"}, {"txtThick", "2pt"}}, "Thickness", thick.arg(q + "2pt" + q)},
+        {"triangle", {{"txtLeng", "2 mm"}, {"txtAngle", "60 degrees"}}, "Angle", degrees.arg(q + "60 degrees" + q)},
+        {"triangle", {{"txtAngle", "60"}, {"txtThick", "2pt"}}, "Thickness", points.arg(q + "2pt" + q)},
+        {"triangle", {{"txtThick", ""}}, "Thickness", points.arg("an empty field")},
         {"triangle", {{"txtLeng", "1"}, {"txtThick", "1e30"}}, "Thickness", thick.arg(q + "1e30" + q)},
-        {"triangle", {{"txtThick", "&HFFFF"}}, "Thickness", thick.arg(q + "&HFFFF" + q)},
+        {"triangle", {{"txtThick", "&HFFFF"}}, "Thickness", points.arg(q + "&HFFFF" + q)},
         {"triangle", {{"txtThick", "0"}}, "Thickness", thick.arg(q + "0" + q)},
         {"triangle", {{"txtThick", "2"}, {"txtLeng", "9.6"}}, nullptr, {}},
         // Hexagons.
@@ -90,6 +114,7 @@ TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
          "A length of \"30\" does not fit this paper. The largest length that works is 22.755 inches."},
         {"honeycomb", {{"txtLeng", "22"}}, nullptr, {}},  // drawn four inches wide
         {"honeycomb", {{"txtLeng", "1"}, {"txtThick", "-1"}}, "Thickness", thick.arg(q + "-1" + q)},
+        {"honeycomb", {{"txtThick", "7in"}}, "Thickness", points.arg(q + "7in" + q)},
         {"target", {{"txtLeng", "1"}, {"txtThick", "4"}, {"txtScale", "abc"}}, "Scaling Factor",
          "The scaling factor must be a number such as 0.5, not \"abc\"."},
         {"target", {{"txtScale", ""}}, "Scaling Factor",
@@ -122,8 +147,10 @@ TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
          "The height must be at least 0.001 inch with a width of 0.5 inch, not \"0\"."},
         {"squares", {{"txtWidth", "1 cm"}, {"txtHigh", "0 mm"}}, "Height",
          "The height must be at least 0.02 mm with a width of 1 cm, not \"0 mm\"."},
-        {"squares", {{"txtWidth", "0"}, {"txtHigh", "0"}}, "Width", "The width must be more than 0 inches, not \"0\"."},
-        {"squares", {{"txtWidth", "0 cm"}}, "Width", "The width must be more than 0 cm, not \"0 cm\"."},
+        // With neither size of a cell, the least width that makes one.
+        {"squares", {{"txtWidth", "0"}, {"txtHigh", "0"}}, "Width", "The width must be at least 0.001 inch, not \"0\"."},
+        {"squares", {{"txtWidth", "0 cm"}}, "Width", "The width must be at least 0.002 cm, not \"0 cm\"."},
+        {"squares", {{"txtWidth", ".5"}, {"txtHigh", ".5"}, {"txtThick", "3pt"}}, "Line thick", points.arg(q + "3pt" + q)},
         {"squares", {{"txtHigh", ".5"}, {"txtThick", "1e30"}}, "Line thick", thick.arg(q + "1e30" + q)},
         {"squares", {{"txtThick", "2"}, {"txtWidth", "22.755"}}, "Width",
          "A width of \"22.755\" does not fit this paper. The largest width that works with a height of 0.5 inch is "
@@ -145,7 +172,10 @@ TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
         {"parabola", {{"txtWid", "1,5"}, {"txtThick", "-1e30"}}, nullptr, {}},
         {"parabola", {{"txtWid", "&HFFFF"}}, "Width",
          "The coefficient a must be a number such as 1, 0.5, 1/2 or -2, not \"&HFFFF\"."},
-        {"parabola", {{"txtWid", "1/2"}, {"txtThick", "3 points"}}, nullptr, {}},  // thinner than 2: made 2
+        {"parabola", {{"txtWid", "1/2"}, {"txtThick", "3 points"}}, "Thickness", points.arg(q + "3 points" + q)},
+        {"parabola", {{"txtThick", "3pt"}}, "Thickness", points.arg(q + "3pt" + q)},
+        {"parabola", {{"txtThick", ""}}, nullptr, {}},  // no number typed: drawn as 2
+        {"parabola", {{"txtThick", "thin"}}, nullptr, {}},
         // A net.
         {"halfcube", {{"txtLeng", "abc"}}, "Side Length", none.arg("side length", q + "abc" + q)},
         {"halfcube", {{"txtLeng", "0 in"}}, "Side Length",

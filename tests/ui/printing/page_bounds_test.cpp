@@ -195,7 +195,7 @@ TEST_F(PageBounds, EveryNamedBoundPrintsAndOneStepPastItIsRefused) {
         EXPECT_EQ(page.pagesSent(), 0) << past.toStdString();
         ASSERT_EQ(boxes.size(), 1) << past.toStdString();
         // Past the largest triangle the message may name the angles instead.
-        const QRegularExpression again("[ \"]" + QRegularExpression::escape(bound) + " (inch|cm|mm|to)");
+        const QRegularExpression again("[ \"]" + QRegularExpression::escape(bound) + " (inch|in |cm|mm|to)");
         if (!boxes[0].startsWith("The angle")) {
             EXPECT_TRUE(boxes[0].contains(again)) << boxes[0].toStdString();
         }

@@ -3,6 +3,7 @@
 #include "support/print_queue.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -100,4 +101,56 @@ TEST(StickCurvesPrinted, RefusedDistanceSendsNoJob) {
     EXPECT_TRUE(r.jobs.empty());
     ASSERT_EQ(r.messages().size(), 1) << r.output.toStdString();
     EXPECT_TRUE(r.messages()[0].contains("distance", Qt::CaseInsensitive));
+}
+
+namespace {
+
+// The colours that cover a fair part of the coloured dots of a page.
+std::set<QRgb> fillColours(const QString& pdf) {
+    const std::map<QRgb, long> n = colouredPixels(pdf);
+    long all = 0;
+    for (const auto& [rgb, count] : n) all += count;
+    std::set<QRgb> out;
+    for (const auto& [rgb, count] : n)
+        if (count * 50 >= all) out.insert(rgb & 0xffffff);
+    return out;
+}
+
+// The colours the probe saw on the window after its Draw It number `round`.
+std::set<QRgb> windowColours(const QString& output, int round) {
+    std::set<QRgb> out;
+    const QString tag = QStringLiteral("WINDOW %1:").arg(round);
+    for (const QString& line : output.split(QLatin1Char('\n')))
+        if (line.startsWith(tag))
+            for (const QString& c : line.mid(tag.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                out.insert(c.mid(1).toUInt(nullptr, 16));
+    return out;
+}
+
+} // namespace
+
+// Random colours are chosen once for the drawing in the window: its preview
+// and its print show the same ones, and the next Draw It picks new ones.
+TEST(StickCurvesPrinted, ThePreviewAndThePrintHaveTheWindowsRandomColours) {
+    const struct { const char* what; QStringList args; size_t colours; } cases[] = {
+        {"design values", {}, 1},
+        {"rhombus", {"double=1"}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const e2e::ProbeRun r = e2e::PrintQueue::Shared().Run(
+            "letter", QStringList{"stick-colours", "pdf=" + dir.filePath("preview")} + c.args);
+        EXPECT_TRUE(r.messages().isEmpty()) << r.output.toStdString();
+        ASSERT_EQ(r.jobs.size(), 2u) << r.output.toStdString();
+        std::set<QRgb> shown[2];
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round);
+            shown[round - 1] = windowColours(r.output, round);
+            EXPECT_EQ(shown[round - 1].size(), c.colours) << r.output.toStdString();
+            EXPECT_EQ(fillColours(dir.filePath(QStringLiteral("preview-%1.pdf").arg(round))), shown[round - 1]);
+            EXPECT_EQ(fillColours(r.jobs[round - 1].pdfPath), shown[round - 1]);
+        }
+        EXPECT_NE(shown[0], shown[1]) << "Draw It again picks new colours";
+    }
 }

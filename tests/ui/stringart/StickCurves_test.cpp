@@ -300,6 +300,49 @@ TEST_F(StickFigure, ColoursComeFromFourRandomDrawsPerFillAndNoColorDrawsNone) {
     }
 }
 
+// The fill colours of a drawing, in the order they were drawn.
+std::vector<Color> fillColours(const RecordingCanvas& c) {
+    std::vector<Color> out;
+    for (const Call& h : hatchLines(c))
+        if (out.empty() || out.back() != h.color) out.push_back(h.color);
+    return out;
+}
+
+TEST_F(StickFigure, ThePagePrintsInTheWindowsColoursUntilTheWindowDrawsAgain) {
+    for (const bool doubled : {false, true}) {
+        SCOPED_TRACE(doubled ? "rhombus" : "one side");
+        const StickInputs figure = in("54", ".5", FillMode::Random, doubled);
+        const auto printed = [&](const StickInputs& i) {
+            page.clear();
+            PrintStickCurves(page, i, vars);
+            return fillColours(page);
+        };
+        screen.clear();
+        DrawStickCurves(screen, figure, vars);
+        const std::vector<Color> shown = fillColours(screen);
+        ASSERT_EQ(shown.size(), doubled ? 2u : 1u);
+        // A preview, then its print: both on the window's colours.
+        EXPECT_EQ(printed(figure), shown);
+        EXPECT_EQ(printed(figure), shown);
+
+        screen.clear();
+        DrawStickCurves(screen, figure, vars);
+        const std::vector<Color> again = fillColours(screen);
+        EXPECT_NE(again, shown) << "a new drawing, new colours";
+        EXPECT_EQ(printed(figure), again);
+
+        // A page the window does not show keeps colours of its own.
+        const StickInputs other = in("60", ".5", FillMode::Random, doubled);
+        const std::vector<Color> own = printed(other);
+        EXPECT_NE(own, again);
+        EXPECT_EQ(printed(other), own);
+        EXPECT_EQ(printed(figure), again);
+        // Once the window shows something else, the page gets new ones.
+        DrawMultiAngles(screen, "54", ".5", vars);
+        EXPECT_NE(printed(figure), again);
+    }
+}
+
 TEST_F(StickFigure, BothSidesSameKeepsColourAndParityRandomDrawsItsOwn) {
     // Five tics per half; the second half's cells mirror the first's when
     // the parity is the same.
@@ -390,7 +433,8 @@ TEST_F(StickFigure, DistancesWithoutTicsOrPastSixteenBitsAreRefusedBeforeDrawing
             else DrawStickCurves(screen, in("54", c.tics, c.fill, doubled), vars);
             EXPECT_TRUE(target.calls().empty()) << "not even cleared or started";
             ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("\"%1\"").arg(c.tics))) << boxes[0].prompt.toStdString();
+            EXPECT_TRUE(boxes[0].prompt.contains(*c.tics ? QStringLiteral("\"%1\"").arg(c.tics) : QStringLiteral("is empty")))
+                << boxes[0].prompt.toStdString();
             const char* works = c.works ? c.works : c.print ? "from 0.0004 to 22.75 inches" : "from 0.0007 to 22.75 inches";
             EXPECT_TRUE(boxes[0].prompt.contains(works)) << boxes[0].prompt.toStdString();
             EXPECT_EQ(boxes[0].title, "Distance");
@@ -497,7 +541,8 @@ TEST_F(StickFigure, AnglesOutOfTenToHundredSeventyAreAskedForAgainBeforeDrawing)
             EXPECT_TRUE(page.calls().empty());
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_TRUE(boxes[0].prompt.startsWith("You must enter an angle >10 and < 170"));
-            EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("\"%1\"").arg(angle))) << "says what was typed";
+            EXPECT_TRUE(boxes[0].prompt.contains(*angle ? QStringLiteral("\"%1\"").arg(angle) : QStringLiteral("is empty")))
+                << "says what was typed";
             EXPECT_EQ(boxes[0].title, "Angle Error");
         };
         for (bool print : {false, true}) {

@@ -157,9 +157,10 @@ protected:
         form.mnuSave_Click();
     }
     bool saved() const { return boxes.size() == 1 && boxes[0].title == QStringLiteral("Saved"); }
+    // Said so, and why, in one box: not as if the user had cancelled.
     bool refused() const {
-        return boxes.size() == 1 && boxes[0].prompt == QStringLiteral("You cancelled the Save.") &&
-               boxes[0].title.isEmpty();
+        return boxes.size() == 1 && boxes[0].prompt.startsWith(QStringLiteral("File: ") + typed + " could not be saved: ") &&
+               boxes[0].prompt.size() > typed.size() + 30 && !boxes[0].prompt.contains("Path/File");
     }
 
     frmString2 form;
@@ -372,6 +373,10 @@ TEST_F(String2Files, SaveHonoursPermissionsAndWritesInPlaceInALockedFolder) {
             save(c.name, c.what);
         }
         EXPECT_TRUE(c.saves ? saved() : refused()) << (boxes.empty() ? "" : boxes[0].prompt.toStdString());
+        if (c.name == locked + "/new") {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].prompt, "File: " + c.name + " could not be saved: Permission denied.");
+        }
         EXPECT_EQ(QFile::exists(c.name), !c.after.isEmpty());
         EXPECT_EQ(BytesOf(c.name), c.after);
     }

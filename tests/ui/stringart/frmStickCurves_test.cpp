@@ -124,8 +124,13 @@ TEST_F(StickWindow, ClicksOnTheAngleLabelStepByFiveWithinTenToHundredSeventy) {
 }
 
 TEST_F(StickWindow, LeavingTheAngleBoxOutsideTenToHundredSeventyWarnsAndKeepsTheFocus) {
-    const struct { const char* text; bool warns; } cases[] = {
-        {"10", false}, {"170", false}, {"54", false}, {"9.9", true}, {"170.5", true}, {"", true}, {"abc", true},
+    const QString range = QStringLiteral("You must enter an angle >10 and < 170");
+    const struct { const char* text; bool warns; QString says; } cases[] = {
+        {"10", false, {}},   {"170", false, {}},  {"54", false, {}}, {"9.9", true, range}, {"170.5", true, range},
+        {"", true, range},
+        // Text that is no angle is told what to type, not a range it is inside.
+        {"abc", true, "The angle must be a number of degrees such as 54, not \"abc\"."},
+        {"85.23 deg", true, "The angle must be a number of degrees such as 54, not \"85.23 deg\"."},
     };
     showActive();
     const auto checkRow = [&](const auto& c) {
@@ -137,7 +142,7 @@ TEST_F(StickWindow, LeavingTheAngleBoxOutsideTenToHundredSeventyWarnsAndKeepsThe
         ASSERT_EQ(boxes.size(), c.warns ? 1 : 0) << c.text;
         EXPECT_EQ(w().txtAngle->text(), c.text) << "left as typed";
         if (c.warns) {
-            EXPECT_EQ(boxes[0], "You must enter an angle >10 and < 170");
+            EXPECT_EQ(boxes[0], c.says);
             EXPECT_EQ(titles.last(), "Angle Error");
             EXPECT_EQ(buttons.last(), int(kCritical));
             EXPECT_TRUE(w().txtAngle->hasFocus()) << c.text << ": the focus goes back to the angle";

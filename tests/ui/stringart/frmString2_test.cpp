@@ -455,9 +455,14 @@ TEST_F(String2, TicCountsThatGiveNoStringsStillDrawTheSegments) {
 }
 
 TEST_F(String2, TicCountsPastAThousandOrNotNumbersAreRefusedBeforeAnythingIsDrawn) {
-  for (const char* tics : {"1001", "lots", "15 strings", ""}) {
+  // A number past the bound is told the bound; text that is no number what
+  // to type; an empty field that it is empty.
+  const struct { const char* tics; const char* says; } cases[] = {
+      {"1001", "up to 1000"}, {"lots", "must be a whole number such as 15"},
+      {"15 strings", "must be a whole number such as 15"}, {"", "is empty: type a whole number such as 15"}};
+  for (const auto& [tics, says] : cases) {
     SCOPED_TRACE(tics);
-    const QString quoted = *tics ? QStringLiteral("\"%1\"").arg(QString::fromLatin1(tics)) : QStringLiteral("\"\"");
+    const QString quoted = *tics ? QStringLiteral("\"%1\"").arg(QString::fromLatin1(tics)) : QStringLiteral("empty");
     form.txtTics->setText("15");
     form.Form_Activate();
     form.txtTics->setText(QString::fromLatin1(tics));
@@ -471,6 +476,7 @@ TEST_F(String2, TicCountsPastAThousandOrNotNumbersAreRefusedBeforeAnythingIsDraw
         [&] { form.mnuTetra1_Click(); },
         [&] { form.mnuCube_Click(); },
         [&] { form.Form_Activate(); },
+        [&] { form.mnuOpen_Click(); },
     };
     const auto checkRow = [&](const auto& command) {
         boxes.clear();
@@ -478,7 +484,7 @@ TEST_F(String2, TicCountsPastAThousandOrNotNumbersAreRefusedBeforeAnythingIsDraw
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].title, "Number of tics");
         EXPECT_TRUE(boxes[0].prompt.contains(quoted)) << boxes[0].prompt.toStdString();
-        EXPECT_TRUE(boxes[0].prompt.contains("up to 1000")) << boxes[0].prompt.toStdString();
+        EXPECT_TRUE(boxes[0].prompt.contains(says)) << boxes[0].prompt.toStdString();
         EXPECT_EQ(screen.count(Kind::Line), 0);
     };
     for (const auto& command : commands) {
@@ -734,7 +740,9 @@ TEST_F(String2, SaveNeedsThreePointsAndAName) {
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(filesInDir().isEmpty());
 
-    // Names that cannot be saved under: cancelled, in no folder, a folder.
+    // No name (the box was cancelled), and names that cannot be saved
+    // under: in no folder, a folder. A cancel is the user's; a failure says
+    // what failed.
     QDir(dir.path()).mkdir("folder");
     click(6000, 6000);
     const auto drawing = points();
@@ -743,9 +751,17 @@ TEST_F(String2, SaveNeedsThreePointsAndAName) {
         typed = name;
         form.mnuSave_Click();
         ASSERT_EQ(boxes.size(), 1u) << name.toStdString();
-        EXPECT_EQ(boxes[0].prompt, QStringLiteral("You cancelled the Save."));
+        if (name.isEmpty()) {
+            EXPECT_EQ(boxes[0].prompt, QStringLiteral("You cancelled the Save."));
+            EXPECT_EQ(boxes[0].buttons, int(kOkOnly));
+        } else {
+            EXPECT_TRUE(boxes[0].prompt.startsWith("File: " + name + " could not be saved: "))
+                << boxes[0].prompt.toStdString();
+            EXPECT_TRUE(boxes[0].prompt.contains(name.endsWith("folder") ? "not a regular file" : "No such file"))
+                << boxes[0].prompt.toStdString();
+            EXPECT_EQ(boxes[0].buttons, int(kCritical));
+        }
         EXPECT_TRUE(boxes[0].title.isEmpty());
-        EXPECT_EQ(boxes[0].buttons, int(kOkOnly));
         EXPECT_EQ(filesInDir(), QStringList({"folder"})) << name.toStdString();
         EXPECT_TRUE(QDir(file("folder")).isEmpty());
         EXPECT_EQ(points(), drawing);
@@ -772,7 +788,7 @@ TEST_F(String2, FailedWriteLeavesTheOldFileInPlace) {
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldSignal);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].prompt, QStringLiteral("You cancelled the Save."));
+    EXPECT_EQ(boxes[0].prompt, "File: " + typed + " could not be saved: File too large.");
     EXPECT_EQ(bytesOf(typed), good);
     EXPECT_EQ(filesInDir(), QStringList({"keep"}));
     // With room again the same save goes through.

@@ -191,9 +191,12 @@ TEST_P(TypedValues, EndInADrawingOrInTheFieldsOwnMessage) {
             ++refusals;
             if (p.quotesTyped) {
                 const bool quoted = b.prompt.contains('"' + QString::fromLatin1(value) + '"') ||
-                                    (!*value && b.prompt.contains("an empty field"));
+                                    (!*value && b.prompt.contains("empty"));
                 EXPECT_TRUE(quoted) << b.prompt.toStdString();
             }
+            // Words are told what to type, not a range they are not in.
+            if (qstrcmp(value, "abc") == 0 || qstrcmp(value, "12abc") == 0)
+                EXPECT_TRUE(b.prompt.contains("such as")) << b.prompt.toStdString();
         }
         const bool accepted = std::find_if(p.accepted.begin(), p.accepted.end(),
                                            [&](const char* a) { return qstrcmp(a, value) == 0; }) != p.accepted.end();
