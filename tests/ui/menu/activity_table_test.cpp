@@ -77,8 +77,6 @@ TEST(MenuLayout, AnAltKeyOfACaptionIsItsOwnAndOpensTheActivity) {
     for (const QAction* entry : menu.findChild<QMenuBar*>()->actions())
         keys.emplace(altKey(entry->text()), "the menu bar's " + entry->text().toStdString());
     menu.show();
-    QApplication::setActiveWindow(&menu);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
     for (const Activity& a : Activities()) {
         const QString key = altKey(QString::fromLatin1(a.caption));
         if (key.isEmpty()) continue;
@@ -86,6 +84,8 @@ TEST(MenuLayout, AnAltKeyOfACaptionIsItsOwnAndOpensTheActivity) {
         const auto [it, fresh] = keys.emplace(key, a.button);
         EXPECT_TRUE(fresh) << a.button << "'s " << key.toStdString() << " is " << it->second << "'s already";
         if (!fresh) continue;
+        QApplication::setActiveWindow(&menu);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
         QTest::keyClick(menu.windowHandle(), QKeySequence(key)[0].key(), Qt::AltModifier);
         Form& f = a.open();
         EXPECT_TRUE(QTest::qWaitFor([&] { return f.isVisible(); }, 2000)) << key.toStdString() << " opens no window";
