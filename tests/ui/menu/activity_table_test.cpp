@@ -85,7 +85,9 @@ TEST(MenuLayout, AnAltKeyOfACaptionIsItsOwnAndOpensTheActivity) {
         EXPECT_TRUE(fresh) << a.button << "'s " << key.toStdString() << " is " << it->second << "'s already";
         if (!fresh) continue;
         QApplication::setActiveWindow(&menu);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+        // The window the Alt keys go to; the platform's focus may lag
+        // behind once an activity's window has closed.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &menu; }, 2000));
         QTest::keyClick(menu.windowHandle(), QKeySequence(key)[0].key(), Qt::AltModifier);
         Form& f = a.open();
         EXPECT_TRUE(QTest::qWaitFor([&] { return f.isVisible(); }, 2000)) << key.toStdString() << " opens no window";
