@@ -5,6 +5,8 @@
 // edit. Its names are its own, and it takes a free place on the menu, so
 // that the README's example names and any place stay free for a real
 // activity.
+#include "pages/core/dialogs.h"
+#include "pages/core/lengths.h"
 #include "pages/core/recording_canvas.h"
 #include "support/page_kinds.h"
 #include "support/settle.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -44,9 +47,16 @@ public:
         AddPageMenu({{"PrintIt", QStringLiteral("the Added Grid"), [this] { print(); }}});
     }
     void print() {
+        const std::optional<Length> spacing =
+            ReadLengthField(txtLeng->text(), QStringLiteral("spacing"), QStringLiteral("Spacing"));
+        if (!spacing) return;
+        const double step = spacing->twips();
+        if (step < 1) {
+            MsgBox(QStringLiteral("The spacing must be one twip or more."), kCritical, QStringLiteral("Spacing"));
+            return;
+        }
         Canvas& p = Printer();
-        const float step = txtLeng->text().toFloat() * 1440;
-        for (float x = 0; x <= 1440; x += step) p.PSet(kNoFlags, x, 0);
+        for (double x = 0; x <= 1440; x += step) p.PSet(kNoFlags, Single(x), 0);
         p.EndDoc();
     }
     bool Form_QueryUnload() override {
