@@ -70,6 +70,11 @@ TEST(ActivityTable, EveryWindowDesignIsOfARow) {
 }
 
 TEST(MenuLayout, NoButtonCoversAnotherOrLeavesTheClientArea) {
+    // A button's place as its row gives it, near enough.
+    const auto twips = [](const QPushButton* b) {
+        return "(" + std::to_string(b->x() * 15) + ", " + std::to_string(b->y() * 15) + ") " +
+               std::to_string(b->width() * 15) + " x " + std::to_string(b->height() * 15) + " twips";
+    };
     frmGrids menu;
     const QList<QPushButton*> all = menu.findChildren<QPushButton*>();
     ASSERT_GT(all.size(), 1);
@@ -82,7 +87,8 @@ TEST(MenuLayout, NoButtonCoversAnotherOrLeavesTheClientArea) {
             << menu.client()->height();
         for (qsizetype j = i + 1; j < all.size(); ++j)
             EXPECT_FALSE(a->geometry().intersects(all[j]->geometry()))
-                << a->objectName().toStdString() << " and " << all[j]->objectName().toStdString() << " overlap";
+                << a->objectName().toStdString() << " at " << twips(a) << " and " << all[j]->objectName().toStdString()
+                << " at " << twips(all[j]) << " overlap";
     }
 }
 
@@ -242,9 +248,11 @@ TEST_P(TypedLength, AFractionPrintsAsItsDecimalAndTextIsRefused) {
     const QString fraction = asFraction(*value);
     ASSERT_FALSE(fraction.isEmpty()) << design.toStdString();
     const auto decimal = print(design);
-    ASSERT_EQ(page.pagesSent(), 1) << "at its design value " << design.toStdString() << ": " << boxes.join(' ').toStdString();
-    EXPECT_TRUE(samePage(print(fraction), decimal)) << fraction.toStdString() << " prints another page than "
-                                                     << design.toStdString() << " " << boxes.join(' ').toStdString();
+    ASSERT_EQ(page.pagesSent(), 1) << GetParam().kind->button << " sends no page at the design value "
+                                   << design.toStdString() << " " << boxes.join(' ').toStdString();
+    EXPECT_TRUE(samePage(print(fraction), decimal))
+        << fraction.toStdString() << " prints another page than " << design.toStdString()
+        << " (read the field with the helpers in pages/core/lengths) " << boxes.join(' ').toStdString();
     EXPECT_EQ(page.pagesSent(), 1);
     EXPECT_TRUE(print(QStringLiteral("1abc")).empty()) << "\"1abc\" printed";
     EXPECT_EQ(boxes.size(), 1) << "\"1abc\" is one message";
