@@ -82,9 +82,8 @@ TEST(MenuLayout, NoButtonCoversAnotherOrLeavesTheClientArea) {
         const QPushButton* a = all[i];
         EXPECT_EQ(a->parentWidget(), menu.client()) << a->objectName().toStdString();
         EXPECT_TRUE(menu.client()->rect().contains(a->geometry()))
-            << a->objectName().toStdString() << " at (" << a->x() << ", " << a->y() << ") " << a->width() << " x "
-            << a->height() << " pixels leaves the menu's client area of " << menu.client()->width() << " x "
-            << menu.client()->height();
+            << a->objectName().toStdString() << " at " << twips(a) << " leaves the menu's client area of "
+            << menu.client()->width() * 15 << " x " << menu.client()->height() * 15 << " twips";
         for (qsizetype j = i + 1; j < all.size(); ++j)
             EXPECT_FALSE(a->geometry().intersects(all[j]->geometry()))
                 << a->objectName().toStdString() << " at " << twips(a) << " and " << all[j]->objectName().toStdString()
