@@ -19,6 +19,12 @@ const WindowDesign* DesignOf(const std::string& button) {
     return it == designs().end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> DesignedButtons() {
+    std::vector<std::string> names;
+    for (const auto& [button, design] : designs()) names.push_back(button);
+    return names;
+}
+
 RegisterDesign::RegisterDesign(const char* button, WindowDesign design) { designs()[button] = std::move(design); }
 
 std::vector<std::string> ActivityButtons() {

@@ -20,6 +20,8 @@ struct WindowDesign {
 
 // nullptr when no test registered one for that button.
 const WindowDesign* DesignOf(const std::string& button);
+// The buttons designs are registered for.
+std::vector<std::string> DesignedButtons();
 
 struct RegisterDesign {
     RegisterDesign(const char* button, WindowDesign design);

@@ -2,8 +2,11 @@
 // window and its window's design. The menu shows its button, and the
 // per-window suites (window table, keys and close box, Tab order, Page
 // menu, the menu's layout and Alt keys) take it up with no other list to
-// edit. Its names are its own, so that the README's example names stay free
-// for a real activity.
+// edit. Its names are its own, and it takes a free place on the menu, so
+// that the README's example names and any place stay free for a real
+// activity.
+#include "pages/core/dialogs.h"
+#include "pages/core/lengths.h"
 #include "pages/core/recording_canvas.h"
 #include "support/page_kinds.h"
 #include "support/settle.h"
@@ -14,9 +17,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -40,9 +47,16 @@ public:
         AddPageMenu({{"PrintIt", QStringLiteral("the Added Grid"), [this] { print(); }}});
     }
     void print() {
+        const std::optional<Length> spacing =
+            ReadLengthField(txtLeng->text(), QStringLiteral("spacing"), QStringLiteral("Spacing"));
+        if (!spacing) return;
+        const double step = spacing->twips();
+        if (step < 1) {
+            MsgBox(QStringLiteral("The spacing must be one twip or more."), kCritical, QStringLiteral("Spacing"));
+            return;
+        }
         Canvas& p = Printer();
-        const float step = txtLeng->text().toFloat() * 1440;
-        for (float x = 0; x <= 1440; x += step) p.PSet(kNoFlags, x, 0);
+        for (double x = 0; x <= 1440; x += step) p.PSet(kNoFlags, Single(x), 0);
         p.EndDoc();
     }
     bool Form_QueryUnload() override {
@@ -53,8 +67,27 @@ public:
     QPushButton *cmdPrintIt, *cmdExit;
 };
 
+// The lowest, then leftmost, place on the menu, in twips, where a button of
+// that size covers none of the table's nor the menu's Exit: a new activity
+// of the table put anywhere leaves the stand-in room. Off the menu when
+// there is none, which the menu layout test names.
+QPoint FreeSpot(int width, int height) {
+    const auto pixels = [](int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); };
+    std::vector<QRect> taken = {pixels(360, 4320, 1455, 735)};
+    for (const Activity& a : Activities()) taken.push_back(pixels(a.left, a.top, a.width, a.height));
+    const QRect mine = pixels(0, 0, width, height), menu(0, 0, 9000 / 15, 7245 / 15);
+    for (int y = menu.height() - mine.height() - 2; y >= 0; y -= 8)
+        for (int x = 2; x + mine.width() + 2 <= menu.width(); x += 8) {
+            const QRect r = mine.translated(x, y).adjusted(-2, -2, 2, 2);
+            if (std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(r); }))
+                return {x * 15, y * 15};
+        }
+    return {9000, 7245};
+}
+
 const bool added = [] {
-    AddActivity({"cmdAddedGrid", "Added &Grid", 240, 5400, 1815, 735, "Arial", 12, "frmAddedGrid",
+    const QPoint at = FreeSpot(1815, 735);
+    AddActivity({"cmdAddedGrid", "Added &Grid", at.x(), at.y(), 1815, 735, "Arial", 12, "frmAddedGrid",
                  [] () -> Form& { return Instance<frmAddedGrid>(); }, {{"addedgrid", "cmdPrintIt", "txtLeng"}}});
     return true;
 }();

@@ -37,7 +37,8 @@ TEST_P(TabOrder, FollowsTheDesignAndComesRoundAgain) {
     std::vector<std::string> expected = menuStops();
     if (GetParam() != kMenu) {
         const support::WindowDesign* design = support::DesignOf(GetParam());
-        ASSERT_NE(design, nullptr) << "no design registered for the window of " << GetParam();
+        ASSERT_NE(design, nullptr) << "no design registered for the window of " << GetParam()
+                                   << ": register it in tests/ui/menu/window_designs.cpp";
         expected = design->tabStops;
         window = open(GetParam());
         ASSERT_NE(window, nullptr);
@@ -54,7 +55,7 @@ TEST_P(TabOrder, FollowsTheDesignAndComesRoundAgain) {
         forward.push_back(here());
         QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
     }
-    EXPECT_EQ(forward, expected);
+    EXPECT_EQ(forward, expected) << "the window's TabOrder against its design";
     EXPECT_EQ(here(), expected[0]) << "round to the first";
     for (size_t i = 0; i < expected.size(); ++i) {
         QTest::keyClick(window->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);

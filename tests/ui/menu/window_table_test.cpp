@@ -16,7 +16,8 @@ using WindowTable = support::MenuTest<std::string>;
 // its design gives them; its Exit button hides it again.
 TEST_P(WindowTable, MenuButtonOpensItsWindowAsDesigned) {
     const support::WindowDesign* design = support::DesignOf(GetParam());
-    ASSERT_NE(design, nullptr) << "no design registered for the window of " << GetParam();
+    ASSERT_NE(design, nullptr) << "no design registered for the window of " << GetParam()
+                               << ": register it in tests/ui/menu/window_designs.cpp";
     const QColor light = QApplication::palette().color(QPalette::Light);
     const Color background = design->background.value_or(RGB(light.red(), light.green(), light.blue()));
     QPushButton* b = menu.ActivityButton(GetParam().c_str());
