@@ -14,7 +14,7 @@ namespace gp {
 inline constexpr int kServiceTimeoutMs = 4000;
 // For a page that only goes to a file: its paper is all it asks, and the
 // file is not to wait long on a silent service.
-inline constexpr int kQuickServiceTimeoutMs = 1000;
+inline constexpr int kQuickServiceTimeoutMs = 500;
 
 // How a question to the print system went.
 enum class ServiceAnswer {
