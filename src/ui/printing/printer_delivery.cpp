@@ -8,6 +8,7 @@
 #include "ui/printing/printer_choice.h"
 #include "ui/printing/printer_messages.h"
 #include "ui/printing/sent_notice.h"
+#include "ui/printing/service_wait.h"
 #include "ui/printing/whole_file.h"
 
 #include <QDir>
@@ -16,12 +17,19 @@ namespace gp {
 
 ServiceReply SystemPrinter::sendToPrinter() {
     const QString name = setup_->printerName;
-    const ServiceReply r = SendPdfJob(name, JobTitle(), renderPage(), pageLayout_, setup_->copies);
+    JobReply r;
+    try {
+        r = SendPdfJob(name, JobTitle(), renderPage(), pageLayout_, setup_->copies);
+    } catch (const WindowLeft& left) {
+        // Said where the user went: the main menu.
+        if (left.underWay) ShowSentNotice(JobOnItsWay(name));
+        throw;
+    }
+    // Never "try again" for a page that may be queued: that would print it twice.
+    if (r.notKnown) throw PrinterFault(JobNotKnown(name));
     if (ServiceGone(r)) return r;
-    if (r.answer != ServiceAnswer::Answered)
-        throw PrinterFault(QStringLiteral("The page could not be sent to the printer \"%1\" (%2). Check the printer "
-                                          "in the system's printer settings (%3), and try again.")
-                               .arg(name, r.error, ChooseAnotherPrinter()));
+    if (r.answer == ServiceAnswer::LoginNeeded) throw PrinterFault(PrinterNeedsLogin(name));
+    if (r.answer != ServiceAnswer::Answered) throw PrinterFault(JobNotSent(name, r.error));
     ShowSentNotice(QStringLiteral("Sent to the printer \"%1\", %2.").arg(name, CopiesText(setup_->copies)));
     return r;
 }
