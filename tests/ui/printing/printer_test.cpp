@@ -163,11 +163,16 @@ TEST(PrinterFaults, AHungServiceIsAMessageWithinSecondsAndTheWindowStillLeaves) 
         EXPECT_EQ(r.output.count("MSGBOX"), 1) << out;
         EXPECT_TRUE(r.output.contains("the print service (CUPS) is not answering")) << out;
         EXPECT_FALSE(r.output.contains("not running")) << out;
-        const long long message = millisAfter(r.output, "MSGBOX"), answered = millisAfter(r.output, "answered");
-        EXPECT_GT(message, 0) << out;
-        EXPECT_LE(message, 10000) << out;
-        EXPECT_GT(answered, 0) << out;
-        EXPECT_LT(answered, message - 1000) << "the window answered while the print waited: " << out;
+        // The user acts once the window waits on the stopped service; the
+        // message comes after that, from the wait running out, within seconds.
+        const long long waiting = millisAfter(r.output, "waiting"), answered = millisAfter(r.output, "answered"),
+                        message = millisAfter(r.output, "MSGBOX");
+        ASSERT_GE(waiting, 0) << "the window never waited on the service: " << out;
+        ASSERT_GE(answered, waiting) << out;
+        EXPECT_LT(r.output.indexOf("answered after"), r.output.indexOf("MSGBOX"))
+            << "the window answered while the print waited: " << out;
+        EXPECT_GE(message, answered) << out;
+        EXPECT_LE(message - waiting, 10000) << out;
         EXPECT_TRUE(r.output.contains("shown 0")) << out;
         EXPECT_TRUE(r.output.contains("busy: 1")) << out;
         EXPECT_TRUE(r.output.contains(c.stillLoaded ? "loaded 1" : "loaded 0")) << out;
