@@ -47,6 +47,13 @@ void whenFileBox(const std::function<void(QFileDialog*, QLineEdit*)>& act) {
 
 void whenQuestion(const std::function<void(QMessageBox*)>& act) { whenUp<QMessageBox>(act); }
 
+// The file already there, that no answer but Yes may replace.
+void writeOldSheet(const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write("old"), 3);
+}
+
 } // namespace
 
 // "sheet" typed where sheet.pdf is: the box gives sheet.pdf, the name that
@@ -55,11 +62,7 @@ TEST(SaveTarget, ANameTypedWithoutItsSuffixIsAskedAboutUnderTheNameWritten) {
     InstallSystemDialogBoxes();
     QTemporaryDir dir;
     const QString sheet = dir.filePath("sheet.pdf");
-    {
-        QFile f(sheet);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("old");
-    }
+    ASSERT_NO_FATAL_FAILURE(writeOldSheet(sheet));
     for (const int answer : {int(kNo), int(kYes)}) {
         SCOPED_TRACE(answer == kYes ? "replace" : "keep");
         support::ScopedMsgBoxes boxes([answer](const support::ScopedMsgBoxes::Box&) { return answer; });
@@ -99,11 +102,7 @@ TEST(SaveTarget, AReplaceQuestionClosedWithoutYesReplacesNothing) {
     InstallSystemDialogBoxes();
     QTemporaryDir dir;
     const QString sheet = dir.filePath("sheet.pdf");
-    {
-        QFile f(sheet);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("old");
-    }
+    ASSERT_NO_FATAL_FAILURE(writeOldSheet(sheet));
     enum class Close { Escape, CloseBox, CancelAnswer };
     for (const Close how : {Close::Escape, Close::CloseBox, Close::CancelAnswer}) {
         SCOPED_TRACE(int(how));
