@@ -222,6 +222,9 @@ std::vector<ProbeRun> PrintQueue::RunAtOnce(const QString& queue, const std::vec
 
 ProbeRun PrintQueue::RunStalled(const QString& queue, const QStringList& probeArgs, bool stallFirst,
                                const QString& config) {
+    // Stopped only once it has answered and holds no job: never in the
+    // middle of work an earlier run left it.
+    waitIdle();
     const std::vector<QString> before = jobFiles();
     const pid_t scheduler = pid_t(pid());
     if (scheduler <= 0 || (stallFirst && ::kill(scheduler, SIGSTOP) != 0))

@@ -9,6 +9,7 @@
 #include "ui/menu/frmGrids.h"
 #include "ui/printing/printer.h"
 #include "ui/printing/sent_notice.h"
+#include "ui/printing/service_wait.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <sys/resource.h>
 
@@ -128,12 +130,14 @@ probe::Register pdfFolder("pdf-folder", [](const probe::Fields& f) {
 
 // A print while the print service does not answer (the test stops it, or
 // stop=PID is stopped once the page is begun, just before it is sent),
-// from the triangle window the main menu opens. At 500 ms the user
-// presses Print It again (which must start nothing) and then does
-// action=exit (the window's Exit button), close (its close box) or stay
-// (nothing), as input events. Once the print has ended, the menu's button
-// opens the window again; then go=PID lets the service go on, and the run
-// waits wait=MS so that a question still under way could end.
+// from the triangle window the main menu opens. Once the window waits on
+// the stopped service, the user presses Print It again (which must start
+// nothing) and then does action=exit (the window's Exit button), close
+// (its close box) or stay (nothing), as input events. Once the print has
+// ended, the menu's button opens the window again; then go=PID lets the
+// service go on, and the run waits wait=MS so that a question still under
+// way could end. The lines written say when each came, in milliseconds
+// from the window's showing.
 probe::Register stalled("print-while-stalled", [](const probe::Fields& f) {
     const QString action = f.at("action");
     const pid_t stop = f.count("stop") ? pid_t(f.at("stop").toInt()) : 0;
@@ -149,7 +153,15 @@ probe::Register stalled("print-while-stalled", [](const probe::Fields& f) {
         std::printf("MSGBOX after %lld ms: %s\n", clock.elapsed(), qPrintable(prompt));
         return int(gp::kOk);
     });
-    QTimer::singleShot(500, [&] {
+    // The questions asked before the stop are answered; the user acts in
+    // the first wait after it, however long the machine takes to get there.
+    bool stopped = stop == 0;
+    std::function<void()> whenWaiting = [&] {
+        if (!stopped || !gp::WaitingOffWindowThread()) {
+            QTimer::singleShot(5, whenWaiting);
+            return;
+        }
+        std::printf("waiting after %lld ms\n", clock.elapsed());
         const QCursor* cursor = QGuiApplication::overrideCursor();
         std::printf("busy: %d\n", cursor && cursor->shape() == Qt::WaitCursor);
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdPrintIt")), Qt::LeftButton);
@@ -161,12 +173,14 @@ probe::Register stalled("print-while-stalled", [](const probe::Fields& f) {
             QCoreApplication::sendEvent(w.windowHandle(), &close);
         }
         std::printf("answered after %lld ms: shown %d\n", clock.elapsed(), window && window->isVisible());
-    });
+    };
+    QTimer::singleShot(0, whenWaiting);
     if (stop) {
         gp::RunHandler([&] {
             gp::Canvas& p = gp::Printer();
             p.Line(gp::kStartGiven, 0, 0, 1440, 1440);
             kill(stop, SIGSTOP);
+            stopped = true;
             p.EndDoc();
         });
     } else {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -43,10 +44,51 @@ std::optional<std::uint64_t> smallWhole(const std::string& d) {
     return std::stoull(d);
 }
 
+// "&H3C" and "&O17", hexadecimal and octal whole numbers as Val reads them
+// (no sign before them); i is left past the digits.
+std::optional<Exact> scanBased(const QString& s, qsizetype& i) {
+    const char16_t k = s[i + 1].toUpper().unicode();
+    const unsigned base = k == u'H' ? 16 : k == u'O' ? 8 : 0;
+    if (base == 0) return std::nullopt;
+    qsizetype j = i + 2;
+    unsigned __int128 v = 0;
+    double beyond = 0;  // once past 128 bits, far beyond every field's range
+    bool past = false;
+    for (; j < s.size(); ++j) {
+        const char16_t c = s[j].toUpper().unicode();
+        const unsigned d = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'A' && c <= u'F' ? c - u'A' + 10 : 99;
+        if (d >= base) break;
+        if (!past && v > (~(unsigned __int128)0 - d) / base) {
+            past = true;
+            beyond = double(v);
+        }
+        if (past) beyond = beyond * base + d;
+        else v = v * base + d;
+    }
+    if (j == i + 2) return std::nullopt;
+    i = j;
+    Exact e;
+    if (past) {
+        if (std::isinf(beyond)) {
+            e.digits = "1";
+            e.exponent = 1000000;
+        } else {
+            char digits[400];
+            std::snprintf(digits, sizeof digits, "%.0f", beyond);
+            e.digits = digits;
+        }
+        return e;
+    }
+    do e.digits.insert(e.digits.begin(), char('0' + int(v % 10)));
+    while ((v /= 10) != 0);
+    return e;
+}
+
 // The number at the start of s (after any blanks); i is left past it.
 std::optional<Exact> scanNumber(const QString& s, qsizetype& i) {
     Exact e;
     skipBlanks(s, i);
+    if (i + 1 < s.size() && s[i] == u'&') return scanBased(s, i);
     if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) e.negative = s[i++] == u'-';
     std::string whole;
     const bool hasWhole = scanDigits(s, i, whole);
@@ -88,8 +130,9 @@ std::optional<Exact> scanNumber(const QString& s, qsizetype& i) {
     if (whole.empty() && fraction.empty()) return std::nullopt;
     e.digits = whole + fraction;
     e.exponent = -long(fraction.size());
-    // An exponent only when digits follow the e: "2e3", not "2em".
-    if (i + 1 < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+    // An exponent only when digits follow the e (or D, as in "4.2D+00"):
+    // "2e3", not "2em".
+    if (i + 1 < s.size() && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
         qsizetype k = i + 1;
         bool down = false;
         if (k < s.size() && (s[k] == u'+' || s[k] == u'-')) down = s[k++] == u'-';

@@ -17,7 +17,8 @@ struct Length {
     double twips(int perInch = 1440) const;
 };
 
-// "1.5", "1,5", "1/2", "1 1/2", "-3", "2e3", with blanks around: the value;
+// "1.5", "1,5", "1/2", "1 1/2", "-3", "2e3", "4.2D+00", and as Val reads
+// them "&H3C" (60) and "&O17" (15), with blanks around: the value;
 // nothing for anything else (an empty text, "12abc", "1,000.5", "1/0").
 std::optional<double> ReadNumber(const QString& text);
 // A number with an optional unit after it: in, inch, inches, " (also the

@@ -6,7 +6,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <QStringDecoder>
+
 #include <cstdio>
+#include <map>
 #include <optional>
 
 namespace gp {
@@ -32,6 +35,47 @@ bool plausibleQueueName(const QString& name) {
             c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('\\') || c == QLatin1Char('#'))
             return false;
     return true;
+}
+
+// The file's texts by key, read from its bytes each time: QSettings keeps
+// what it read of a file per process, and takes a file of the same size
+// renamed into place within one tick of the clock for the one it read.
+// Read here is what QSettings writes for one of our choices (a plain text,
+// quoted when it holds ",", ";" or "=", a first "@" doubled); anything else
+// (a list, an escape, a stored value of another kind) is not understood.
+using Entries = std::map<QString, QString>;
+
+std::optional<QString> readText(QString v) {
+    if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"')))
+        v = v.mid(1, v.size() - 2);
+    else if (v.contains(QLatin1Char(',')) || v.contains(QLatin1Char(';')))
+        return std::nullopt;
+    if (v.contains(QLatin1Char('"')) || v.contains(QLatin1Char('\\'))) return std::nullopt;
+    if (v.startsWith(QLatin1String("@@"))) return v.mid(1);
+    if (v.startsWith(QLatin1Char('@'))) return std::nullopt;
+    return v;
+}
+
+std::optional<Entries> readEntries(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (utf8.hasError() || text.contains(QChar(0))) return std::nullopt;
+    Entries entries;
+    QString section;
+    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            section = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0) return std::nullopt;
+        const std::optional<QString> value = readText(line.mid(eq + 1).trimmed());
+        if (!value) return std::nullopt;
+        entries[section + QLatin1Char('/') + line.left(eq).trimmed()] = *value;
+    }
+    return entries;
 }
 
 } // namespace
@@ -60,21 +104,21 @@ PrinterChoice ReadPrinterChoice(const QString& path, bool* unreadable) {
     // Only a plain file of settings size: a folder, a device or a pipe in
     // its place could not be read, or not without waiting.
     if (!info.isFile() || info.size() > kMaxSettingsBytes) return refused();
-    const QSettings file(path, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError) return refused();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return refused();
+    const QByteArray bytes = file.read(kMaxSettingsBytes + 1);
+    if (bytes.size() > kMaxSettingsBytes) return refused();
+    const std::optional<Entries> entries = readEntries(bytes);
+    if (!entries) return refused();
     PrinterChoice c;
-    const QVariant name = file.value(kNameKey), copies = file.value(kCopiesKey);
-    // A value there that is no text at all is not ours either.
-    if ((file.contains(kNameKey) && !name.isValid()) || (file.contains(kCopiesKey) && !copies.isValid())) return refused();
-    if (name.isValid()) {
-        if (name.typeId() != QMetaType::QString) return refused();
-        const QString n = name.toString();
+    if (const auto name = entries->find(kNameKey); name != entries->end()) {
+        const QString n = name->second;
         if (!n.isEmpty() && !plausibleQueueName(n)) return refused();
         c.printer = n;
     }
-    if (copies.isValid()) {
+    if (const auto copies = entries->find(kCopiesKey); copies != entries->end()) {
         bool ok = false;
-        const int n = copies.typeId() == QMetaType::QString ? copies.toString().toInt(&ok) : 0;
+        const int n = copies->second.toInt(&ok);
         if (!ok || n < 1 || n > kMaxCopies) return refused();
         c.copies = n;
     }

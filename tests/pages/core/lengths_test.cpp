@@ -44,7 +44,7 @@ TEST(Lengths, ReadAsTheInchValueTheyStandFor) {
 }
 
 TEST(Lengths, TextThatIsNotWhollyALengthIsNone) {
-    for (const char* text : {"", "  ", "2 feet", "12abc", "1.5.2", "1,000.5", "1,5,0", "1.5,2", "abc", "&HFFFF",
+    for (const char* text : {"", "  ", "2 feet", "12abc", "1.5.2", "1,000.5", "1,5,0", "1.5,2", "abc", "&H3CX",
                              "1/0", "1/", "/2", "1 1/", "1.5/2", "1 2", "cm", "1 c m", "2 cmm", "1e", "2 in in",
                              "1 1/2 3", "-", ".", "1--2", "1/2/3", "12345678901/2"}) {
         EXPECT_FALSE(ReadLength(QString::fromUtf8(text)).has_value()) << text;
@@ -55,6 +55,35 @@ TEST(Lengths, TextThatIsNotWhollyALengthIsNone) {
     EXPECT_EQ(ReadNumber(" 1,5 "), 1.5);
     EXPECT_EQ(ReadNumber("1 1/2"), 1.5);
     EXPECT_EQ(ReadNumber("-7"), -7);
+}
+
+// What Val reads besides plain decimals: "&H" and "&O" whole numbers and
+// exponents after E or D, as numbers and as lengths; text after them is
+// still refused.
+TEST(Lengths, HexadecimalOctalAndExponentsReadAsValReadsThem) {
+    const struct { const char* text; double value; } numbers[] = {
+        {"&H3C", 60}, {"&h3c", 60}, {" &HFFFF ", 65535}, {"&O17", 15}, {"&o777", 511}, {"&H0", 0},
+        {"1.5E2", 150}, {"4.2D+00", 4.2}, {"4.200000D+00", 4.2}, {"4,2d-1", 0.42}, {"25D-1", 2.5},
+        {"&H7FFF", 32767}, {"&H1000000000000000000000000000000000", 0x1p132},
+    };
+    for (const auto& c : numbers) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReadNumber(c.text), c.value);
+        const auto l = ReadLength(c.text);
+        ASSERT_TRUE(l.has_value());
+        EXPECT_EQ(l->inches, c.value);
+        EXPECT_EQ(l->unit, Unit::Inch);
+    }
+    EXPECT_EQ(ReadLength("&H10 cm")->inches, ReadLength("16 cm")->inches);
+    EXPECT_EQ(ReadLength("&H10 cm")->unit, Unit::Centimetre);
+    EXPECT_EQ(ReadLength("4.2D+00 in")->inches, 4.2);
+    EXPECT_EQ(ReadLength("1.5E1mm")->unit, Unit::Millimetre);
+    EXPECT_TRUE(std::isinf(*ReadNumber(QStringLiteral("&H") + QString(400, u'F'))));
+    for (const char* text : {"&H", "&O", "&O8", "&HG", "-&H10", "+&O7", "& H10", "&X10", "&H3C.5", "&H1/2", "&H1 1/2",
+                             "1.5E2x", "4.2D+", "4.2D", "1D2D3", "&H3C degrees", "&O17 in in"}) {
+        EXPECT_FALSE(ReadNumber(text).has_value()) << text;
+        EXPECT_FALSE(ReadLength(text).has_value()) << text;
+    }
 }
 
 TEST(Lengths, CentimetresGiveTheDoubleNearestTheirExactInches) {

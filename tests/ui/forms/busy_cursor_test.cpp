@@ -9,7 +9,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QEventLoop>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -103,11 +102,13 @@ TEST_F(BusyCursor, WaitingForTheUserIsNoWork) {
         drawFor(c, 2 * BusyScope::kDelayMs);
         EXPECT_TRUE(busyShown());
         QEventLoop wait;
-        // The time goes by while the loop is blocked.
+        // The time goes by while the loop is blocked, on the test's clock;
+        // then what it waited for comes (an event), and it ends.
         QObject during;
-        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &during,
-                         [&] { clock.ms += 2 * BusyScope::kDelayMs; });
-        QTimer::singleShot(10, &wait, &QEventLoop::quit);
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &during, [&] {
+            clock.ms += 2 * BusyScope::kDelayMs;
+            QMetaObject::invokeMethod(&wait, &QEventLoop::quit, Qt::QueuedConnection);
+        });
         wait.exec();
         EXPECT_FALSE(busyShown());
         drawFor(c, BusyScope::kDelayMs / 4);

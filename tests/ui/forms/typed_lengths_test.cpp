@@ -167,3 +167,47 @@ TEST_F(TypedLengths, TitlesNameTheLengthInTheUnitTyped) {
     }
     EXPECT_TRUE(boxes.isEmpty());
 }
+
+// Val's other numbers, "&H" and "&O" and exponents after E or D, in number
+// and length fields alike: each draws the page its plain number draws.
+TEST_F(TypedLengths, HexadecimalOctalAndExponentsDrawWhatTheirPlainNumberDraws) {
+    const struct {
+        std::function<void(RecordingCanvas&, const QString&)> draw;
+        const char* typed;
+        const char* plain;
+        const char* title;
+    } cases[] = {
+        {[](RecordingCanvas& c, const QString& t) { PrintTriangleGrid(c, "1", t, "2"); }, "&H3C", "60",
+         "Triangle grid, 1 in, 60 degrees"},
+        {[](RecordingCanvas& c, const QString& t) { PrintTriangleGrid(c, "1", "60", t); }, "&O2", "2",
+         "Triangle grid, 1 in, 60 degrees"},
+        {[](RecordingCanvas& c, const QString& t) { PrintTriangleGrid(c, t, "60", "2"); }, "4.2D+00", "4.2",
+         "Triangle grid, 4.2 in, 60 degrees"},
+        {[](RecordingCanvas& c, const QString& t) { PrintHoneycomb(c, t, "4"); }, "4.200000D+00", "4.2",
+         "Hexagon grid, 4 in"},  // cut to half the page, as 4.2 is
+        {[](RecordingCanvas& c, const QString& t) { PrintSquareGrid(c, t, "1.5E-1", "2", false); }, "&H1 cm",
+         "1 cm", "Square grid, 1 cm x 0.15 in"},
+        {[](RecordingCanvas& c, const QString& t) {
+             StickInputs in = sticks(".5", false);
+             in.angle = t;
+             StickVars v;
+             PrintStickCurves(c, in, v);
+         },
+         "&O17", "15", "Stick curves, 15 degrees, 0.5 in"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        RecordingCanvas typed(11520, 15120), plain(11520, 15120);
+        c.draw(typed, QString::fromLatin1(c.typed));
+        c.draw(plain, QString::fromLatin1(c.plain));
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+        ASSERT_GT(plain.count(Kind::Line), 0);
+        EXPECT_TRUE(sameDrawing(typed, plain));
+        const auto ends = typed.of(Kind::EndDoc);
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_EQ(ends[0].text, QString::fromLatin1(c.title));
+    }
+    // Text after them is refused as after any number.
+    PrintTriangleGrid(*std::make_unique<RecordingCanvas>(11520, 15120), "1", "&H3C degrees", "2");
+    EXPECT_EQ(boxes.size(), 1);
+}

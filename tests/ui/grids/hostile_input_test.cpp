@@ -87,7 +87,7 @@ TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
         {"triangle", {{"txtLeng", "1"}, {"txtAngle", ""}}, "Angle", degrees.arg("an empty field")},
         {"triangle", {{"txtLeng", "30"}, {"txtAngle", "60"}}, "Length", wide.arg(q + "30" + q)},
         {"triangle", {{"txtLeng", "1e30"}}, "Length", wide.arg(q + "1e30" + q)},
-        {"triangle", {{"txtLeng", "&HFFFF"}}, "Length", none.arg("length", q + "&HFFFF" + q)},
+        {"triangle", {{"txtLeng", "&HFFFF"}}, "Length", wide.arg(q + "&HFFFF" + q)},  // 65535 inches
         {"triangle", {{"txtLeng", "abc"}}, "Length", none.arg("length", q + "abc" + q)},
         {"triangle", {{"txtLeng", "2 feet"}}, "Length", none.arg("length", q + "2 feet" + q)},
         {"triangle", {{"txtLeng", "1,000.5"}}, "Length", none.arg("length", q + "1,000.5" + q)},
@@ -121,7 +121,8 @@ TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
          "The scaling factor must be a number such as 0.5, not an empty field."},
         {"target", {{"txtScale", "-1e30"}}, nullptr, {}},  // one hexagon: the next side ends it
         {"target", {{"txtScale", "1e30"}}, nullptr, {}},   // put back to 0.99
-        {"target", {{"txtLeng", "&HFFFF"}, {"txtScale", "0.5"}}, "Length", none.arg("length", q + "&HFFFF" + q)},
+        {"target", {{"txtLeng", "&HFFFF"}, {"txtScale", "0.5"}}, "Length",
+         "The length must be from 0.05 to 22.755 inches for a target, not \"&HFFFF\"."},
         {"target", {{"txtLeng", "0,1 cm"}}, "Length",
          "The length must be from 0.127 to 57.799 cm for a target, not \"0,1 cm\"."},
         {"target", {{"txtLeng", "1"}, {"txtScale", "0.5x"}}, "Scaling Factor",
@@ -170,8 +171,9 @@ TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
          "\"40000\"."},
         {"parabola", {{"txtWid", "1e30"}, {"txtThick", "3"}}, nullptr, {}},
         {"parabola", {{"txtWid", "1,5"}, {"txtThick", "-1e30"}}, nullptr, {}},
-        {"parabola", {{"txtWid", "&HFFFF"}}, "Width",
-         "The coefficient a must be a number such as 1, 0.5, 1/2 or -2, not \"&HFFFF\"."},
+        {"parabola", {{"txtWid", "&HFFFF"}}, nullptr, {}},  // 65535, as 1e30 is drawn
+        {"parabola", {{"txtWid", "&HFFFFX"}}, "Width",
+         "The coefficient a must be a number such as 1, 0.5, 1/2 or -2, not \"&HFFFFX\"."},
         {"parabola", {{"txtWid", "1/2"}, {"txtThick", "3 points"}}, "Thickness", points.arg(q + "3 points" + q)},
         {"parabola", {{"txtThick", "3pt"}}, "Thickness", points.arg(q + "3pt" + q)},
         {"parabola", {{"txtThick", ""}}, nullptr, {}},  // no number typed: drawn as 2

@@ -36,11 +36,23 @@ TEST(PrinterChoice, AChoiceWrittenReadsBackAndTheDefaultsAreTheSystemsPrinterAnd
     EXPECT_EQ(ReadPrinterChoice(path), PrinterChoice{}) << "no file yet";
     EXPECT_EQ(PrinterChoice{}.printer, QString());
     EXPECT_EQ(PrinterChoice{}.copies, 1);
-    for (const PrinterChoice& c : {PrinterChoice{"letter", 30}, PrinterChoice{"office/duplex", kMaxCopies},
-                                   PrinterChoice{"", 2}, PrinterChoice{}}) {
+    for (const PrinterChoice& c :
+         {PrinterChoice{"letter", 30}, PrinterChoice{"office/duplex", kMaxCopies}, PrinterChoice{"", 2},
+          PrinterChoice{}, PrinterChoice{"a;b=c,d", 3}, PrinterChoice{"@home", 4}, PrinterChoice{"b\u00fcro", 5}}) {
         SCOPED_TRACE(c.printer.toStdString());
         ASSERT_TRUE(WritePrinterChoice(path, c));
         EXPECT_EQ(ReadPrinterChoice(path), c);
+    }
+    // Files of one size put in place one after another, faster than the
+    // file times change: each read is of the file there now.
+    for (int round = 0; round < 40; ++round) {
+        const PrinterChoice c{"a4", 1 + round % 9};
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(WritePrinterChoice(path, c));
+        EXPECT_EQ(ReadPrinterChoice(path), c);
+        // And rewritten in place by another program.
+        WriteFile(path, QStringLiteral("[printer]\ncopies=%1\nname=a5\n").arg(1 + (round + 4) % 9).toUtf8());
+        EXPECT_EQ(ReadPrinterChoice(path), (PrinterChoice{"a5", 1 + (round + 4) % 9}));
     }
 }
 

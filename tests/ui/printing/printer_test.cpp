@@ -175,8 +175,13 @@ TEST(PrinterFaults, AHungServiceIsAMessageWithinSecondsAndTheWindowStillLeaves) 
         const e2e::ProbeRun r = q.RunStalled("a4", args, c.stallFirst, config.path());
         const std::string out = r.output.toStdString();
         const bool stays = QLatin1String(c.action) == QLatin1String("stay");
-        const long long answered = millisAfter(r.output, "answered"), ended = millisAfter(r.output, "ended");
+        // The user acts once the window waits on the stopped service,
+        // however long the machine took to get there.
+        const long long waiting = millisAfter(r.output, "waiting"), answered = millisAfter(r.output, "answered"),
+                        ended = millisAfter(r.output, "ended");
         EXPECT_TRUE(r.output.contains("opened: shown 1")) << out;
+        ASSERT_GE(waiting, 0) << "the window never waited on the service: " << out;
+        ASSERT_GE(answered, waiting) << out;
         EXPECT_TRUE(r.output.contains("busy: 1")) << out;
         EXPECT_GT(answered, 0) << out;
         if (stays) {
@@ -185,7 +190,7 @@ TEST(PrinterFaults, AHungServiceIsAMessageWithinSecondsAndTheWindowStillLeaves) 
             EXPECT_FALSE(r.output.contains("not running")) << out;
             const long long message = millisAfter(r.output, "MSGBOX");
             EXPECT_GT(message, answered) << "the window answered while the print waited: " << out;
-            EXPECT_LE(message, 10000) << out;
+            EXPECT_LE(message - waiting, 10000) << out;
             EXPECT_TRUE(r.output.contains(QStringLiteral("answered after %1 ms: shown 1").arg(answered))) << out;
             EXPECT_TRUE(r.jobs.empty()) << "nothing was printed once the service went on";
             continue;

@@ -44,9 +44,9 @@ struct Probe {
 // The label steps any text: what is no number steps from 0.
 const std::vector<const char*> kEvery(std::begin(kHostile), std::end(kHostile));
 // The drawing takes any number (a multiplier or start of 1e400 draws off
-// the window); text that is not wholly a number is refused.
+// the window, "&H7FFF" is 32767); text that is not wholly a number is refused.
 const std::vector<const char*> kNumbers = {"1e30", "-1e30", "1e400", "32768", "-32769", "99999",
-                                           "5000", "0",     "-5",    "1e-30", "0.0001"};
+                                           "5000", "0",     "-5",    "1e-30", "0.0001", "&H7FFF"};
 // Counts the string art draws: 0 or less draws no strings.
 const std::vector<const char*> kDrawnTics = {"-1e30", "-32769", "0", "-5", "1e-30", "0.0001"};
 // Typed points inside the window.
