@@ -102,7 +102,7 @@ TEST_F(HostileInput, EachRefusalNamesItsFieldWhatWasTypedAndWhatWorks) {
         {"triangle", {{"txtAngle", "60"}, {"txtThick", "2pt"}}, "Thickness", points.arg(q + "2pt" + q)},
         {"triangle", {{"txtThick", ""}}, "Thickness", points.arg("an empty field")},
         {"triangle", {{"txtLeng", "1"}, {"txtThick", "1e30"}}, "Thickness", thick.arg(q + "1e30" + q)},
-        {"triangle", {{"txtThick", "&HFFFF"}}, "Thickness", points.arg(q + "&HFFFF" + q)},
+        {"triangle", {{"txtThick", "&HFFFF"}}, "Thickness", thick.arg(q + "&HFFFF" + q)},  // 65535
         {"triangle", {{"txtThick", "0"}}, "Thickness", thick.arg(q + "0" + q)},
         {"triangle", {{"txtThick", "2"}, {"txtLeng", "9.6"}}, nullptr, {}},
         // Hexagons.

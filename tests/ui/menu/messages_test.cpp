@@ -177,8 +177,7 @@ TEST_F(Messages, EachRefusalSaysWhatToTypeOrTheBoundThatHolds) {
         // A number with a unit after it is no thickness; it is inside the range.
         {"thickness 7in", [] { Press("triangle", {{"txtThick", "7in"}}); }, points.arg("7in"), "Thickness"},
         {"thickness 3pt", [] { Press("honeycomb", {{"txtThick", "3pt"}}); }, points.arg("3pt"), "Thickness"},
-        // Refused while the number reader takes no D exponent.
-        {"thickness 4.3D+00", [] { Press("squares", {{"txtThick", "4.3D+00"}}); }, points.arg("4.3D+00"), "Line thick"},
+        {"thickness 2 dots", [] { Press("squares", {{"txtThick", "2 dots"}}); }, points.arg("2 dots"), "Line thick"},
         {"angle 71in", [] { Press("triangle", {{"txtAngle", "71in"}}); },
          "The angle must be a number of degrees such as 60, not \"71in\".", "Angle"},
         // The least width is a twip, not anything above nought.

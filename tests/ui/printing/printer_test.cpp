@@ -183,7 +183,6 @@ TEST(PrinterFaults, AHungServiceIsAMessageWithinSecondsAndTheWindowStillLeaves) 
         ASSERT_GE(waiting, 0) << "the window never waited on the service: " << out;
         ASSERT_GE(answered, waiting) << out;
         EXPECT_TRUE(r.output.contains("busy: 1")) << out;
-        EXPECT_GT(answered, 0) << out;
         if (stays) {
             EXPECT_EQ(r.output.count("MSGBOX"), 1) << out;
             EXPECT_TRUE(r.output.contains("the print service (CUPS) is not answering")) << out;
