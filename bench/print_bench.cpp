@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -66,11 +67,14 @@ const std::map<std::string, Page>& Pages() {
 }
 
 QPushButton& Prepare(const Page& page) {
-    gp::Form* f = support::PreparePage(QString::fromLatin1(page.name), page.fields);
-    if (!f) std::abort();
+    const QString name = QString::fromLatin1(page.name);
+    gp::Form* f = support::PreparePage(name, page.fields);
+    auto* b = f ? f->findChild<QPushButton*>(QString::fromLatin1(support::FindPage(name).kind->button)) : nullptr;
+    if (!b) {
+        std::fprintf(stderr, "print_bench: no window or print button for the page %s\n", page.name);
+        std::abort();
+    }
     if (page.prepare) page.prepare(*f);
-    auto* b = f->findChild<QPushButton*>(QString::fromLatin1(support::FindPage(QString::fromLatin1(page.name)).kind->button));
-    if (!b) std::abort();
     return *b;
 }
 
