@@ -33,9 +33,20 @@ std::uint64_t mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
+// A line key's first slot: one multiply, its high bits.
+size_t slotOf(std::int64_t key, size_t mask) {
+    return size_t((std::uint64_t(key) * 0x9e3779b97f4a7c15ull) >> 40) & mask;
+}
+
 std::int64_t lineKey(int group, long direction, long across) {
     return std::int64_t((std::uint64_t(std::uint16_t(group)) << 48) |
                         (std::uint64_t(std::uint16_t(direction + 32768)) << 32) | std::uint32_t(across));
+}
+
+// floor() without a call into the maths library.
+long floorOf(double x) {
+    const long i = long(x);
+    return i - (x < double(i));
 }
 
 std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f == 0 ? 0.0f : f); }
@@ -70,6 +81,13 @@ struct StrokeMerger::Piece {
     std::int32_t next;
 };
 
+struct StrokeMerger::Direction {
+    double dx = 0, dy = 0;  // as drawn
+    double ux = 0, uy = 0;  // the unit vector, turned the one way round
+    long direction = 0;     // its key
+    bool known = false;
+};
+
 struct StrokeMerger::Exact {
     float ax, ay, bx, by;
     std::uint32_t at;
@@ -97,10 +115,18 @@ void joinSpans(Piece& run, const Piece& p) {
 
 } // namespace
 
-StrokeMerger::StrokeMerger() = default;
+StrokeMerger::StrokeMerger() : directions_(std::make_unique<std::array<Direction, 64>>()) {}
 StrokeMerger::~StrokeMerger() = default;
 
 int StrokeMerger::groupOf(PenState pen) {
+    if (lastGroup_ >= 0 && groups_[size_t(lastGroup_)].pen.width == pen.width &&
+        groups_[size_t(lastGroup_)].pen.style == pen.style)
+        return lastGroup_;
+    lastGroup_ = findGroup(pen);
+    return lastGroup_;
+}
+
+int StrokeMerger::findGroup(PenState pen) {
     const int style = isSolid(pen.style) ? 0 : pen.style;
     for (size_t g = 0; g < groups_.size(); ++g)
         if (groups_[g].width == pen.width && groups_[g].style == style) return int(g);
@@ -144,13 +170,13 @@ int StrokeMerger::newLine(float ox, float oy, float ux, float uy, std::int64_t k
         grow(lineSlots_, lines_.size() + 1);
         const size_t mask = lineSlots_.size() - 1;
         for (size_t i = 0; i < lines_.size(); ++i) {
-            size_t h = mix(std::uint64_t(lines_[i].key)) & mask;
+            size_t h = slotOf(lines_[i].key, mask);
             while (lineSlots_[h] >= 0) h = (h + 1) & mask;
             lineSlots_[h] = std::int32_t(i);
         }
     }
     const size_t mask = lineSlots_.size() - 1;
-    size_t h = mix(std::uint64_t(key)) & mask;
+    size_t h = slotOf(key, mask);
     while (lineSlots_[h] >= 0) h = (h + 1) & mask;
     lineSlots_[h] = std::int32_t(lines_.size());
     lines_.push_back(Line{ox, oy, ux, uy, key, -1, 0, 8, group});
@@ -226,19 +252,25 @@ void StrokeMerger::Add(QPointF a, QPointF b, PenState pen) {
         return;
     }
     const float ax = float(a.x()), ay = float(a.y()), bx = float(b.x()), by = float(b.y());
-    double dx = double(bx) - ax, dy = double(by) - ay;
-    const double len = std::sqrt(dx * dx + dy * dy);
-    if (!(len > 0) || !std::isfinite(len)) {
-        addExact(a, b, group, true);  // a dot: nothing to join along
-        return;
+    const double dx = double(bx) - ax, dy = double(by) - ay;
+    // A page draws its strokes in few directions: each one's unit vector
+    // and key are worked out once.
+    Direction& d = (*directions_)[size_t((std::bit_cast<std::uint64_t>(dx) * 0x9e3779b97f4a7c15ull ^
+                                       std::bit_cast<std::uint64_t>(dy)) * 0xbf58476d1ce4e5b9ull >> 58)];
+    if (!d.known || d.dx != dx || d.dy != dy) {
+        const double len = std::sqrt(dx * dx + dy * dy);
+        if (!(len > 0) || !std::isfinite(len)) {
+            addExact(a, b, group, true);  // a dot: nothing to join along
+            return;
+        }
+        double rx = kTurnCos * dx - kTurnSin * dy, ry = kTurnSin * dx + kTurnCos * dy;
+        const double sign = rx < 0 || (rx == 0 && ry < 0) ? -1 : 1;
+        rx *= sign, ry *= sign;
+        d = Direction{dx, dy, sign * dx / len, sign * dy / len, floorOf(ry / (rx + std::abs(ry)) * (1 / kDirectionStep)), true};
     }
-    double rx = kTurnCos * dx - kTurnSin * dy, ry = kTurnSin * dx + kTurnCos * dy;
-    if (rx < 0 || (rx == 0 && ry < 0)) {
-        dx = -dx, dy = -dy, rx = -rx, ry = -ry;
-    }
-    const double ux = dx / len, uy = dy / len;
-    const long direction = long(std::floor(ry / (rx + std::abs(ry)) / kDirectionStep));
-    const long across = long(std::floor((ux * ay - uy * ax) / kAcrossStep));
+    const double ux = d.ux, uy = d.uy;
+    const long direction = d.direction;
+    const long across = floorOf((ux * ay - uy * ax) * (1 / kAcrossStep));
 
     // The line this stroke lies on: in its own key, else in one next to it.
     const size_t mask = lineSlots_.empty() ? 0 : lineSlots_.size() - 1;
@@ -246,7 +278,7 @@ void StrokeMerger::Add(QPointF a, QPointF b, PenState pen) {
     for (const auto& near : kNear) {
         if (lineSlots_.empty()) break;
         const std::int64_t key = lineKey(group, direction + near[0], across + near[1]);
-        for (size_t h = mix(std::uint64_t(key)) & mask; lineSlots_[h] >= 0; h = (h + 1) & mask) {
+        for (size_t h = slotOf(key, mask); lineSlots_[h] >= 0; h = (h + 1) & mask) {
             const int index = lineSlots_[h];
             const Line& l = lines_[size_t(index)];
             if (l.key != key) continue;
@@ -307,6 +339,7 @@ std::vector<Stroke> StrokeMerger::Take() {
 
 void StrokeMerger::Clear() {
     groups_.clear();
+    lastGroup_ = -1;
     lines_.clear();
     pieces_.clear();
     freePiece_ = -1;
@@ -314,6 +347,7 @@ void StrokeMerger::Clear() {
     exact_.clear();
     exactSlots_.clear();
     scratch_.clear();
+    directions_->fill(Direction{});
     added_ = 0;
 }
 

@@ -2,7 +2,9 @@
 #include "pages/core/paint_ops.h"
 
 #include <QPointF>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace gp {
@@ -45,13 +47,16 @@ private:
     struct Piece;
     struct Exact;
     struct Group;
+    struct Direction;
     int groupOf(PenState pen);
+    int findGroup(PenState pen);
     void addExact(QPointF a, QPointF b, int group, bool eitherWay);
     void addPiece(int line, Piece piece);
     void compact(int line);
     int newLine(float ox, float oy, float ux, float uy, std::int64_t key, int group);
 
     std::vector<Group> groups_;
+    int lastGroup_ = -1;
     std::vector<Line> lines_;
     std::vector<Piece> pieces_;
     int freePiece_ = -1;
@@ -59,6 +64,7 @@ private:
     std::vector<Exact> exact_;
     std::vector<std::int32_t> exactSlots_;
     std::vector<Piece> scratch_;
+    std::unique_ptr<std::array<Direction, 64>> directions_;
     std::uint32_t added_ = 0;
 };
 
