@@ -464,9 +464,7 @@ void MergeSmallestTriangle(benchmark::State& state) {
         if (c.kind == Kind::Line) strokes.push_back(gp::Stroke{{c.x1, c.y1}, {c.x2, c.y2}, {c.width, c.style}});
     size_t lines = 0;
     for (auto _ : state) {
-        gp::StrokeMerger m;
-        for (const gp::Stroke& s : strokes) m.Add(s.a, s.b, s.pen);
-        lines = m.Take().size();
+        lines = gp::MergeStrokes(strokes).size();
         benchmark::DoNotOptimize(lines);
     }
     state.counters["segments"] = double(strokes.size());

@@ -85,7 +85,13 @@ struct StrokeMerger::Direction {
     double dx = 0, dy = 0;  // as drawn
     double ux = 0, uy = 0;  // the unit vector, turned the one way round
     long direction = 0;     // its key
-    bool known = false;
+    std::uint32_t run = 0;  // the merger's run it was worked out in
+};
+
+struct StrokeMerger::Recent {
+    float ax = 0, ay = 0, bx = 0, by = 0;  // the lesser end first
+    std::int32_t group = -1;
+    std::uint32_t run = 0;  // the merger's run it belongs to
 };
 
 struct StrokeMerger::Exact {
@@ -115,7 +121,8 @@ void joinSpans(Piece& run, const Piece& p) {
 
 } // namespace
 
-StrokeMerger::StrokeMerger() : directions_(std::make_unique<std::array<Direction, 64>>()) {}
+StrokeMerger::StrokeMerger()
+    : directions_(std::make_unique<std::array<Direction, 64>>()), recent_(std::make_unique<std::array<Recent, 4096>>()) {}
 StrokeMerger::~StrokeMerger() = default;
 
 int StrokeMerger::groupOf(PenState pen) {
@@ -252,12 +259,24 @@ void StrokeMerger::Add(QPointF a, QPointF b, PenState pen) {
         return;
     }
     const float ax = float(a.x()), ay = float(a.y()), bx = float(b.x()), by = float(b.y());
+    // A stroke drawn again soon after (the side two cells share) is on its
+    // line already.
+    const bool forward = std::make_pair(ax, ay) < std::make_pair(bx, by);
+    const Recent key{forward ? ax : bx, forward ? ay : by, forward ? bx : ax, forward ? by : ay, group, run_};
+    Recent& recent = (*recent_)[size_t((std::uint64_t(bits(key.ax)) * 0x9e3779b97f4a7c15ull ^ bits(key.ay) * 0xc2b2ae3d27d4eb4full ^
+                                        std::uint64_t(bits(key.bx)) * 0x165667b19e3779f9ull ^ bits(key.by)) *
+                                           0xbf58476d1ce4e5b9ull >>
+                                       52)];
+    if (recent.run == run_ && recent.group == key.group && recent.ax == key.ax && recent.ay == key.ay && recent.bx == key.bx &&
+        recent.by == key.by)
+        return;
+    recent = key;
     const double dx = double(bx) - ax, dy = double(by) - ay;
     // A page draws its strokes in few directions: each one's unit vector
     // and key are worked out once.
     Direction& d = (*directions_)[size_t((std::bit_cast<std::uint64_t>(dx) * 0x9e3779b97f4a7c15ull ^
                                        std::bit_cast<std::uint64_t>(dy)) * 0xbf58476d1ce4e5b9ull >> 58)];
-    if (!d.known || d.dx != dx || d.dy != dy) {
+    if (d.run != run_ || d.dx != dx || d.dy != dy) {
         const double len = std::sqrt(dx * dx + dy * dy);
         if (!(len > 0) || !std::isfinite(len)) {
             addExact(a, b, group, true);  // a dot: nothing to join along
@@ -266,7 +285,7 @@ void StrokeMerger::Add(QPointF a, QPointF b, PenState pen) {
         double rx = kTurnCos * dx - kTurnSin * dy, ry = kTurnSin * dx + kTurnCos * dy;
         const double sign = rx < 0 || (rx == 0 && ry < 0) ? -1 : 1;
         rx *= sign, ry *= sign;
-        d = Direction{dx, dy, sign * dx / len, sign * dy / len, floorOf(ry / (rx + std::abs(ry)) * (1 / kDirectionStep)), true};
+        d = Direction{dx, dy, sign * dx / len, sign * dy / len, floorOf(ry / (rx + std::abs(ry)) * (1 / kDirectionStep)), run_};
     }
     const double ux = d.ux, uy = d.uy;
     const long direction = d.direction;
@@ -296,22 +315,17 @@ void StrokeMerger::Add(QPointF a, QPointF b, PenState pen) {
 
 std::vector<Stroke> StrokeMerger::Take() {
     // Pens by width, the solid one before the styled ones of a width.
-    std::vector<int> rank(groups_.size());
-    {
-        std::vector<int> order(groups_.size());
-        for (size_t g = 0; g < order.size(); ++g) order[g] = int(g);
-        std::sort(order.begin(), order.end(), [&](int x, int y) {
-            return std::make_pair(groups_[size_t(x)].width, groups_[size_t(x)].style) <
-                   std::make_pair(groups_[size_t(y)].width, groups_[size_t(y)].style);
-        });
-        for (size_t r = 0; r < order.size(); ++r) rank[size_t(order[r])] = int(r);
-    }
-    struct Out {
-        std::uint64_t order;
-        Stroke stroke;
-    };
-    std::vector<Out> out;
-    auto place = [&](int group, std::uint32_t at) { return std::uint64_t(rank[size_t(group)]) << 32 | at; };
+    std::vector<int> order(groups_.size());
+    for (size_t g = 0; g < order.size(); ++g) order[g] = int(g);
+    std::sort(order.begin(), order.end(), [&](int x, int y) {
+        return std::make_pair(groups_[size_t(x)].width, groups_[size_t(x)].style) <
+               std::make_pair(groups_[size_t(y)].width, groups_[size_t(y)].style);
+    });
+    // The strokes out, then put in order by where each was first drawn:
+    // every place holds one stroke at most.
+    std::vector<Stroke> out;
+    std::vector<std::int32_t> outGroup;
+    std::vector<std::int32_t> drawnAt(added_, -1);
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].count > 1) compact(int(i));
         const Line& l = lines_[i];
@@ -324,15 +338,28 @@ std::vector<Stroke> StrokeMerger::Take() {
         };
         for (std::int32_t n = l.head; n >= 0; n = pieces_[size_t(n)].next) {
             const Piece& p = pieces_[size_t(n)];
-            out.push_back(Out{place(l.group, p.at), Stroke{end(p.sx, p.sy, p.s), end(p.ex, p.ey, p.e), pen}});
+            drawnAt[p.at] = std::int32_t(out.size());
+            out.push_back(Stroke{end(p.sx, p.sy, p.s), end(p.ex, p.ey, p.e), pen});
+            outGroup.push_back(l.group);
         }
     }
-    for (const Exact& x : exact_)
-        out.push_back(Out{place(x.group, x.at), Stroke{{x.ax, x.ay}, {x.bx, x.by}, groups_[size_t(x.group)].pen}});
-    std::sort(out.begin(), out.end(), [](const Out& x, const Out& y) { return x.order < y.order; });
-    std::vector<Stroke> result;
-    result.reserve(out.size());
-    for (const Out& o : out) result.push_back(o.stroke);
+    for (const Exact& x : exact_) {
+        drawnAt[x.at] = std::int32_t(out.size());
+        out.push_back(Stroke{{x.ax, x.ay}, {x.bx, x.by}, groups_[size_t(x.group)].pen});
+        outGroup.push_back(x.group);
+    }
+    // Where each pen's strokes start in the result.
+    std::vector<size_t> next(groups_.size(), 0);
+    for (const std::int32_t g : outGroup) ++next[size_t(g)];
+    size_t start = 0;
+    for (const int g : order) {
+        const size_t n = next[size_t(g)];
+        next[size_t(g)] = start;
+        start += n;
+    }
+    std::vector<Stroke> result(out.size());
+    for (const std::int32_t i : drawnAt)
+        if (i >= 0) result[next[size_t(outGroup[size_t(i)])]++] = out[size_t(i)];
     Clear();
     return result;
 }
@@ -347,7 +374,12 @@ void StrokeMerger::Clear() {
     exact_.clear();
     exactSlots_.clear();
     scratch_.clear();
-    directions_->fill(Direction{});
+    // What the caches hold is of runs before this one.
+    if (++run_ == 0) {
+        directions_->fill(Direction{});
+        recent_->fill(Recent{});
+        run_ = 1;
+    }
     added_ = 0;
 }
 

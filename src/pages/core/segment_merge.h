@@ -48,6 +48,7 @@ private:
     struct Exact;
     struct Group;
     struct Direction;
+    struct Recent;
     int groupOf(PenState pen);
     int findGroup(PenState pen);
     void addExact(QPointF a, QPointF b, int group, bool eitherWay);
@@ -65,7 +66,9 @@ private:
     std::vector<std::int32_t> exactSlots_;
     std::vector<Piece> scratch_;
     std::unique_ptr<std::array<Direction, 64>> directions_;
+    std::unique_ptr<std::array<Recent, 4096>> recent_;
     std::uint32_t added_ = 0;
+    std::uint32_t run_ = 1;
 };
 
 // The strokes of one colour, merged as above.
