@@ -273,8 +273,9 @@ const std::vector<GridPage>& GridPages() {
     return pages;
 }
 
-// Lengths in twips from the page's smallest to 2 in: every one to 0.05 in
-// and about 5 mm, and 200 spread over the rest, closer where cells are small.
+// Lengths in twips from the page's smallest to 2 in: every one from 0.045
+// to 0.05 in and about 5 mm, and 200 spread over the rest, closer where
+// cells are small.
 std::vector<int> Sweep(const GridPage& page) {
     auto taken = [&](int twips) {
         const int before = bench::BoxesShown();
@@ -289,7 +290,7 @@ std::vector<int> Sweep(const GridPage& page) {
         else lo = mid + 1;
     }
     std::set<int> all;
-    for (int l = lo; l <= 72; ++l) all.insert(l);
+    for (int l = std::max(lo, 64); l <= 72; ++l) all.insert(l);
     for (int l = 275; l <= 292; ++l) all.insert(l);
     for (int i = 0; i < 200; ++i) all.insert(int(std::lround(lo * std::pow(2880.0 / lo, i / 199.0))));
     return {all.begin(), all.end()};

@@ -330,16 +330,15 @@ std::vector<Stroke> StrokeMerger::Take() {
         if (lines_[i].count > 1) compact(int(i));
         const Line& l = lines_[i];
         const PenState pen = groups_[size_t(l.group)].pen;
-        // Each end as drawn where it lies on the line, else put on it.
-        const QPointF o(l.ox, l.oy), u(l.ux, l.uy);
-        auto end = [&](float x, float y, float along) {
-            const QPointF p(x, y), d = p - o;
-            return std::abs(u.x() * d.y() - u.y() * d.x()) < 1e-3 ? p : o + u * double(along);
-        };
         for (std::int32_t n = l.head; n >= 0; n = pieces_[size_t(n)].next) {
             const Piece& p = pieces_[size_t(n)];
             drawnAt[p.at] = std::int32_t(out.size());
-            out.push_back(Stroke{end(p.sx, p.sy, p.s), end(p.ex, p.ey, p.e), pen});
+            // From the first end drawn to the last: each within kOneLine of
+            // the line, so the stroke keeps within twice that of every
+            // piece it stands for; and drawn ends keep the job small, as
+            // does each stroke going left to right (or down).
+            const bool forward = std::make_pair(p.sx, p.sy) <= std::make_pair(p.ex, p.ey);
+            out.push_back(forward ? Stroke{{p.sx, p.sy}, {p.ex, p.ey}, pen} : Stroke{{p.ex, p.ey}, {p.sx, p.sy}, pen});
             outGroup.push_back(l.group);
         }
     }

@@ -23,7 +23,8 @@ inline constexpr double kOneLine = 0.5;
 // The strokes of one colour reduced, as they are drawn, to what covers the
 // same paper: solid strokes of one width whose ends lie within kOneLine of
 // one straight line, and that touch or overlap along it, become one stroke
-// on that line (so repeats go); a dashed stroke starts its pattern afresh
+// from the first end along it to the last (so repeats go); a dashed stroke
+// starts its pattern afresh
 // at its first end, so it is kept apart, only its exact repeats dropped.
 // What it holds grows with the distinct lines, not with the strokes: a page
 // that draws each side of each cell twice costs no more than its lines.

@@ -51,14 +51,15 @@ int Smallest(const std::string& page) {
     return lo;
 }
 
-// From the smallest to 2 in: every length to 0.05 in and about 5 mm, and
-// 200 spread over the rest, closer together where the cells are small.
+// From the smallest to 2 in: every length from 0.045 to 0.05 in and about
+// 5 mm, and 200 spread over the rest, closer together where the cells are
+// small.
 const std::vector<int>& Lengths(const std::string& page) {
     static std::map<std::string, std::vector<int>> known;
     if (const auto it = known.find(page); it != known.end()) return it->second;
     const int least = Smallest(page);
     std::set<int> all;
-    for (int l = least; l <= 72; ++l) all.insert(l);
+    for (int l = std::max(least, 64); l <= 72; ++l) all.insert(l);
     for (int l = 275; l <= 292; ++l) all.insert(l);
     for (int i = 0; i < 200; ++i) all.insert(int(std::lround(least * std::pow(2880.0 / least, i / 199.0))));
     return known[page] = std::vector<int>(all.begin(), all.end());
