@@ -14,10 +14,11 @@ namespace {
 
 bool isSolid(int style) { return style == 0 || style == 6; }
 
-// A solid stroke's direction is taken the one way round that makes its
-// turn by kTurn point right (or straight down): directions close to one
-// another then get close keys, except about the one direction where the
-// rule flips, which no page draws along (73.7 degrees below the x axis).
+// A solid stroke's direction is taken the one way round that makes it,
+// turned by 0.2846 radians, point right (or straight down): directions
+// close to one another then get close keys, except about the one direction
+// where the rule flips, which no page draws along (73.7 degrees from the x
+// axis).
 // There two pieces of one line may miss each other: drawn apart, which is
 // never wrong, only larger.
 const double kTurnCos = std::cos(0.2846), kTurnSin = std::sin(0.2846);

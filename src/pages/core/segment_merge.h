@@ -24,8 +24,8 @@ inline constexpr double kOneLine = 0.5;
 // same paper: solid strokes of one width whose ends lie within kOneLine of
 // one straight line, and that touch or overlap along it, become one stroke
 // from the first end along it to the last (so repeats go); a dashed stroke
-// starts its pattern afresh
-// at its first end, so it is kept apart, only its exact repeats dropped.
+// starts its pattern afresh at its first end, so it is kept apart, only its
+// exact repeats dropped.
 // What it holds grows with the distinct lines, not with the strokes: a page
 // that draws each side of each cell twice costs no more than its lines.
 class StrokeMerger {
