@@ -25,7 +25,7 @@ build_packages=(
     g++ cmake ninja-build pkg-config gzip
     qt6-base-dev libcups2-dev
 )
-# Tests: GoogleTest and Google Benchmark, a private CUPS scheduler and the
+# Tests: GoogleTest and Google Benchmark (with cairo for a peer), a private CUPS scheduler and the
 # filter a real queue runs (pdftopdf), page rendering and checking, the
 # desktop entry, software-centre entry and package checks (cpack runs file
 # and dpkg-shlibdeps to find the package's dependencies), and the screen
@@ -34,7 +34,7 @@ build_packages=(
 test_packages=(
     libgtest-dev libbenchmark-dev
     cups cups-client cups-daemon cups-filters
-    poppler-utils qpdf ghostscript
+    poppler-utils qpdf ghostscript libcairo2-dev
     desktop-file-utils appstream dpkg-dev file
     xvfb xauth dbus-daemon libglib2.0-bin at-spi2-core python3-pyatspi
 )

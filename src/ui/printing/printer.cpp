@@ -65,22 +65,44 @@ void SystemPrinter::clearPage() {
     page_.outlineSizes.clear();
     cell_.clear();
     inCell_ = false;
+    run_.Clear();
+}
+
+void SystemPrinter::addSegment(const Op& op) {
+    if (!StrokeMerging()) {
+        page_.ops.push_back(op);
+        return;
+    }
+    if (!run_.Empty() && op.color != runColor_) endRun();
+    runColor_ = op.color;
+    run_.Add({op.ax, op.ay}, {op.bx, op.by}, {op.width, op.style});
+}
+
+// The run's distinct strokes go on the page before anything drawn after it.
+void SystemPrinter::endRun() {
+    if (run_.Empty()) return;
+    for (const Stroke& s : run_.Take())
+        page_.ops.push_back(Op{float(s.a.x()), float(s.a.y()), float(s.b.x()), float(s.b.y()), runColor_,
+                               static_cast<std::uint16_t>(s.pen.width), static_cast<std::uint8_t>(s.pen.style), kSegment});
 }
 
 void SystemPrinter::DrawSegment(QPointF a, QPointF b, Color c) {
     startPage();
     const Op op{float(a.x()), float(a.y()), float(b.x()), float(b.y()), c,
                 static_cast<std::uint16_t>(DrawWidth()), static_cast<std::uint8_t>(DrawStyle()), kSegment};
-    (inCell_ ? cell_ : page_.ops).push_back(op);
+    if (inCell_) cell_.push_back(op);
+    else addSegment(op);
 }
 
 void SystemPrinter::DrawDot(QPointF p, Color c) {
     startPage();
+    endRun();
     page_.ops.push_back(Op{float(p.x()), float(p.y()), 0, 0, c, static_cast<std::uint16_t>(DrawWidth()), 0, kDot});
 }
 
 void SystemPrinter::DrawText(QPointF p, const QString& s) {
     startPage();
+    endRun();
     page_.texts.push_back(TextOp{s, FontName(), FontSize()});
     page_.ops.push_back(Op{float(p.x()), float(p.y()), 0, 0, ForeColor(), 0, 0, kText});
 }
@@ -116,8 +138,9 @@ void SystemPrinter::flushCell() {
         outline = CellOutline(lines, step * dot, 0.45 * dot);
     }
     if (outline.empty()) {
-        page_.ops.insert(page_.ops.end(), cell_.begin(), cell_.end());
+        for (const Op& op : cell_) addSegment(op);
     } else {
+        endRun();
         Op op = cell_[0];
         op.kind = kOutline;
         page_.ops.push_back(op);
@@ -137,6 +160,7 @@ void SystemPrinter::DoEndDoc() {
     // A page with nothing drawn on it is still a page.
     startPage();
     flushCell();
+    endRun();
     const Done done{this};
 
     if (holding_) {

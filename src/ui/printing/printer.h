@@ -1,5 +1,6 @@
 #pragma once
 #include "pages/core/canvas.h"
+#include "pages/core/segment_merge.h"
 #include "ui/printing/print_service.h"
 
 #include <QPageLayout>
@@ -123,6 +124,8 @@ private:
     QPageLayout layout(int orientation);
     void startPage();
     void flushCell();
+    void addSegment(const Op& op);
+    void endRun();
     static void paintPage(const Content& page, QPainter& painter, double k, QRectF clipTwips);
     QByteArray renderPage();  // the page as a PDF document
     void deliver();
@@ -143,6 +146,9 @@ private:
     Content page_;
     bool inCell_ = false;
     std::vector<Op> cell_;
+    // The run of strokes of one colour being drawn, merged as it grows.
+    StrokeMerger run_;
+    Color runColor_ = 0;
     bool holding_ = false, holdToSave_ = false;
     std::optional<HeldPage> held_;
     // Owns the deferred drop of an unused set-up, which must not outlive us.

@@ -77,7 +77,7 @@ void SystemPrinter::paintPage(const Content& page, QPainter& painter, double k, 
         const PenState pen{op.width, op.style};
         switch (op.kind) {
         case kSegment: {
-            // A run of one colour goes out as its distinct strokes.
+            // A run of one colour, its distinct strokes when merged.
             std::vector<Stroke> strokes;
             for (; at < page.ops.size() && page.ops[at].kind == kSegment && page.ops[at].color == op.color; ++at) {
                 const Op& s = page.ops[at];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -12,8 +13,10 @@ Stroke S(double x1, double y1, double x2, double y2, int width = 2, int style = 
     return Stroke{{x1, y1}, {x2, y2}, {width, style}};
 }
 
+// Ends within a thousandth of a twip, either way round.
 bool Same(const Stroke& a, const Stroke& b) {
-    const bool ends = (a.a == b.a && a.b == b.b) || (a.a == b.b && a.b == b.a);
+    auto at = [](QPointF p, QPointF q) { return std::abs(p.x() - q.x()) < 1e-3 && std::abs(p.y() - q.y()) < 1e-3; };
+    const bool ends = (at(a.a, b.a) && at(a.b, b.b)) || (at(a.a, b.b) && at(a.b, b.a));
     return ends && a.pen.width == b.pen.width;
 }
 
@@ -29,8 +32,15 @@ TEST(MergeStrokes, LeavesWhatCoversTheSamePaper) {
          {S(0, 0, 140, 70)}},
         {"one inside another", {S(0, 0, 0, 500), S(0, 100, 0, 200)}, {S(0, 0, 0, 500)}},
         {"a gap along the line", {S(0, 0, 100, 0), S(100.5, 0, 200, 0)}, {S(0, 0, 100, 0), S(100.5, 0, 200, 0)}},
-        {"parallel, a tenth of a twip apart", {S(0, 0, 100, 0), S(50, 0.1, 150, 0.1)},
-         {S(0, 0, 100, 0), S(50, 0.1, 150, 0.1)}},
+        {"a gap under half a twip", {S(0, 0, 100, 0), S(100.4, 0, 200, 0)}, {S(0, 0, 200, 0)}},
+        {"parallel, under half a twip apart: one line, first end to last", {S(0, 0, 100, 0), S(50, 0.45, 150, 0.45)},
+         {S(0, 0, 150, 0.45)}},
+        {"parallel, half a twip apart", {S(0, 0, 100, 0), S(50, 0.5, 150, 0.5)},
+         {S(0, 0, 100, 0), S(50, 0.5, 150, 0.5)}},
+        {"a slanted chain, every other piece 0.43 across", {S(0, 0, 33.5, 58), S(34, 58, 67.5, 116), S(67, 116, 100.5, 174)},
+         {S(0, 0, 100.5, 174)}},
+        {"no creeping: 0.4 then 0.8 across", {S(0, 0, 100, 0), S(100, 0.4, 200, 0.4), S(200, 0.8, 300, 0.8)},
+         {S(0, 0, 200, 0.4), S(200, 0.8, 300, 0.8)}},
         {"meeting at an angle", {S(0, 0, 100, 0), S(100, 0, 200, 1)}, {S(0, 0, 100, 0), S(100, 0, 200, 1)}},
         {"two widths", {S(0, 0, 100, 0, 2), S(50, 0, 150, 0, 3)}, {S(0, 0, 100, 0, 2), S(50, 0, 150, 0, 3)}},
         {"both solid styles", {S(0, 0, 100, 0, 2, 0), S(100, 0, 150, 0, 2, 6)}, {S(0, 0, 150, 0)}},

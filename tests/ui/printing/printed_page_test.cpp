@@ -1,5 +1,6 @@
 // What the printer puts on paper, read from rendered pages of jobs captured
 // by the private print queue.
+#include "support/alike_within_a_dot.h"
 #include "support/page_kinds.h"
 #include "support/print_queue.h"
 
@@ -18,6 +19,8 @@
 
 #include <cmath>
 #include <map>
+
+using support::ExpectAlikeWithinADot;
 
 namespace {
 
@@ -83,35 +86,6 @@ int Folds(const e2e::Job& j) {
     return n;
 }
 
-// Every dot of one rendering has its like within one dot in the other.
-void ExpectAlikeWithinADot(const QImage& a, const QImage& b, long minInk = 1000000) {
-    ASSERT_FALSE(a.isNull());
-    ASSERT_EQ(a.size(), b.size());
-    auto near = [](const QImage& img, int x, int y, int grey) {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int px = x + dx, py = y + dy;
-                if (px >= 0 && py >= 0 && px < img.width() && py < img.height() &&
-                    std::abs(qGray(img.pixel(px, py)) - grey) <= 2)
-                    return true;
-            }
-        return false;
-    };
-    long differ = 0, far = 0, ink = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const uchar* ra = a.constScanLine(y);
-        const uchar* rb = b.constScanLine(y);
-        for (int x = 0; x < a.width(); ++x) {
-            ink += ra[x] < 250;
-            if (std::abs(ra[x] - rb[x]) <= 2) continue;
-            ++differ;
-            if (!near(b, x, y, ra[x]) || !near(a, x, y, rb[x])) ++far;
-        }
-    }
-    EXPECT_GT(ink, minInk) << "the cells are on the page";
-    EXPECT_EQ(far, 0) << differ << " dots differ";
-}
-
 } // namespace
 
 TEST(PrintedPage, FoldLinesShowGapsAndCutLinesNone) {
@@ -172,7 +146,8 @@ TEST(PrintedPage, FillCellsComeOutAsTheirHatchLinesDo) {
     EXPECT_EQ(shapes.jobs[0].segments.size(), 301u);
     EXPECT_LT(QFileInfo(shapes.jobs[0].pdfPath).size() * 5, QFileInfo(lines.jobs[0].pdfPath).size());
 
-    ExpectAlikeWithinADot(e2e::RenderPage(lines.jobs[0].pdfPath, 600), e2e::RenderPage(shapes.jobs[0].pdfPath, 600));
+    ExpectAlikeWithinADot(e2e::RenderPage(lines.jobs[0].pdfPath, 600), e2e::RenderPage(shapes.jobs[0].pdfPath, 600),
+                          1000000);
 }
 
 namespace {

@@ -1,0 +1,139 @@
+// The grid pages over their lengths, each drawn with its strokes merged
+// and as drawn, rendered at 600 dpi: alike within one dot everywhere,
+// the lengths where the halves of a cell fall half a twip apart too.
+#include "pages/core/dialogs.h"
+#include "pages/core/recording_canvas.h"
+#include "pages/core/segment_merge.h"
+#include "pages/grids/HexagonGrids.h"
+#include "pages/grids/SquareGrids.h"
+#include "pages/grids/TriangleGrid.h"
+#include "support/alike_within_a_dot.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Call = gp::RecordingCanvas::Call;
+using Kind = gp::RecordingCanvas::Kind;
+
+// The page's calls at a length in twips on Letter's printable area; none
+// when the page refuses the length.
+std::vector<Call> Draw(const std::string& page, int twips) {
+    gp::RecordingCanvas c;
+    bool refused = false;
+    gp::SetMsgBoxHook([&](const QString&, int, const QString&) {
+        refused = true;
+        return int(gp::kOk);
+    });
+    const QString length = QString::number((twips + 0.5) / 1440.0, 'f', 7);
+    if (page == "triangle") gp::PrintTriangleGrid(c, length, QStringLiteral("60"), QStringLiteral("2"));
+    else if (page == "honeycomb") gp::PrintHoneycomb(c, length, QStringLiteral("2"));
+    else gp::PrintSquareGrid(c, length, length, QStringLiteral("2"), false);
+    gp::SetMsgBoxHook(nullptr);
+    if (refused) return {};
+    return c.calls();
+}
+
+int Smallest(const std::string& page) {
+    int lo = 1, hi = 2880;  // 2 in is taken
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (Draw(page, mid).empty()) lo = mid + 1;
+        else hi = mid;
+    }
+    return lo;
+}
+
+// From the smallest to 2 in: every length from 0.045 to 0.05 in and about
+// 5 mm, and 200 spread over the rest, closer together where the cells are
+// small.
+const std::vector<int>& Lengths(const std::string& page) {
+    static std::map<std::string, std::vector<int>> known;
+    if (const auto it = known.find(page); it != known.end()) return it->second;
+    const int least = Smallest(page);
+    std::set<int> all;
+    for (int l = std::max(least, 64); l <= 72; ++l) all.insert(l);
+    for (int l = 275; l <= 292; ++l) all.insert(l);
+    for (int i = 0; i < 200; ++i) all.insert(int(std::lround(least * std::pow(2880.0 / least, i / 199.0))));
+    return known[page] = std::vector<int>(all.begin(), all.end());
+}
+
+// The page at 600 dpi, its runs of one colour painted merged or as drawn.
+void Render(const std::vector<Call>& calls, bool merged, QImage& img) {
+    if (img.isNull()) img = QImage(4800, 6300, QImage::Format_Grayscale8);
+    img.fill(255);
+    QPainter p(&img);  // no smoothing, as the printed pages are read
+    const double k = 600.0 / 1440;
+    for (size_t i = 0; i < calls.size();) {
+        if (calls[i].kind != Kind::Line) {
+            ++i;
+            continue;
+        }
+        std::vector<gp::Stroke> run;
+        size_t j = i;
+        for (; j < calls.size() && calls[j].kind == Kind::Line && calls[j].color == calls[i].color; ++j)
+            run.push_back(gp::Stroke{{calls[j].x1, calls[j].y1}, {calls[j].x2, calls[j].y2}, {calls[j].width, calls[j].style}});
+        gp::PaintStrokes(p, k, calls[i].color, merged ? gp::MergeStrokes(run) : run);
+        i = j;
+    }
+}
+
+struct Share {
+    const char* page;
+    int part;  // every kParts-th length from this one
+};
+constexpr int kParts = 8;
+
+void PrintTo(const Share& s, std::ostream* out) { *out << s.page << "_" << s.part; }
+
+std::vector<Share> Shares() {
+    std::vector<Share> all;
+    for (const char* page : {"triangle", "honeycomb", "squares"})
+        for (int part = 0; part < kParts; ++part) all.push_back({page, part});
+    return all;
+}
+
+class MergedLines : public ::testing::TestWithParam<Share> {};
+
+TEST_P(MergedLines, AlikeWithinADotAtEveryLength) {
+    const std::vector<int>& lengths = Lengths(GetParam().page);
+    QImage merged, apart;
+    for (size_t i = size_t(GetParam().part); i < lengths.size(); i += kParts) {
+        SCOPED_TRACE(std::string(GetParam().page) + " at " + std::to_string(lengths[i]) + " twips");
+        const std::vector<Call> calls = Draw(GetParam().page, lengths[i]);
+        ASSERT_FALSE(calls.empty()) << "refused";
+        Render(calls, true, merged);
+        Render(calls, false, apart);
+        support::ExpectAlikeWithinADot(merged, apart, 20000);
+        if (HasFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GridPages, MergedLines, ::testing::ValuesIn(Shares()),
+                         [](const ::testing::TestParamInfo<Share>& i) {
+                             return std::string(i.param.page) + "_" + std::to_string(i.param.part);
+                         });
+
+TEST(MergedLines, OddLengthsCostNoMoreLinesThanEvenOnes) {
+    // At an odd number of twips the halves of a side fall half a twip
+    // apart: still one line each, as at the even lengths beside them.
+    for (int l : {67, 283, 1441}) {
+        SCOPED_TRACE(l);
+        auto lines = [](int twips) {
+            std::vector<gp::Stroke> strokes;
+            for (const Call& c : Draw("triangle", twips))
+                if (c.kind == Kind::Line) strokes.push_back(gp::Stroke{{c.x1, c.y1}, {c.x2, c.y2}, {c.width, c.style}});
+            return gp::MergeStrokes(strokes).size();
+        };
+        EXPECT_LE(lines(l), std::max(lines(l - 1), lines(l + 1)));
+    }
+}
+
+} // namespace
