@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QPushButton>
 #include <csignal>
 #include <cstdio>
@@ -89,8 +88,8 @@ void Press(gp::Form& f, const char* button) {
         b->click();
     }
     if (mode.shown) {
-        if (auto* notice = qobject_cast<QLabel*>(gp::SentNoticeOn(&f)))
-            std::printf("NOTICE: %s\n", qPrintable(notice->text()));
+        if (const QString notice = gp::SentNoticeOn(&f); !notice.isEmpty())
+            std::printf("NOTICE: %s\n", qPrintable(notice));
         f.hide();
     }
 }

@@ -61,21 +61,9 @@ QPushButton* frmGrids::ActivityButton(const char* name) const {
 
 void frmGrids::cmdExit_Click() { EndProgram(); }
 
-QString frmGrids::whereTo() const {
-    const PrinterChoice c = ChosenPrinter();
-    return DescribeChoice(c, c.printer.isEmpty() ? SystemDefaultPrinter() : QString());
-}
+QString frmGrids::whereTo() const { return WherePagesPrint(); }
 
-void frmGrids::mnuChoosePrinter_Click() {
-    const std::optional<PrinterChoice> c = AskPrinterChoice(ListPrintQueues(), ChosenPrinter());
-    if (!c) return;
-    if (!SetChosenPrinter(*c))
-        MsgBox(QStringLiteral("The printer and copies chosen hold until Grid Pages ends: they could not be kept "
-                              "for the next time in \"%1\".")
-                   .arg(QDir::toNativeSeparators(PrinterSettingsPath())),
-               kOkOnly, kPrinterTitle);
-    ShowSentNotice(QStringLiteral("Pages print on %1.").arg(whereTo()));
-}
+void frmGrids::mnuChoosePrinter_Click() { ChoosePrinterAndCopies(); }
 
 void frmGrids::mnuRulerPage_Click() { PrintRulerPage(Printer()); }
 

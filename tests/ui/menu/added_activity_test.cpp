@@ -32,13 +32,15 @@ public:
         cmdExit = AddButton(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 2880, 1200, 1335, 615);
         NameField(label, txtLeng);
         TabOrder({txtLeng, cmdPrintIt, cmdExit});
-        OnClick(cmdPrintIt, [this] {
-            Canvas& p = Printer();
-            const float step = txtLeng->text().toFloat() * 1440;
-            for (float x = 0; x <= 1440; x += step) p.PSet(kNoFlags, x, 0);
-            p.EndDoc();
-        });
+        OnClick(cmdPrintIt, [this] { cmdPrintIt_Click(); });
+        AddPageMenu({{"PrintIt", QStringLiteral("Dot Grid"), [this] { cmdPrintIt_Click(); }}});
         OnClick(cmdExit, [this] { Hide(); });
+    }
+    void cmdPrintIt_Click() {
+        Canvas& p = Printer();
+        const float step = txtLeng->text().toFloat() * 1440;
+        for (float x = 0; x <= 1440; x += step) p.PSet(kNoFlags, x, 0);
+        p.EndDoc();
     }
     bool Form_QueryUnload() override {
         Hide();
@@ -100,6 +102,8 @@ TEST(AddedActivity, EveryPerWindowSuiteTakesItsWindow) {
         "EveryActivity/WindowKeys.TabStopsAreVisibleControls/cmdDots",
         "EveryActivity/WindowKeys.EscapeHidesTheWindowAndKeepsItsValues/cmdDots",
         "EveryWindow/TabOrder.FollowsTheDesignAndComesRoundAgain/cmdDots",
+        "EveryActivity/PrintStrips.NamesThePrinterAndCopiesAndChangesThemWhenClickedOrWithItsAltKey/cmdDots",
+        "EveryActivity/PrintStrips.ANoticeChangesNoPixelOfAnyControl/cmdDots",
     };
     EXPECT_EQ(suites, expected);
 }
