@@ -2,7 +2,6 @@
 #include "pages/core/canvas.h"
 #include "ui/printing/print_service.h"
 
-#include <QLineF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QRectF>
@@ -40,6 +39,7 @@ public:
     void EndCell() override;
 
 private:
+    enum OpKind : std::uint8_t { kSegment, kDot, kText, kOutline };
     // One held drawing call; texts and outlines keep their data aside, in order.
     struct Op {
         float ax, ay, bx, by;
@@ -160,15 +160,5 @@ void SetPrinter(Canvas* replacement);
 // (the --pdf option); empty: pages go to the default printer.
 void SetPdfFolder(const QString& folder);
 QString PdfFolder();
-
-// The outline of a run of hatch lines that overlap into one solid area, in
-// the lines' own units: the lines' first ends, then their second ends back;
-// for lines that all lie along one straight line, its two furthest ends.
-// maxStep is how far across one line may lie from the previous one (which it
-// must overlap along its length), and tolerance how far the outline may
-// leave the lines' ends when it drops points on a straight edge. Empty when
-// the run is not such a run: lines too far apart, folding back, or an
-// outline that would cross itself.
-std::vector<QPointF> CellOutline(const std::vector<QLineF>& lines, double maxStep, double tolerance);
 
 } // namespace gp

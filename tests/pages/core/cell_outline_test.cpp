@@ -1,12 +1,13 @@
-// Which runs of hatch lines the printer may send as one filled outline.
+// Which runs of hatch lines may go to the printer as one filled outline.
+#include "pages/core/cell_outline.h"
 #include "pages/core/paint_ops.h"
-#include "ui/printing/printer.h"
 
 #include <QLineF>
 #include <QPen>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 

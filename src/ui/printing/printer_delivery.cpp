@@ -1,0 +1,54 @@
+// A finished page sent where it goes: the printer, as one job of its
+// copies, or the PDF folder.
+#include "ui/printing/printer.h"
+
+#include "pages/core/runtime_error.h"
+#include "ui/printing/page_titles.h"
+#include "ui/printing/print_service.h"
+#include "ui/printing/printer_choice.h"
+#include "ui/printing/printer_messages.h"
+#include "ui/printing/sent_notice.h"
+#include "ui/printing/whole_file.h"
+
+#include <QDir>
+
+namespace gp {
+
+ServiceReply SystemPrinter::sendToPrinter() {
+    const QString name = setup_->printerName;
+    const ServiceReply r = SendPdfJob(name, JobTitle(), renderPage(), pageLayout_, setup_->copies);
+    if (ServiceGone(r)) return r;
+    if (r.answer != ServiceAnswer::Answered)
+        throw PrinterFault(QStringLiteral("The page could not be sent to the printer \"%1\" (%2). Check the printer "
+                                          "in the system's printer settings (%3), and try again.")
+                               .arg(name, r.error, ChooseAnotherPrinter()));
+    ShowSentNotice(QStringLiteral("Sent to the printer \"%1\", %2.").arg(name, CopiesText(setup_->copies)));
+    return r;
+}
+
+void SystemPrinter::deliver() {
+    switch (setup_->target) {
+    case Target::Printer:
+        // The service gone between the set-up and the job: the page need not be lost.
+        if (const ServiceReply r = sendToPrinter(); ServiceGone(r)) offerPdf(ServiceDown(r.answer));
+        break;
+    case Target::PdfFolder: {
+        const QString folder = PdfFolder();
+        if (!QDir(folder).exists())
+            throw RuntimeError(QStringLiteral("The page could not be saved: the folder \"") +
+                               QDir::toNativeSeparators(folder) + QStringLiteral("\" does not exist."));
+        QString why;
+        const QString path =
+            WriteNewNumberedFile(folder, FileNameFromTitle(JobTitle()), QStringLiteral(".pdf"), renderPage(), &why);
+        if (path.isEmpty())
+            throw RuntimeError(QStringLiteral("The page could not be saved in the folder \"") +
+                               QDir::toNativeSeparators(folder) + QStringLiteral("\" (") + why +
+                               QStringLiteral("). Nothing was written there."));
+        ShowSentNotice(QStringLiteral("Saved as \"%1\".").arg(QDir::toNativeSeparators(path)));
+        break;
+    }
+    case Target::OfferPdf: offerPdf(setup_->noPrinter); break;
+    }
+}
+
+} // namespace gp

@@ -1,0 +1,33 @@
+// A page with no printer to take it offered as a PDF file, and saved where
+// the user says.
+#include "ui/printing/printer.h"
+
+#include "pages/core/dialogs.h"
+#include "pages/core/runtime_error.h"
+#include "ui/printing/page_titles.h"
+#include "ui/printing/save_target.h"
+#include "ui/printing/sent_notice.h"
+#include "ui/printing/whole_file.h"
+
+#include <QDir>
+
+namespace gp {
+
+void SystemPrinter::offerPdf(const QString& why) {
+    if (MsgBox(why + QStringLiteral(" Save the page as a PDF file instead?"), kYesNo, kPrinterTitle) != kYes) return;
+    saveAsPdf();
+}
+
+bool SystemPrinter::saveAsPdf() {
+    const QString suggested = QDir(QDir::homePath()).filePath(FileNameFromTitle(JobTitle()) + QStringLiteral(".pdf"));
+    const QString path = ChooseSaveFile(QStringLiteral("Save the Page as PDF"), suggested, QStringLiteral("pdf"));
+    if (path.isEmpty()) return false;
+    const QString shown = QDir::toNativeSeparators(path);
+    if (const QString why = ReplaceFileWhole(path, renderPage()); !why.isEmpty())
+        throw RuntimeError(QStringLiteral("The page could not be saved as \"") + shown + QStringLiteral("\" (") + why +
+                           QStringLiteral("). Nothing there was changed."));
+    ShowSentNotice(QStringLiteral("Saved as \"%1\".").arg(shown));
+    return true;
+}
+
+} // namespace gp
