@@ -9,6 +9,7 @@
 #include "ui/printing/printer_choice_box.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -28,21 +29,29 @@ probe::Register direct("direct", [](const probe::Fields&) { probe::CurrentMode()
 // The windows show before they print, and say where their pages went.
 probe::Register shown("shown", [](const probe::Fields&) { probe::CurrentMode().shown = true; });
 
-// The pages after it are previewed first: preview [answer=print|pdf|close]
-// [pdf=PREFIX] [grab=PREFIX]. Each preview's own page is written to
-// PREFIX-N.pdf, and a picture of the preview to PREFIX-N.png.
+// The pages after it are previewed first: preview
+// [answer=print|pdf|pdf+print|close] [area=on] [pdf=PREFIX] [grab=PREFIX].
+// pdf+print saves the page, says whether the preview is still open, and
+// prints it; area=on shows the printable area. Each preview's own page is
+// written to PREFIX-N.pdf, and a picture of the preview to PREFIX-N.png.
 probe::Register preview("preview", [](const probe::Fields& f) {
     probe::CurrentMode().via = probe::Via::Preview;
     const QString answer = value(f, "answer", QStringLiteral("print"));
     const QString pdf = value(f, "pdf"), grab = value(f, "grab");
+    const bool area = value(f, "area") == QLatin1String("on");
     gp::SetPreviewHook([=, n = 0](gp::PagePreview& box) mutable {
         ++n;
+        box.chkPrintableArea->setChecked(area);
         box.view()->updatePreview();
         std::printf("PREVIEW: %d page(s), \"%s\", %s\n", box.view()->pageCount(), qPrintable(box.windowTitle()),
                     qPrintable(box.lblWhere->text()));
         if (!grab.isEmpty()) box.grab().save(QStringLiteral("%1-%2.png").arg(grab).arg(n));
         if (!pdf.isEmpty()) {
             box.view()->printToPdf(QStringLiteral("%1-%2.pdf").arg(pdf).arg(n));
+        }
+        if (answer == QLatin1String("pdf+print")) {
+            box.cmdSavePdf->click();
+            std::printf("AFTER SAVE: %s\n", box.isVisible() ? "open" : "closed");
         }
         (answer == QLatin1String("pdf") ? box.cmdSavePdf : answer == QLatin1String("close") ? box.cmdClose : box.cmdPrint)
             ->click();
