@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
         std::printf("MSGBOX: %s\nMSGBOX TITLE: %s\n", qPrintable(prompt), qPrintable(title));
         return static_cast<int>(gp::kOk);
     });
+    // A job of several copies is printed whole unless a "copies" says otherwise.
+    probe::Run(QStringLiteral("copies"), probe::Fields{});
     // Pages follow each other in one run, split by "--": what one leaves
     // behind (an unfinished page, a window's values) meets the next.
     std::vector<std::pair<QString, probe::Fields>> runs;

@@ -4,6 +4,7 @@
 
 #include "pages/core/dialogs.h"
 #include "ui/menu/frmGrids.h"
+#include "ui/printing/copies_question.h"
 #include "ui/printing/page_preview.h"
 #include "ui/printing/print_service.h"
 #include "ui/printing/printer_choice_box.h"
@@ -92,5 +93,19 @@ probe::Register choose("choose", [](const probe::Fields& f) {
 probe::Register ruler("ruler", [](const probe::Fields&) { probe::Press(gp::Instance<gp::frmGrids>(), "mnuRulerPage"); });
 
 probe::Register about("about", [](const probe::Fields&) { gp::Instance<gp::frmGrids>().mnuAbout->trigger(); });
+
+// How the question before a job of several copies is answered, from then
+// on: copies answer=print|one|cancel [dontask=1]. Until it is set, Print.
+// Each question shown is written out.
+probe::Register copiesQuestion("copies", [](const probe::Fields& f) {
+    const QString answer = value(f, "answer", QStringLiteral("print"));
+    const bool dontAsk = value(f, "dontask") == QLatin1String("1");
+    gp::SetCopiesQuestionHook([=](gp::CopiesQuestion& box) {
+        std::printf("COPIES QUESTION: %s | %s\n", qPrintable(box.lblQuestion->text()), qPrintable(box.windowTitle()));
+        box.chkDontAsk->setChecked(dontAsk);
+        (answer == QLatin1String("one") ? box.cmdPrintOne : answer == QLatin1String("cancel") ? box.cmdCancel : box.cmdPrint)
+            ->click();
+    });
+});
 
 } // namespace

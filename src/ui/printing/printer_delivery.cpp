@@ -3,6 +3,7 @@
 #include "ui/printing/printer.h"
 
 #include "pages/core/runtime_error.h"
+#include "ui/printing/copies_question.h"
 #include "ui/printing/page_titles.h"
 #include "ui/printing/print_service.h"
 #include "ui/printing/printer_choice.h"
@@ -16,13 +17,16 @@ namespace gp {
 
 ServiceReply SystemPrinter::sendToPrinter() {
     const QString name = setup_->printerName;
-    const ServiceReply r = SendPdfJob(name, JobTitle(), renderPage(), pageLayout_, setup_->copies);
+    // More than one copy is asked about first; a page not to go goes nowhere.
+    const int copies = CopiesToPrint(JobTitle(), name, setup_->copies);
+    if (copies == 0) return {};
+    const ServiceReply r = SendPdfJob(name, JobTitle(), renderPage(), pageLayout_, copies);
     if (ServiceGone(r)) return r;
     if (r.answer != ServiceAnswer::Answered)
         throw PrinterFault(QStringLiteral("The page could not be sent to the printer \"%1\" (%2). Check the printer "
                                           "in the system's printer settings (%3), and try again.")
                                .arg(name, r.error, ChooseAnotherPrinter()));
-    ShowSentNotice(QStringLiteral("Sent to the printer \"%1\", %2.").arg(name, CopiesText(setup_->copies)));
+    ShowSentNotice(QStringLiteral("Sent to the printer \"%1\", %2.").arg(name, CopiesText(copies)));
     return r;
 }
 
