@@ -119,7 +119,7 @@ TEST_P(PrintStrips, ANoticeChangesNoPixelOfAnyControl) {
 
     const QString text = QStringLiteral("Saved as \"/home/teacher/worksheets/a long folder name/and another one/"
                                         "Triangle grid, 1 in, 60 degrees 12.pdf\".");
-    ShowSentNotice(text, 400);
+    ShowSentNotice(text, 60000);
     support::Settle();
     EXPECT_EQ(SentNoticeOn(f), text);
     EXPECT_EQ(PrintStripOf(f)->Shown(), text);
@@ -127,6 +127,8 @@ TEST_P(PrintStrips, ANoticeChangesNoPixelOfAnyControl) {
     for (size_t i = 0; i < controls.size(); ++i)
         EXPECT_EQ(picture(*f, controls[i].second), each[i]) << controls[i].first->objectName().toStdString();
     const QImage stripShown = picture(*f, PrintStripOf(f)->geometry());
+    // Shown again for a moment, it goes by itself.
+    ShowSentNotice(text, 20);
     EXPECT_TRUE(QTest::qWaitFor([&] { return SentNoticeOn(f).isEmpty(); }, 3000));
     EXPECT_EQ(PrintStripOf(f)->Shown(), "To: the system's default printer, 1 copy");
     EXPECT_NE(picture(*f, PrintStripOf(f)->geometry()), stripShown) << "the notice was drawn in the strip";

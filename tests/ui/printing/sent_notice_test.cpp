@@ -30,7 +30,7 @@ TEST(SentNotice, ShowsForAMomentInTheStripWithoutMovingAnything) {
     EXPECT_EQ(w.cmdExit->geometry(), exit);
     EXPECT_EQ(w.findChildren<QWidget*>(QStringLiteral("lblSentNotice")).size(), 0) << "nothing over the window";
 
-    ShowSentNotice(QStringLiteral("Saved as \"/tmp/Ruler page.pdf\"."), 300);
+    ShowSentNotice(QStringLiteral("Saved as \"/tmp/Ruler page.pdf\"."), 30);
     EXPECT_EQ(SentNoticeOn(&w), "Saved as \"/tmp/Ruler page.pdf\".");
     EXPECT_TRUE(QTest::qWaitFor([&] { return SentNoticeOn(&w).isEmpty(); }, 3000));
     EXPECT_EQ(PrintStripOf(&w)->Shown(), "To: the system's default printer, 1 copy");
