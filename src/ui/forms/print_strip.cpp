@@ -35,6 +35,8 @@ PrintStrip::PrintStrip(QWidget* window, bool chooses) : QAbstractButton(window),
         connect(this, &QAbstractButton::clicked, this, [] { RunHandler([] { ChoosePrinterAndCopies(); }); });
         // Underlined under the pointer, as a link is.
         setAttribute(Qt::WA_Hover);
+    } else {
+        setAccessibleName(tr("Where the page went"));
     }
     Refresh();
 }
