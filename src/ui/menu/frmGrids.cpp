@@ -2,20 +2,16 @@
 
 #include "app/version.h"
 #include "pages/core/dialogs.h"
-#include "pages/core/runtime_error.h"
 #include "pages/grids/RulerPage.h"
 #include "ui/forms/event_boundary.h"
 #include "ui/forms/looks.h"
 #include "ui/forms/program_end.h"
 #include "ui/menu/activities.h"
-#include "ui/printing/print_service.h"
 #include "ui/printing/printer.h"
 #include "ui/printing/printer_choice_box.h"
-#include "ui/printing/sent_notice.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
 #include <QMenu>
 #include <QPushButton>
 
