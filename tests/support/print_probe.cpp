@@ -5,7 +5,7 @@
 // Message boxes are answered OK and written to standard output as
 // "MSGBOX: text" and "MSGBOX TITLE: title"; the exit code is 1 when any box
 // was shown. The field strokes=apart prints that page's strokes each as
-// drawn, unmerged.
+// drawn, unmerged. After each page comes "TOOK PAGE N ms", the time it took.
 #include "support/probe.h"
 
 #include "pages/core/dialogs.h"
@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <csignal>
 #include <cstdio>
@@ -147,10 +148,13 @@ int main(int argc, char** argv) {
     for (const auto& [page, fields] : runs) {
         const auto strokes = fields.find(QStringLiteral("strokes"));
         gp::SetStrokeMerging(strokes == fields.end() || strokes->second != QLatin1String("apart"));
+        QElapsedTimer took;
+        took.start();
         if (!probe::Run(page, fields)) {
             std::fprintf(stderr, "unknown page %s\n", qPrintable(page));
             return 2;
         }
+        std::printf("TOOK %s %lld ms\n", qPrintable(page), took.elapsed());
     }
     std::fflush(stdout);
     return boxes == 0 ? 0 : 1;

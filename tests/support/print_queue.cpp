@@ -90,6 +90,12 @@ void PrintQueue::Admin(const QString& command, const QString& queue) {
     if (rc != 0) throw std::runtime_error((command + " failed: " + out).toStdString());
 }
 
+void PrintQueue::Lpadmin(const QStringList& args) {
+    int rc = 0;
+    const QString out = run(QStringLiteral("/usr/sbin/lpadmin"), args, {QStringLiteral("CUPS_SERVER=") + socket()}, &rc);
+    if (rc != 0) throw std::runtime_error(("lpadmin failed: " + out).toStdString());
+}
+
 const QStringList kQueues = {QStringLiteral("letter"), QStringLiteral("a4"), QStringLiteral("fitting")};
 
 std::vector<QString> PrintQueue::jobFiles() const {
@@ -154,14 +160,16 @@ void PrintQueue::readAttributes(Job& job) const {
     const QByteArray uri = QStringLiteral("ipp://localhost/jobs/%1").arg(job.id).toLatin1();
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    static const char* const wanted[] = {"copies", "print-scaling"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    static const char* const wanted[] = {"copies", "print-scaling", "media"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
     ipp_t* response = cupsDoRequest(http, request, "/");
     // A job that asks for no copies is one copy.
     if (response && ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE) job.copies = 1;
     if (ipp_attribute_t* a = ippFindAttribute(response, "copies", IPP_TAG_INTEGER)) job.copies = ippGetInteger(a, 0);
     if (ipp_attribute_t* a = ippFindAttribute(response, "print-scaling", IPP_TAG_KEYWORD))
         job.printScaling = QString::fromUtf8(ippGetString(a, 0, nullptr));
+    if (ipp_attribute_t* a = ippFindAttribute(response, "media", IPP_TAG_ZERO))
+        if (const char* v = ippGetString(a, 0, nullptr)) job.media = QString::fromUtf8(v);
     ippDelete(response);
     httpClose(http);
 }
@@ -213,7 +221,8 @@ std::vector<ProbeRun> PrintQueue::RunAtOnce(const QString& queue, const std::vec
     return runs;
 }
 
-ProbeRun PrintQueue::RunStalled(const QString& queue, const QStringList& probeArgs, bool stallFirst) {
+ProbeRun PrintQueue::RunStalled(const QString& queue, const QStringList& probeArgs, bool stallFirst,
+                               const QString& config) {
     const std::vector<QString> before = jobFiles();
     const pid_t scheduler = pid_t(pid());
     if (scheduler <= 0 || (stallFirst && ::kill(scheduler, SIGSTOP) != 0))
@@ -225,16 +234,20 @@ ProbeRun PrintQueue::RunStalled(const QString& queue, const QStringList& probeAr
     ProbeRun r;
     {
         const GoOn goOn{scheduler};
-        r = runProbe(probeEnv(queue), probeArgs);
+        QStringList env = probeEnv(queue);
+        if (!config.isEmpty()) env << QStringLiteral("XDG_CONFIG_HOME=") + config;
+        r = runProbe(env, probeArgs);
     }
     r.jobs = newJobs(before);
     return r;
 }
 
-ProbeRun PrintQueue::Run(const QString& queue, const QStringList& probeArgs, const QString& config) {
+ProbeRun PrintQueue::Run(const QString& queue, const QStringList& probeArgs, const QString& config,
+                         const QStringList& extraEnv) {
     const std::vector<QString> before = jobFiles();
     QStringList env = probeEnv(queue);
     if (!config.isEmpty()) env << QStringLiteral("XDG_CONFIG_HOME=") + config;
+    env << extraEnv;
     ProbeRun r = runProbe(env, probeArgs);
     r.jobs = newJobs(before);
     return r;

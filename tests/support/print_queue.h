@@ -34,6 +34,7 @@ struct Job {
     int id = 0;
     int copies = 0;
     QString printScaling;
+    QString media;
 };
 
 struct ProbeRun {
@@ -54,9 +55,10 @@ public:
 
     // Runs print_probe PAGE args... with `queue` as the default printer
     // (an empty queue name: no default printer at all), and the settings
-    // folder `config` (empty: none at all). The run's jobs are those of
-    // every queue.
-    ProbeRun Run(const QString& queue, const QStringList& probeArgs, const QString& config = {});
+    // folder `config` (empty: none at all), and the environment's NAME=value
+    // entries `env` on top. The run's jobs are those of every queue.
+    ProbeRun Run(const QString& queue, const QStringList& probeArgs, const QString& config = {},
+                 const QStringList& env = {});
     // Prints a file with lp, asking for nothing: the job the queue made of it.
     Job PrintFile(const QString& queue, const QString& path);
     // The same against a scheduler that does not answer.
@@ -67,7 +69,8 @@ public:
     // takes connections and answers nothing: stopped before the run when
     // stallFirst, else left to the probe (its pid() passed on); either way
     // it goes on once the run has ended.
-    ProbeRun RunStalled(const QString& queue, const QStringList& probeArgs, bool stallFirst);
+    ProbeRun RunStalled(const QString& queue, const QStringList& probeArgs, bool stallFirst,
+                        const QString& config = {});
 
     // The scheduler's process.
     qint64 pid() const;
@@ -78,6 +81,11 @@ public:
 
     // Administrative commands on a queue (cupsdisable, cupsenable, cupsreject, cupsaccept).
     void Admin(const QString& command, const QString& queue);
+    // lpadmin with these arguments, on this scheduler; with the device
+    // capture:FOLDER, a queue's jobs are kept among those of the queue
+    // whose CaptureFolder it is.
+    void Lpadmin(const QStringList& args);
+    QString CaptureFolder(const QString& queue) const { return dir_ + QStringLiteral("/out-") + queue; }
 
     QString socket() const { return dir_ + QStringLiteral("/cups.sock"); }
     ~PrintQueue();

@@ -6,7 +6,9 @@
 #include "pages/core/runtime_error.h"
 #include "ui/forms/event_boundary.h"
 #include "ui/grids/frmTriangle.h"
+#include "ui/menu/frmGrids.h"
 #include "ui/printing/printer.h"
+#include "ui/printing/sent_notice.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -124,15 +126,22 @@ probe::Register pdfFolder("pdf-folder", [](const probe::Fields& f) {
 });
 
 // A print while the print service does not answer (the test stops it, or
-// stop=PID is stopped once the page is begun, just before it is sent). At
-// 500 ms the user presses the window's Print It and then does
-// action=exit (its Exit button) or close (its close box), as input events.
+// stop=PID is stopped once the page is begun, just before it is sent),
+// from the triangle window the main menu opens. At 500 ms the user
+// presses Print It again (which must start nothing) and then does
+// action=exit (the window's Exit button), close (its close box) or stay
+// (nothing), as input events. Once the print has ended, the menu's button
+// opens the window again; then go=PID lets the service go on, and the run
+// waits wait=MS so that a question still under way could end.
 probe::Register stalled("print-while-stalled", [](const probe::Fields& f) {
     const QString action = f.at("action");
     const pid_t stop = f.count("stop") ? pid_t(f.at("stop").toInt()) : 0;
+    auto& menu = gp::Instance<gp::frmGrids>();
+    menu.show();
+    QTest::mouseClick(menu.ActivityButton("cmdTriangle"), Qt::LeftButton);
     auto& w = gp::Instance<gp::frmTriangle>();
-    w.ShowModal();
     QPointer<gp::Form> window(&w);
+    std::printf("opened: shown %d\n", w.isVisible());
     QElapsedTimer clock;
     clock.start();
     gp::SetMsgBoxHook([&](const QString& prompt, int, const QString&) {
@@ -143,9 +152,9 @@ probe::Register stalled("print-while-stalled", [](const probe::Fields& f) {
         const QCursor* cursor = QGuiApplication::overrideCursor();
         std::printf("busy: %d\n", cursor && cursor->shape() == Qt::WaitCursor);
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdPrintIt")), Qt::LeftButton);
-        if (action == "exit")
+        if (action == "exit") {
             QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdExit")), Qt::LeftButton);
-        else {
+        } else if (action == "close") {
             // As the window system delivers a click on the close box.
             QCloseEvent close;
             QCoreApplication::sendEvent(w.windowHandle(), &close);
@@ -160,12 +169,16 @@ probe::Register stalled("print-while-stalled", [](const probe::Fields& f) {
             p.EndDoc();
         });
     } else {
-        printTriangles();
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdPrintIt")), Qt::LeftButton);
     }
     std::printf("ended after %lld ms\n", clock.elapsed());
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    std::printf("loaded %d\n", bool(window));
+    if (const QString notice = gp::SentNoticeOn(&menu); !notice.isEmpty())
+        std::printf("MENU NOTICE: %s\n", qPrintable(notice));
+    QTest::mouseClick(menu.ActivityButton("cmdTriangle"), Qt::LeftButton);
+    std::printf("reopened after %lld ms: shown %d\n", clock.elapsed(),
+                gp::Instance<gp::frmTriangle>().isVisible());
+    if (f.count("go")) kill(pid_t(f.at("go").toInt()), SIGCONT);
+    if (f.count("wait")) QTest::qWait(f.at("wait").toInt());
 });
 
 // What the Printer keeps from one page for the next (its width and font),

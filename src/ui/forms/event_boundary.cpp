@@ -7,6 +7,7 @@
 #include "ui/forms/program_end.h"
 #include "ui/forms/window_canvas.h"
 #include "ui/printing/printer.h"
+#include "ui/printing/service_wait.h"
 
 #include <new>
 #include <vector>
@@ -62,6 +63,14 @@ void RunHandler(const std::function<void()>& handler) {
     try {
         const HandlerBoundary boundary;
         handler();
+    } catch (const WindowLeft&) {
+        // The user closed the window the command waited in: it ends there,
+        // and its page with it.
+        try {
+            Printer().Abort();
+        } catch (...) {
+            // Nothing was left to throw away.
+        }
     } catch (const PrinterFault& e) {
         Stopped(e.message(), kPrinterTitle);
     } catch (const RuntimeError& e) {

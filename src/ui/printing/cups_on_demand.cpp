@@ -42,13 +42,7 @@ void cupsEncodeOptions2(ipp_t* ipp, int n, cups_option_t* options, ipp_tag_t gro
     CALL(cupsEncodeOptions2, ipp, n, options, group);
 }
 http_encryption_t cupsEncryption(void) { CALL(cupsEncryption); }
-void cupsFreeDests(int n, cups_dest_t* dests) { CALL(cupsFreeDests, n, dests); }
 void cupsFreeOptions(int n, cups_option_t* options) { CALL(cupsFreeOptions, n, options); }
-int cupsGetDests2(http_t* http, cups_dest_t** dests) { CALL(cupsGetDests2, http, dests); }
-cups_dest_t* cupsGetNamedDest(http_t* http, const char* name, const char* instance) {
-    CALL(cupsGetNamedDest, http, name, instance);
-}
-const char* cupsGetOption(const char* name, int n, cups_option_t* options) { CALL(cupsGetOption, name, n, options); }
 ipp_t* cupsGetResponse(http_t* http, const char* resource) { CALL(cupsGetResponse, http, resource); }
 ipp_status_t cupsLastError(void) { CALL(cupsLastError); }
 const char* cupsLastErrorString(void) { CALL(cupsLastErrorString); }
@@ -56,6 +50,7 @@ http_status_t cupsSendRequest(http_t* http, ipp_t* request, const char* resource
     CALL(cupsSendRequest, http, request, resource, length);
 }
 const char* cupsServer(void) { CALL(cupsServer); }
+void cupsSetPasswordCB2(cups_password_cb2_t cb, void* user) { CALL(cupsSetPasswordCB2, cb, user); }
 void cupsSetServer(const char* server) { CALL(cupsSetServer, server); }
 const char* cupsUser(void) { CALL(cupsUser); }
 http_status_t cupsWriteRequestData(http_t* http, const char* buffer, size_t length) {
@@ -86,8 +81,12 @@ http_t* httpConnect2(const char* host, int port, http_addrlist_t* addrlist, int 
     CALL(httpConnect2, host, port, addrlist, family, encryption, blocking, msec, cancel);
 }
 int httpError(http_t* http) { CALL(httpError, http); }
+http_status_t httpGetStatus(http_t* http) { CALL(httpGetStatus, http); }
 void httpSetTimeout(http_t* http, double timeout, http_timeout_cb_t cb, void* user) {
     CALL(httpSetTimeout, http, timeout, cb, user);
+}
+ipp_attribute_t* ippAddBoolean(ipp_t* ipp, ipp_tag_t group, const char* name, char value) {
+    CALL(ippAddBoolean, ipp, group, name, value);
 }
 ipp_attribute_t* ippAddString(ipp_t* ipp, ipp_tag_t group, ipp_tag_t tag, const char* name, const char* language,
                               const char* value) {
@@ -99,16 +98,25 @@ ipp_attribute_t* ippAddStrings(ipp_t* ipp, ipp_tag_t group, ipp_tag_t tag, const
 }
 void ippDelete(ipp_t* ipp) { CALL(ippDelete, ipp); }
 ipp_attribute_t* ippFindAttribute(ipp_t* ipp, const char* name, ipp_tag_t tag) { CALL(ippFindAttribute, ipp, name, tag); }
+ipp_attribute_t* ippFindNextAttribute(ipp_t* ipp, const char* name, ipp_tag_t tag) {
+    CALL(ippFindNextAttribute, ipp, name, tag);
+}
+ipp_attribute_t* ippFirstAttribute(ipp_t* ipp) { CALL(ippFirstAttribute, ipp); }
+int ippGetBoolean(ipp_attribute_t* attr, int element) { CALL(ippGetBoolean, attr, element); }
 ipp_t* ippGetCollection(ipp_attribute_t* attr, int element) { CALL(ippGetCollection, attr, element); }
 int ippGetCount(ipp_attribute_t* attr) { CALL(ippGetCount, attr); }
+ipp_tag_t ippGetGroupTag(ipp_attribute_t* attr) { CALL(ippGetGroupTag, attr); }
 int ippGetInteger(ipp_attribute_t* attr, int element) { CALL(ippGetInteger, attr, element); }
+const char* ippGetName(ipp_attribute_t* attr) { CALL(ippGetName, attr); }
 int ippGetResolution(ipp_attribute_t* attr, int element, int* yres, ipp_res_t* units) {
     CALL(ippGetResolution, attr, element, yres, units);
 }
 const char* ippGetString(ipp_attribute_t* attr, int element, const char** language) {
     CALL(ippGetString, attr, element, language);
 }
+ipp_tag_t ippGetValueTag(ipp_attribute_t* attr) { CALL(ippGetValueTag, attr); }
 size_t ippLength(ipp_t* ipp) { CALL(ippLength, ipp); }
+ipp_attribute_t* ippNextAttribute(ipp_t* ipp) { CALL(ippNextAttribute, ipp); }
 ipp_t* ippNewRequest(ipp_op_t op) { CALL(ippNewRequest, op); }
 int ippPort(void) { CALL(ippPort); }
 

@@ -62,15 +62,16 @@ private:
 
 // Runs the command with the system printer keeping its page back: the page,
 // or nothing when the command sent none.
-std::optional<SystemPrinter::HeldPage> holdPage(SystemPrinter& printer, const std::function<void()>& print) {
+std::optional<SystemPrinter::HeldPage> holdPage(SystemPrinter& printer, const std::function<void()>& print,
+                                                bool toSave = false) {
     struct Holding {
         SystemPrinter& p;
-        explicit Holding(SystemPrinter& s) : p(s) {
+        Holding(SystemPrinter& s, bool toSave) : p(s) {
             p.TakeHeldPage();
-            p.HoldPages(true);
+            p.HoldPages(true, toSave);
         }
         ~Holding() { p.HoldPages(false); }
-    } holding(printer);
+    } holding(printer, toSave);
     print();
     return printer.TakeHeldPage();
 }
@@ -211,7 +212,7 @@ void PreviewPage(QWidget* owner, const std::function<void()>& print) {
 void SavePageAsPdf(const std::function<void()>& print) {
     SystemPrinter& printer = TheSystemPrinter();
     KeptSettings kept(printer);
-    std::optional<SystemPrinter::HeldPage> page = holdPage(printer, print);
+    std::optional<SystemPrinter::HeldPage> page = holdPage(printer, print, true);
     if (page && printer.SaveHeld(std::move(*page))) kept.Sent();
 }
 

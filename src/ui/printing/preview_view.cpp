@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QLibrary>
 
+#include <cups/cups.h>
+
 namespace gp {
 
 namespace {
@@ -28,11 +30,33 @@ MakePreviewViewFn loadModule() {
                        QStringLiteral(")."));
 }
 
+// Qt's printer, which the view draws on, asks the print system for its
+// printers when it is made, over libcups's shared connection, which waits
+// a minute for each answer of a silent service. The view prints to PDF and
+// needs none of them: on this thread the print system is out of reach
+// while it is made.
+class PrintSystemAside {
+public:
+    PrintSystemAside() {
+        const QByteArray server = cupsServer();
+        saved_ = server.startsWith('/') ? server : server + ':' + QByteArray::number(ippPort());
+        cupsSetServer("/nonexistent/gridpages-preview.sock");
+    }
+    ~PrintSystemAside() { cupsSetServer(saved_.constData()); }
+    PrintSystemAside(const PrintSystemAside&) = delete;
+    PrintSystemAside& operator=(const PrintSystemAside&) = delete;
+
+private:
+    QByteArray saved_;
+};
+
 } // namespace
 
 std::unique_ptr<PreviewView> MakePreviewView(QWidget* parent, const QPageLayout& layout, int dpi, const QString& title,
                                              PreviewPaint paint) {
-    return std::unique_ptr<PreviewView>(loadModule()(parent, layout, dpi, title, paint));
+    const MakePreviewViewFn make = loadModule();
+    const PrintSystemAside aside;
+    return std::unique_ptr<PreviewView>(make(parent, layout, dpi, title, paint));
 }
 
 } // namespace gp

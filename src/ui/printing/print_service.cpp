@@ -3,6 +3,9 @@
 #include "ui/printing/page_titles.h"
 #include "ui/printing/service_wait.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSizeF>
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 namespace gp {
 
@@ -19,15 +23,21 @@ namespace {
 
 bool ok(ipp_status_t status) { return status <= IPP_STATUS_OK_EVENTS_COMPLETE; }
 
-// One connection for one question. libcups's own shared connection waits
-// a minute for each answer and cannot be told otherwise.
+// A queue that asks who prints is not asked back: no box pops up from
+// inside a question, and nothing waits on a terminal.
+const char* noPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+
+// One connection for one question, every wait on it limited. Everything
+// the program asks goes over such a connection: libcups's own shared one
+// waits a minute for each answer and cannot be told otherwise, and so do
+// its calls that look destinations up (cupsGetNamedDest, cupsGetDests2),
+// which fall back on it.
 class Connection {
 public:
-    Connection()
-        : http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kServiceTimeoutMs,
-                             nullptr)) {
-        // No callback: a wait that runs out ends the question.
-        if (http_) httpSetTimeout(http_, kServiceTimeoutMs / 1000.0, nullptr, nullptr);
+    explicit Connection(int limitMs)
+        : http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, limitMs, nullptr)) {
+        cupsSetPasswordCB2(noPassword, nullptr);  // for this thread
+        if (http_) httpSetTimeout(http_, limitMs / 1000.0, &Connection::giveUp, this);
     }
     ~Connection() {
         if (http_) httpClose(http_);
@@ -36,25 +46,40 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     http_t* get() const { return http_; }
+    bool timedOut() const { return timedOut_; }
 
     // What went wrong with the last question asked over it.
     ServiceReply fault() const {
         if (!http_) return {ServiceAnswer::NotRunning, {}};
         const int err = httpError(http_);
-        if (err == ETIMEDOUT) return {ServiceAnswer::NoAnswer, {}};
+        if (timedOut_ || err == ETIMEDOUT) return {ServiceAnswer::NoAnswer, {}};
         const ipp_status_t status = cupsLastError();
+        const http_status_t http = httpGetStatus(http_);
+        if (status == IPP_STATUS_ERROR_NOT_AUTHORIZED || status == IPP_STATUS_ERROR_FORBIDDEN ||
+            status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED || http == HTTP_STATUS_UNAUTHORIZED ||
+            http == HTTP_STATUS_FORBIDDEN)
+            return {ServiceAnswer::LoginNeeded, {}};
         if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE &&
             (err == ECONNREFUSED || err == ENOENT || err == ECONNRESET || err == EPIPE))
             return {ServiceAnswer::NotRunning, {}};
+        // In the program's words where they say more than the library's.
         QString why;
-        if (!ok(status)) why = QString::fromUtf8(cupsLastErrorString());
+        if (err == EPIPE || err == ECONNRESET) why = QStringLiteral("the print service cut the connection off");
+        else if (status == IPP_STATUS_ERROR_INTERNAL) why = QStringLiteral("its reply could not be read");
+        else if (!ok(status)) why = QString::fromUtf8(cupsLastErrorString());
         if (why.isEmpty() && err) why = QString::fromLocal8Bit(std::strerror(err));
         if (why.isEmpty()) why = QStringLiteral("no reply");
         return {ServiceAnswer::Failed, why};
     }
 
 private:
+    // A wait that reaches the limit ends the question.
+    static int giveUp(http_t*, void* self) {
+        static_cast<Connection*>(self)->timedOut_ = true;
+        return 0;
+    }
     http_t* http_;
+    bool timedOut_ = false;
 };
 
 QByteArray printerUri(const QString& queue) {
@@ -69,16 +94,17 @@ QByteArray printerUri(const QString& queue) {
 double points(int hundredthsMm) { return hundredthsMm * 72.0 / 2540.0; }
 
 // Runs ask(connection, reply) off the window's thread; a service that
-// takes no connection is not running.
+// takes no connection is not running. The question owns what it asks
+// with (ask is kept by value), for it may outlive a window left meanwhile.
 template <class Reply, class Ask>
-Reply askService(Ask ask) {
-    Reply reply;
-    RunOffWindowThread([&] {
-        const Connection c;
-        if (c.get()) ask(c, reply);
-        else reply.answer = ServiceAnswer::NotRunning;
+Reply askService(int limitMs, Ask ask) {
+    auto reply = std::make_shared<Reply>();
+    RunOffWindowThread([reply, ask, limitMs] {
+        const Connection c(limitMs);
+        if (c.get()) ask(c, *reply);
+        else reply->answer = ServiceAnswer::NotRunning;
     });
-    return reply;
+    return *reply;
 }
 
 // A request about one queue.
@@ -88,109 +114,177 @@ ipp_t* queueRequest(ipp_op_t op, const QByteArray& uri) {
     return request;
 }
 
-} // namespace
+// Owns a reply.
+struct IppReply {
+    ipp_t* ipp;
+    ~IppReply() { ippDelete(ipp); }
+    QString text(const char* name) const {
+        ipp_attribute_t* a = ippFindAttribute(ipp, name, IPP_TAG_ZERO);
+        const char* v = a ? ippGetString(a, 0, nullptr) : nullptr;
+        return v ? QString::fromUtf8(v) : QString();
+    }
+};
 
-QueueState AskQueue(const QString& queue) {
-    const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
-    const QByteArray instance = queue.section(QLatin1Char('/'), 1).toLocal8Bit();
-    return askService<QueueState>([&](const Connection& c, QueueState& q) {
-        cups_dest_t* d = cupsGetNamedDest(c.get(), queue.isEmpty() ? nullptr : name.constData(),
-                                          instance.isEmpty() ? nullptr : instance.constData());
-        if (!d) {
-            if (httpError(c.get()) == ETIMEDOUT) {
-                q.answer = ServiceAnswer::NoAnswer;
-                return;
-            }
-            // None: either none is set up or the service fails; the full
-            // list tells them apart.
-            cups_dest_t* dests = nullptr;
-            const int n = cupsGetDests2(c.get(), &dests);
-            const ipp_status_t status = cupsLastError();
-            cupsFreeDests(n, dests);
-            if (n == 0 && !ok(status) && status != IPP_STATUS_ERROR_NOT_FOUND)
-                static_cast<ServiceReply&>(q) = c.fault();
-            else if (!queue.isEmpty()) {
-                q.name = queue;
-                q.missing = true;
-            }
-            return;
+// What the user's and the system's printer options (lpoptions) say: the
+// default destination they name and the instances they set up. The
+// user's file comes after the system's and wins.
+struct LocalOptions {
+    QString defaultDest;
+    QStringList instances;  // "name/instance"
+};
+
+LocalOptions readLocalOptions() {
+    LocalOptions o;
+    const QString serverRoot = qEnvironmentVariableIsEmpty("CUPS_SERVERROOT")
+                                   ? QStringLiteral("/etc/cups")
+                                   : qEnvironmentVariable("CUPS_SERVERROOT");
+    QStringList files{serverRoot + QStringLiteral("/lpoptions")};
+    if (!qEnvironmentVariableIsEmpty("HOME")) files << qEnvironmentVariable("HOME") + QStringLiteral("/.cups/lpoptions");
+    for (const QString& path : files) {
+        QFile f(path);
+        // A plain file of a sensible size only: nothing here may wait.
+        if (!QFileInfo(path).isFile() || QFileInfo(path).size() > 1024 * 1024 || !f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& raw : f.readAll().split('\n')) {
+            const QStringList words = QString::fromLocal8Bit(raw).simplified().split(QLatin1Char(' '));
+            if (words.size() < 2) continue;
+            const QString kind = words[0].toLower();
+            if (kind != QLatin1String("dest") && kind != QLatin1String("default")) continue;
+            if (kind == QLatin1String("default")) o.defaultDest = words[1];
+            if (words[1].contains(QLatin1Char('/')) && !o.instances.contains(words[1])) o.instances << words[1];
         }
-        q.name = QString::fromLocal8Bit(d->name);
-        const char* state = cupsGetOption("printer-state", d->num_options, d->options);
-        const char* accepting = cupsGetOption("printer-is-accepting-jobs", d->num_options, d->options);
-        q.stopped = state && std::strcmp(state, "5") == 0;
-        q.rejecting = accepting && std::strcmp(accepting, "false") == 0;
-        cupsFreeDests(1, d);
-    });
+    }
+    return o;
 }
 
-QueuePaper AskQueuePaper(const QString& queue) {
-    const QByteArray uri = printerUri(queue);
+// The destination that prints when none is named: the one the user's
+// environment or options name, else the print service's.
+QString defaultDestination(const Connection& c, ServiceReply& fault) {
+    for (const char* var : {"LPDEST", "PRINTER"}) {
+        const QString v = qEnvironmentVariable(var);
+        if (!v.isEmpty() && !(std::strcmp(var, "PRINTER") == 0 && v == QLatin1String("lp"))) return v;
+    }
+    if (const QString d = readLocalOptions().defaultDest; !d.isEmpty()) return d;
+    const IppReply r{cupsDoRequest(c.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/")};
+    if (!r.ipp || !ok(cupsLastError())) {
+        if (cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND || c.timedOut()) fault = c.fault();
+        return {};
+    }
+    return r.text("printer-name");
+}
+
+// The paper attributes of a reply; false when it names no paper.
+bool readPaper(ipp_t* response, QueuePaper& paper) {
     QString media;
     int width = 0, height = 0;
-    QueuePaper out = askService<QueuePaper>([&](const Connection& c, QueuePaper& reply) {
-        ipp_t* request = queueRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, uri);
-        static const char* const wanted[] = {"media-default", "media-col-default", "printer-resolution-supported"};
-        ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
-        ipp_t* response = cupsDoRequest(c.get(), request, "/");
-        if (!response || !ok(cupsLastError())) {
-            static_cast<ServiceReply&>(reply) = c.fault();
-            ippDelete(response);
-            return;
+    if (ipp_attribute_t* a = ippFindAttribute(response, "media-default", IPP_TAG_ZERO))
+        if (const char* v = ippGetString(a, 0, nullptr)) media = QString::fromUtf8(v);
+    if (ipp_attribute_t* a = ippFindAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {
+        ipp_t* col = ippGetCollection(a, 0);
+        if (ipp_attribute_t* s = ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION)) {
+            ipp_t* size = ippGetCollection(s, 0);
+            if (ipp_attribute_t* x = ippFindAttribute(size, "x-dimension", IPP_TAG_INTEGER)) width = ippGetInteger(x, 0);
+            if (ipp_attribute_t* y = ippFindAttribute(size, "y-dimension", IPP_TAG_INTEGER)) height = ippGetInteger(y, 0);
         }
-        if (ipp_attribute_t* a = ippFindAttribute(response, "media-default", IPP_TAG_ZERO))
-            if (const char* v = ippGetString(a, 0, nullptr)) media = QString::fromUtf8(v);
-        if (ipp_attribute_t* a = ippFindAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {
-            ipp_t* col = ippGetCollection(a, 0);
-            if (ipp_attribute_t* s = ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION)) {
-                ipp_t* size = ippGetCollection(s, 0);
-                if (ipp_attribute_t* x = ippFindAttribute(size, "x-dimension", IPP_TAG_INTEGER)) width = ippGetInteger(x, 0);
-                if (ipp_attribute_t* y = ippFindAttribute(size, "y-dimension", IPP_TAG_INTEGER)) height = ippGetInteger(y, 0);
+        const char* sides[] = {"media-left-margin", "media-top-margin", "media-right-margin", "media-bottom-margin"};
+        int m[4] = {0, 0, 0, 0};
+        int found = 0;
+        for (int i = 0; i < 4; ++i)
+            if (ipp_attribute_t* v = ippFindAttribute(col, sides[i], IPP_TAG_INTEGER)) {
+                m[i] = ippGetInteger(v, 0);
+                ++found;
             }
-            const char* sides[] = {"media-left-margin", "media-top-margin", "media-right-margin", "media-bottom-margin"};
-            int m[4] = {0, 0, 0, 0};
-            int found = 0;
-            for (int i = 0; i < 4; ++i)
-                if (ipp_attribute_t* v = ippFindAttribute(col, sides[i], IPP_TAG_INTEGER)) {
-                    m[i] = ippGetInteger(v, 0);
-                    ++found;
-                }
-            if (found == 4) {
-                reply.margins = QMarginsF(points(m[0]), points(m[1]), points(m[2]), points(m[3]));
-                reply.hasMargins = true;
-            }
+        if (found == 4) {
+            paper.margins = QMarginsF(points(m[0]), points(m[1]), points(m[2]), points(m[3]));
+            paper.hasMargins = true;
         }
-        if (ipp_attribute_t* a = ippFindAttribute(response, "printer-resolution-supported", IPP_TAG_RESOLUTION))
-            for (int i = 0; i < ippGetCount(a); ++i) {
-                int y = 0;
-                ipp_res_t units = IPP_RES_PER_INCH;
-                const int x = ippGetResolution(a, i, &y, &units);
-                reply.resolution = std::max(reply.resolution, units == IPP_RES_PER_INCH ? x : qRound(x * 2.54));
-            }
-        ippDelete(response);
-    });
+    }
+    if (ipp_attribute_t* a = ippFindAttribute(response, "printer-resolution-supported", IPP_TAG_RESOLUTION))
+        for (int i = 0; i < ippGetCount(a); ++i) {
+            int y = 0;
+            ipp_res_t units = IPP_RES_PER_INCH;
+            const int x = ippGetResolution(a, i, &y, &units);
+            paper.resolution = std::max(paper.resolution, units == IPP_RES_PER_INCH ? x : qRound(x * 2.54));
+        }
     // A paper's self-describing name ends in its size, as in
     // "na_letter_8.5x11in"; else the default's own dimensions.
     static const QRegularExpression named(QStringLiteral("_(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)(in|mm)$"));
     const QRegularExpressionMatch m = named.match(media);
     if (m.hasMatch())
-        out.size = QPageSize(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                             m.captured(3) == QLatin1String("in") ? QPageSize::Inch : QPageSize::Millimeter, QString(),
-                             QPageSize::FuzzyMatch);
+        paper.size = QPageSize(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                               m.captured(3) == QLatin1String("in") ? QPageSize::Inch : QPageSize::Millimeter,
+                               QString(), QPageSize::FuzzyMatch);
     else if (width > 0 && height > 0)
-        out.size = QPageSize(QSizeF(width / 100.0, height / 100.0), QPageSize::Millimeter, QString(),
-                             QPageSize::FuzzyMatch);
-    return out;
+        paper.size = QPageSize(QSizeF(width / 100.0, height / 100.0), QPageSize::Millimeter, QString(),
+                               QPageSize::FuzzyMatch);
+    return paper.size.isValid();
 }
 
-ServiceReply SendPdfJob(const QString& queue, const QString& title, const QByteArray& pdf, const QPageLayout& layout,
-                        int copies) {
+// Asks for a queue's attributes; the reply, or null with the fault set.
+ipp_t* queueAttributes(const Connection& c, const QString& queue, ServiceReply& fault) {
+    ipp_t* request = queueRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, printerUri(queue));
+    static const char* const wanted[] = {"printer-name",       "printer-state",     "printer-is-accepting-jobs",
+                                         "media-default",      "media-col-default", "printer-resolution-supported",
+                                         "member-names"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)),
+                  nullptr, wanted);
+    ipp_t* response = cupsDoRequest(c.get(), request, "/");
+    if (response && ok(cupsLastError())) return response;
+    ippDelete(response);
+    static_cast<ServiceReply&>(fault) = c.fault();
+    return nullptr;
+}
+
+} // namespace
+
+QueueState AskQueue(const QString& queue, int limitMs) {
+    return askService<QueueState>(limitMs, [queue](const Connection& c, QueueState& q) {
+        QString dest = queue;
+        if (dest.isEmpty()) {
+            dest = defaultDestination(c, q);
+            if (dest.isEmpty()) return;  // none, or the fault
+        }
+        q.name = dest;
+        const QString base = dest.section(QLatin1Char('/'), 0, 0);
+        // An instance is the user's own set of options for a queue; one
+        // nobody set up is no more there than a queue that is gone.
+        if (dest.contains(QLatin1Char('/')) && !readLocalOptions().instances.contains(dest)) {
+            q.missing = true;
+            return;
+        }
+        ServiceReply fault;
+        const IppReply r{queueAttributes(c, base, fault)};
+        if (!r.ipp) {
+            if (fault.answer == ServiceAnswer::Failed && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+                q.missing = true;
+            else
+                static_cast<ServiceReply&>(q) = fault;
+            return;
+        }
+        if (ipp_attribute_t* a = ippFindAttribute(r.ipp, "printer-state", IPP_TAG_ENUM))
+            q.stopped = ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
+        if (ipp_attribute_t* a = ippFindAttribute(r.ipp, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
+            q.rejecting = !ippGetBoolean(a, 0);
+        if (readPaper(r.ipp, q.paper)) return;
+        // A class names no paper of its own: its printers' is what it
+        // prints on.
+        ipp_attribute_t* members = ippFindAttribute(r.ipp, "member-names", IPP_TAG_ZERO);
+        const char* first = members ? ippGetString(members, 0, nullptr) : nullptr;
+        if (!first) return;
+        ServiceReply ignored;
+        const IppReply m{queueAttributes(c, QString::fromUtf8(first), ignored)};
+        if (m.ipp) readPaper(m.ipp, q.paper);
+    });
+}
+
+JobReply SendPdfJob(const QString& queue, const QString& title, const QByteArray& pdf, const QPageLayout& layout,
+                    int copies) {
     const QByteArray uri = printerUri(queue);
     const QByteArray jobName = CleanTitle(title).toUtf8();
     const QByteArray media = layout.pageSize().key().toUtf8();
     // The page itself is laid out across: the paper is not to be turned again.
     const bool across = layout.orientation() == QPageLayout::Landscape;
-    return askService<ServiceReply>([&](const Connection& c, ServiceReply& out) {
+    return askService<JobReply>(kServiceTimeoutMs, [=](const Connection& c, JobReply& out) {
         // One request with the document in it: a job that cannot be sent
         // whole is no job at all.
         ipp_t* request = queueRequest(IPP_OP_PRINT_JOB, uri);
@@ -210,40 +304,105 @@ ServiceReply SendPdfJob(const QString& queue, const QString& title, const QByteA
         cupsEncodeOptions2(request, n, options, IPP_TAG_JOB);
         cupsFreeOptions(n, options);
 
+        // The window may have been left while the page was made ready.
+        if (!CommitOffWindowThread()) {
+            ippDelete(request);
+            return;
+        }
+        // The service's clock in seconds, a little before the job can be made.
+        const qint64 since = QDateTime::currentSecsSinceEpoch() - 2;
         http_status_t sent = cupsSendRequest(c.get(), request, "/", ippLength(request) + size_t(pdf.size()));
         constexpr qsizetype kChunk = 64 * 1024;
-        for (qsizetype at = 0; sent == HTTP_STATUS_CONTINUE && at < pdf.size(); at += kChunk)
+        qsizetype at = 0;
+        for (; sent == HTTP_STATUS_CONTINUE && at < pdf.size(); at += kChunk)
             sent = cupsWriteRequestData(c.get(), pdf.constData() + at, size_t(std::min(kChunk, pdf.size() - at)));
+        const bool whole = sent == HTTP_STATUS_CONTINUE && at >= pdf.size();
         ipp_t* response = sent == HTTP_STATUS_CONTINUE ? cupsGetResponse(c.get(), "/") : nullptr;
-        if (!response || !ok(cupsLastError())) out = c.fault();
+        const http_status_t status = httpGetStatus(c.get());
+        if (response && ok(cupsLastError())) {
+            ippDelete(response);
+            ippDelete(request);
+            return;
+        }
+        static_cast<ServiceReply&>(out) = c.fault();
+        // A reply that says no is an answer; a whole job with no reply, or
+        // none that can be read, may be queued all the same.
+        const bool refused = response || status == HTTP_STATUS_UNAUTHORIZED || status == HTTP_STATUS_FORBIDDEN;
         ippDelete(response);
         ippDelete(request);
+        if (!whole || refused) return;
+        const Connection check(kServiceTimeoutMs);
+        if (check.get()) {
+            ipp_t* jobs = queueRequest(IPP_OP_GET_JOBS, uri);
+            ippAddString(jobs, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+            ippAddBoolean(jobs, IPP_TAG_OPERATION, "my-jobs", 1);
+            ippAddString(jobs, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+            static const char* const wanted[] = {"job-id", "job-name", "time-at-creation", "time-at-processing",
+                                                 "time-at-completed"};
+            ippAddStrings(jobs, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)),
+                          nullptr, wanted);
+            const IppReply r{cupsDoRequest(check.get(), jobs, "/")};
+            if (r.ipp && ok(cupsLastError())) {
+                // Job by job: its name where the service shows it to us,
+                // and any time it gives, since the job was sent.
+                QString name;
+                qint64 latest = 0;
+                bool named = false;
+                auto judge = [&] {
+                    if (latest >= since && (!named || name == QString::fromUtf8(jobName))) out = JobReply{};
+                    name.clear();
+                    latest = 0;
+                    named = false;
+                };
+                bool inJob = false;
+                for (ipp_attribute_t* a = ippFirstAttribute(r.ipp); a; a = ippNextAttribute(r.ipp)) {
+                    const char* attr = ippGetName(a);
+                    if (!attr) {
+                        if (inJob) judge();
+                        inJob = false;
+                        continue;
+                    }
+                    if (ippGetGroupTag(a) != IPP_TAG_JOB) continue;
+                    inJob = true;
+                    if (std::strcmp(attr, "job-name") == 0) {
+                        named = true;
+                        name = QString::fromUtf8(ippGetString(a, 0, nullptr));
+                    } else if (std::strncmp(attr, "time-at-", 8) == 0 && ippGetValueTag(a) == IPP_TAG_INTEGER) {
+                        latest = std::max<qint64>(latest, ippGetInteger(a, 0));
+                    }
+                }
+                if (inJob) judge();
+                if (out.answer == ServiceAnswer::Answered) return;
+            }
+        }
+        out.notKnown = true;
     });
 }
 
 namespace {
 QStringList schedulerPlaces = {QStringLiteral("/usr/sbin/cupsd"), QStringLiteral("/usr/local/sbin/cupsd"),
                                QStringLiteral("/sbin/cupsd")};
-
-QString destName(const cups_dest_t& d) {
-    QString name = QString::fromLocal8Bit(d.name);
-    if (d.instance) name += QLatin1Char('/') + QString::fromLocal8Bit(d.instance);
-    return name;
-}
 } // namespace
 
 PrintQueues ListPrintQueues() {
-    PrintQueues q = askService<PrintQueues>([](const Connection& c, PrintQueues& reply) {
-        cups_dest_t* dests = nullptr;
-        const int n = cupsGetDests2(c.get(), &dests);
-        const ipp_status_t status = cupsLastError();
-        if (n == 0 && !ok(status) && status != IPP_STATUS_ERROR_NOT_FOUND)
-            static_cast<ServiceReply&>(reply) = c.fault();
-        for (int i = 0; i < n; ++i) {
-            reply.names << destName(dests[i]);
-            if (dests[i].is_default) reply.systemDefault = destName(dests[i]);
+    PrintQueues q = askService<PrintQueues>(kServiceTimeoutMs, [](const Connection& c, PrintQueues& reply) {
+        ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+        const IppReply r{cupsDoRequest(c.get(), request, "/")};
+        if (!r.ipp || !ok(cupsLastError())) {
+            // None set up is no fault.
+            if (cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND || c.timedOut())
+                static_cast<ServiceReply&>(reply) = c.fault();
+            return;
         }
-        cupsFreeDests(n, dests);
+        for (ipp_attribute_t* a = ippFindAttribute(r.ipp, "printer-name", IPP_TAG_NAME); a;
+             a = ippFindNextAttribute(r.ipp, "printer-name", IPP_TAG_NAME))
+            reply.names << QString::fromUtf8(ippGetString(a, 0, nullptr));
+        const LocalOptions local = readLocalOptions();
+        for (const QString& instance : local.instances)
+            if (reply.names.contains(instance.section(QLatin1Char('/'), 0, 0))) reply.names << instance;
+        ServiceReply fault;
+        reply.systemDefault = defaultDestination(c, fault);
     });
     std::sort(q.names.begin(), q.names.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });

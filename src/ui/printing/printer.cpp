@@ -151,8 +151,9 @@ void SystemPrinter::DoEndDoc() {
     deliver();
 }
 
-void SystemPrinter::HoldPages(bool hold) {
+void SystemPrinter::HoldPages(bool hold, bool toSave) {
     holding_ = hold;
+    holdToSave_ = hold && toSave;
     // A set-up made for a page to be held does not serve one to be sent.
     if (!started_) setup_.reset();
 }

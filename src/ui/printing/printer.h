@@ -98,8 +98,9 @@ public:
     };
 
     // While holding, EndDoc keeps the page instead of sending it, and a
-    // stopped or missing printer is no fault until the page is sent.
-    void HoldPages(bool hold);
+    // stopped or missing printer is no fault until the page is sent. A page
+    // held only to be saved asks the print service for its paper alone.
+    void HoldPages(bool hold, bool toSave = false);
     // The page the last EndDoc kept, if any; it is then no longer kept.
     std::optional<HeldPage> TakeHeldPage();
     // Paints a held page on a painter of a printer set to its layout and
@@ -144,7 +145,7 @@ private:
     Content page_;
     bool inCell_ = false;
     std::vector<Op> cell_;
-    bool holding_ = false;
+    bool holding_ = false, holdToSave_ = false;
     std::optional<HeldPage> held_;
     // Owns the deferred drop of an unused set-up, which must not outlive us.
     std::unique_ptr<QObject> lifetime_;

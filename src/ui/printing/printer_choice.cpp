@@ -1,5 +1,6 @@
 #include "ui/printing/printer_choice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -20,6 +21,7 @@ constexpr qint64 kMaxSettingsBytes = 64 * 1024;
 
 QString customPath;
 std::optional<PrinterChoice> inForce;
+bool unreadableNote = false;  // the last read found a file it could not read, not yet said
 
 // A queue name as the print system gives them: printable, no blanks, no
 // quotes, a bounded length ("name" or "name/instance").
@@ -43,29 +45,37 @@ QString PrinterSettingsPath() {
 void SetPrinterSettingsPath(const QString& path) {
     customPath = path;
     inForce.reset();
+    unreadableNote = false;
 }
 
-PrinterChoice ReadPrinterChoice(const QString& path) {
+PrinterChoice ReadPrinterChoice(const QString& path, bool* unreadable) {
+    // What is there but cannot be read or makes no sense: the defaults, said so.
+    const auto refused = [unreadable] {
+        if (unreadable) *unreadable = true;
+        return PrinterChoice{};
+    };
+    if (unreadable) *unreadable = false;
     const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return {};
     // Only a plain file of settings size: a folder, a device or a pipe in
     // its place could not be read, or not without waiting.
-    if (!info.isFile() || info.size() > kMaxSettingsBytes) return {};
+    if (!info.isFile() || info.size() > kMaxSettingsBytes) return refused();
     const QSettings file(path, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError) return {};
+    if (file.status() != QSettings::NoError) return refused();
     PrinterChoice c;
     const QVariant name = file.value(kNameKey), copies = file.value(kCopiesKey);
     // A value there that is no text at all is not ours either.
-    if ((file.contains(kNameKey) && !name.isValid()) || (file.contains(kCopiesKey) && !copies.isValid())) return {};
+    if ((file.contains(kNameKey) && !name.isValid()) || (file.contains(kCopiesKey) && !copies.isValid())) return refused();
     if (name.isValid()) {
-        if (name.typeId() != QMetaType::QString) return {};
+        if (name.typeId() != QMetaType::QString) return refused();
         const QString n = name.toString();
-        if (!n.isEmpty() && !plausibleQueueName(n)) return {};
+        if (!n.isEmpty() && !plausibleQueueName(n)) return refused();
         c.printer = n;
     }
     if (copies.isValid()) {
         bool ok = false;
         const int n = copies.typeId() == QMetaType::QString ? copies.toString().toInt(&ok) : 0;
-        if (!ok || n < 1 || n > kMaxCopies) return {};
+        if (!ok || n < 1 || n > kMaxCopies) return refused();
         c.copies = n;
     }
     return c;
@@ -98,12 +108,28 @@ bool WritePrinterChoice(const QString& path, const PrinterChoice& choice) {
 }
 
 PrinterChoice ChosenPrinter() {
-    if (!inForce) inForce = ReadPrinterChoice(PrinterSettingsPath());
+    if (!inForce) {
+        bool unreadable = false;
+        inForce = ReadPrinterChoice(PrinterSettingsPath(), &unreadable);
+        unreadableNote = unreadable;
+    }
     return *inForce;
+}
+
+QString TakeUnreadableChoiceNote() {
+    ChosenPrinter();
+    if (!unreadableNote) return {};
+    unreadableNote = false;
+    return QCoreApplication::translate("gp::PrinterChoice",
+                                       "The printer and copies chosen before could not be read from \"%1\", so "
+                                       "pages print on the system's default printer, 1 copy, until others are "
+                                       "chosen under \"Printer\" > \"Printer and Copies...\" on the main menu.")
+        .arg(QDir::toNativeSeparators(PrinterSettingsPath()));
 }
 
 bool SetChosenPrinter(const PrinterChoice& choice) {
     inForce = choice;
+    unreadableNote = false;
     return WritePrinterChoice(PrinterSettingsPath(), choice);
 }
 

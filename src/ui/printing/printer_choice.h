@@ -16,6 +16,9 @@ inline constexpr int kMaxCopies = 999;
 // The choice in force, read from the settings file on first use: the
 // defaults when the file is missing, unreadable or not understood.
 PrinterChoice ChosenPrinter();
+// Once, after the first read found a settings file it could not read or
+// understand: what to tell the user before the defaults are used; else "".
+QString TakeUnreadableChoiceNote();
 // Puts `choice` in force and keeps it for the next runs. False when the
 // settings file could not be written: the choice then holds until the end
 // of this run.
@@ -27,8 +30,9 @@ QString PrinterSettingsPath();
 void SetPrinterSettingsPath(const QString& path);
 
 // One settings file read or written. Reading never fails: what cannot be
-// read or makes no sense gives the defaults.
-PrinterChoice ReadPrinterChoice(const QString& path);
+// read or makes no sense gives the defaults, and sets *unreadable (a file
+// that is not there is no fault).
+PrinterChoice ReadPrinterChoice(const QString& path, bool* unreadable = nullptr);
 bool WritePrinterChoice(const QString& path, const PrinterChoice& choice);
 
 // "1 copy", "3 copies".

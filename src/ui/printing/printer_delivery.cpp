@@ -9,6 +9,7 @@
 #include "ui/printing/printer_choice.h"
 #include "ui/printing/printer_messages.h"
 #include "ui/printing/sent_notice.h"
+#include "ui/printing/service_wait.h"
 #include "ui/printing/whole_file.h"
 
 #include <QDir>
@@ -20,12 +21,19 @@ ServiceReply SystemPrinter::sendToPrinter() {
     // More than one copy is asked about first; a page not to go goes nowhere.
     const int copies = CopiesToPrint(JobTitle(), name, setup_->copies);
     if (copies == 0) return {};
-    const ServiceReply r = SendPdfJob(name, JobTitle(), renderPage(), pageLayout_, copies);
+    JobReply r;
+    try {
+        r = SendPdfJob(name, JobTitle(), renderPage(), pageLayout_, copies);
+    } catch (const WindowLeft& left) {
+        // Said where the user went: the main menu.
+        if (left.underWay) ShowSentNotice(JobOnItsWay(name));
+        throw;
+    }
+    // Never "try again" for a page that may be queued: that would print it twice.
+    if (r.notKnown) throw PrinterFault(JobNotKnown(name));
     if (ServiceGone(r)) return r;
-    if (r.answer != ServiceAnswer::Answered)
-        throw PrinterFault(QStringLiteral("The page could not be sent to the printer \"%1\" (%2). Check the printer "
-                                          "in the system's printer settings (%3), and try again.")
-                               .arg(name, r.error, ChooseAnotherPrinter()));
+    if (r.answer == ServiceAnswer::LoginNeeded) throw PrinterFault(PrinterNeedsLogin(name));
+    if (r.answer != ServiceAnswer::Answered) throw PrinterFault(JobNotSent(name, r.error));
     ShowSentNotice(QStringLiteral("Sent to the printer \"%1\", %2.").arg(name, CopiesText(copies)));
     return r;
 }

@@ -2,6 +2,7 @@
 // queue, and its paper.
 #include "ui/printing/printer.h"
 
+#include "pages/core/dialogs.h"
 #include "pages/core/runtime_error.h"
 #include "ui/printing/print_service.h"
 #include "ui/printing/printer_choice.h"
@@ -9,17 +10,50 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QString>
 #include <QTimer>
 
 namespace gp {
 
 namespace {
 
-// Paper for a page with no printer behind it: the locale's usual size, with
-// the quarter-inch margins most printers keep.
-QPageSize localPaper() {
-    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
-                                                                              : QPageSize(QPageSize::A4);
+// Where people print on Letter paper rather than A4, as the C library's
+// paper settings for their locales have it.
+bool letterTerritory(QLocale::Territory t) {
+    switch (t) {
+    case QLocale::UnitedStates:
+    case QLocale::Canada:
+    case QLocale::Mexico:
+    case QLocale::Chile:
+    case QLocale::Colombia:
+    case QLocale::CostaRica:
+    case QLocale::DominicanRepublic:
+    case QLocale::ElSalvador:
+    case QLocale::Guatemala:
+    case QLocale::Honduras:
+    case QLocale::Nicaragua:
+    case QLocale::Panama:
+    case QLocale::Philippines:
+    case QLocale::PuertoRico:
+    case QLocale::Venezuela:
+    case QLocale::Belize:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Paper for a page with no printer behind it, or one that names none.
+QPageSize localePaper() {
+    // The locale that sets the paper, as the C library picks it: whether or
+    // not that locale is installed here.
+    QString name;
+    for (const char* var : {"LC_ALL", "LC_PAPER", "LANG"})
+        if (name = qEnvironmentVariable(var); !name.isEmpty()) break;
+    name = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    const bool letter = !name.isEmpty() && name != QLatin1String("C") && name != QLatin1String("POSIX") &&
+                        letterTerritory(QLocale(name).territory());
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 
 } // namespace
@@ -31,60 +65,48 @@ QPageLayout SystemPrinter::layout(int orientation) {
 }
 
 // Once per page: the print service's word on the chosen queue and its
-// paper.
+// paper. A page for a file asks only what gives its paper, and a page for
+// the PDF folder does not wait long for it.
 const SystemPrinter::Setup& SystemPrinter::setUp() {
     if (setup_) return *setup_;
     const bool toFolder = !PdfFolder().isEmpty();
+    const bool paperOnly = toFolder || (holding_ && holdToSave_);
     const PrinterChoice choice = ChosenPrinter();
-    const QueueState q = AskQueue(choice.printer);
+    if (const QString note = TakeUnreadableChoiceNote(); !note.isEmpty()) MsgBox(note, kOkOnly, kPrinterTitle);
+    const QueueState q = AskQueue(choice.printer, toFolder ? kQuickServiceTimeoutMs : kServiceTimeoutMs);
     Setup s;
     s.copies = choice.copies;
     // A page to be looked at first, or saved, needs only the printer's paper.
     const bool faultsCount = !toFolder && !holding_;
-    const QString missing = QStringLiteral("The printer \"%1\" chosen under \"Printer\" on the main menu is not "
-                                           "set up on this computer any more. Choose another printer there, and "
-                                           "try again.")
-                                .arg(q.name);
-    if (q.stopped)
-        s.trouble = QStringLiteral("The printer \"%1\" is stopped. Resume it in the system's printer settings "
-                                   "(%2), and try again.")
-                        .arg(q.name, ChooseAnotherPrinter());
-    else if (q.rejecting)
-        s.trouble = QStringLiteral("The printer \"%1\" is not accepting jobs. Let it accept jobs in the system's "
-                                   "printer settings (%2), and try again.")
-                        .arg(q.name, ChooseAnotherPrinter());
-    ServiceReply gone = q;  // the service, when it does not answer
-    if (faultsCount) {
-        if (q.answer == ServiceAnswer::Failed)
-            throw PrinterFault(QStringLiteral("The print service (CUPS) could not say which printer to use (%1). "
-                                              "Check the printers in the system's printer settings, and try again.")
-                                   .arg(q.error));
-        if (q.missing) throw PrinterFault(missing);
+    const QString name = q.name.isEmpty() ? choice.printer : q.name;
+    if (q.answer == ServiceAnswer::Answered && !q.missing && !q.name.isEmpty()) {
+        s.printerName = q.name;
+        // A queue that names no paper, nor do its printers: the locale's.
+        s.pageSize = q.paper.size.isValid() ? q.paper.size : localePaper();
+        s.resolution = q.paper.resolution > 0 ? q.paper.resolution : 600;
+        if (q.paper.hasMargins) s.margins = q.paper.margins;
+        if (q.stopped) s.trouble = PrinterStopped(q.name);
+        else if (q.rejecting) s.trouble = PrinterRejecting(q.name);
+    }
+    QString why;  // why there is no printer to send the page to
+    if (ServiceGone(q)) why = ServiceDown(q.answer);
+    else if (q.answer == ServiceAnswer::LoginNeeded) why = PrinterNeedsLogin(name);
+    else if (q.answer == ServiceAnswer::Failed)
+        why = name.isEmpty() ? NoPrinterToUse(q.error) : PrinterUnusable(name, q.error);
+    else if (q.missing) why = PrinterGone(name);
+    if (faultsCount && !ServiceGone(q)) {
+        if (!why.isEmpty()) throw PrinterFault(why);
         if (!s.trouble.isEmpty()) throw PrinterFault(s.trouble);
     }
-    if (q.answer == ServiceAnswer::Answered && !q.missing && !q.name.isEmpty()) {
-        // The queue's own default paper and margins.
-        const QueuePaper paper = AskQueuePaper(q.name);
-        if (paper.answer == ServiceAnswer::Answered) {
-            s.printerName = q.name;
-            s.pageSize = paper.size.isValid() ? paper.size : QPageSize(QPageSize::A4);
-            s.resolution = paper.resolution > 0 ? paper.resolution : 600;
-            if (paper.hasMargins) s.margins = paper.margins;
-        } else if (ServiceGone(paper)) {
-            gone = paper;
-        } else if (faultsCount) {
-            throw PrinterFault(QStringLiteral("The printer \"%1\" cannot be used (%2). Check it in the system's "
-                                              "printer settings (%3), and try again.")
-                                   .arg(q.name, paper.error, ChooseAnotherPrinter()));
-        }
-    }
     if (s.printerName.isEmpty()) {
-        s.pageSize = localPaper();
+        s.pageSize = localePaper();
         s.resolution = 600;
-        s.noPrinter = ServiceGone(gone) ? ServiceDown(gone.answer)
-                      : q.missing       ? missing
-                                        : QStringLiteral("There is no default printer set up. Set one up in the "
-                                                         "system's printer settings to print.");
+        if (why.isEmpty() && !paperOnly) {
+            // No default printer: the main menu's choice helps when there are printers to choose from.
+            const PrintQueues queues = ListPrintQueues();
+            why = NoDefaultPrinter(queues.answer == ServiceAnswer::Answered && !queues.names.isEmpty());
+        }
+        s.noPrinter = why;
     }
     s.target = toFolder ? Target::PdfFolder : s.printerName.isEmpty() ? Target::OfferPdf : Target::Printer;
     setup_ = s;

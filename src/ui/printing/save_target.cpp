@@ -2,6 +2,7 @@
 
 #include "pages/core/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,7 @@ SaveTarget CheckSaveTarget(const QString& path) {
     struct stat st {};
     if (::stat(name.constData(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return checkFolder(folder);
+        if (errno == ENAMETOOLONG) return SaveTarget::NameTooLong;
         return SaveTarget::Other;
     }
     if (S_ISDIR(st.st_mode)) return SaveTarget::Folder;
@@ -53,6 +55,10 @@ QString RefusalFor(const QString& path, SaveTarget target) {
     case SaveTarget::Pipe: return quoted + QStringLiteral(" is a pipe (FIFO), not a file. Choose another name.");
     case SaveTarget::Socket: return quoted + QStringLiteral(" is a socket, not a file. Choose another name.");
     case SaveTarget::Other: return quoted + QStringLiteral(" is not a plain file. Choose another name.");
+    case SaveTarget::NameTooLong:
+        return quoted + QCoreApplication::translate("gp::SaveTarget",
+                                                    " is a longer name than the file system takes. Choose a "
+                                                    "shorter name.");
     case SaveTarget::NoFolder: return QStringLiteral("The folder ") + folder + QStringLiteral(" does not exist. Choose another place.");
     case SaveTarget::ReadOnlyFolder:
         return QStringLiteral("The folder ") + folder + QStringLiteral(" is read-only: nothing can be saved there. Choose another place.");

@@ -13,6 +13,7 @@ enum class SaveTarget {
     Pipe,
     Socket,
     Other,           // anything else that is not a plain file
+    NameTooLong,     // longer than the file system takes
     NoFolder,        // the folder it would go in is not there
     ReadOnlyFolder,  // the folder takes no new files
 };

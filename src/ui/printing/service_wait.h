@@ -11,7 +11,23 @@ namespace gp {
 // throws what it threw. Without an event loop to keep (no application, not
 // on the window thread, or inside such a wait already) the work runs in
 // place.
-void RunOffWindowThread(const std::function<void()>& work);
+//
+// When the window in front is closed meanwhile, the wait ends at once with
+// WindowLeft, and the work goes on alone to its end, its result dropped:
+// so it must own what it uses.
+void RunOffWindowThread(std::function<void()> work);
+
+// What the command that waited meets when its window was closed during the
+// wait: the command ends there, quietly. underWay: the work had already
+// begun what cannot be called back (CommitOffWindowThread).
+struct WindowLeft {
+    bool underWay = false;
+};
+
+// Called by the work just before it does what cannot be called back (sends
+// a job): false when the window has been left, and then the work must not
+// do it. Work that runs in place may always go on.
+bool CommitOffWindowThread();
 
 // Whether the window thread is inside RunOffWindowThread: a window closed
 // now must outlive the command that waits.

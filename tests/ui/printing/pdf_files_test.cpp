@@ -57,7 +57,8 @@ TEST(PdfFiles, TheOfferAsksBeforeReplacingAndRefusesWhatIsNoFile) {
     auto& q = e2e::PrintQueue::Shared();
     QTemporaryDir dir;
     const QString sheet = dir.filePath("sheet.pdf"), readOnly = dir.filePath("read-only.pdf"),
-                  fifo = dir.filePath("fifo.pdf"), folder = dir.filePath("folder");
+                  fifo = dir.filePath("fifo.pdf"), folder = dir.filePath("folder"),
+                  longName = dir.filePath(QString(300, 'a') + ".pdf");
     WriteFile(sheet, kOldPage);
     WriteFile(readOnly, kOldPage);
     ASSERT_EQ(chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
@@ -77,6 +78,8 @@ TEST(PdfFiles, TheOfferAsksBeforeReplacingAndRefusesWhatIsNoFile) {
         {"/dev/null", "yes", "\"/dev/null\" is a device, not a file. Choose another name.", false},
         {fifo, "yes", "\"" + fifo + "\" is a pipe (FIFO), not a file. Choose another name.", false},
         {folder, "yes", "\"" + folder + "\" is a folder, not a file. Choose a file name.", false},
+        {longName, "yes", "\"" + longName + "\" is a longer name than the file system takes. Choose a shorter name.",
+         false},
         {sheet, "yes", "\"" + sheet + "\" already exists. Do you want to replace it?", true},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,12 @@
+#include "support/files.h"
 #include "support/print_queue.h"
 #include "support/scoped.h"
 
+#include "ui/printing/print_service.h"
 #include "ui/printing/printer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -144,34 +147,65 @@ long long millisAfter(const QString& output, const QString& prefix) {
 } // namespace
 
 // A print service that takes the request and never answers (stopped with
-// SIGSTOP) is a message within seconds, while the window stays busy and
-// answers only what leaves it: a second Print It pressed meanwhile starts
-// nothing.
+// SIGSTOP), with a printer chosen on the main menu: staying, the user gets a
+// message within seconds; leaving the window, the wait ends there, the menu
+// opens the window again at once, and nothing prints once the service goes
+// on, unless the page was already on its way, which the menu then says.
+// Meanwhile the window is busy and answers only what leaves it: a second
+// Print It pressed then starts nothing.
 TEST(PrinterFaults, AHungServiceIsAMessageWithinSecondsAndTheWindowStillLeaves) {
     auto& q = e2e::PrintQueue::Shared();
-    const struct { const char* what; const char* action; bool stallFirst; bool stillLoaded; } cases[] = {
-        {"hung before the page, Exit", "exit", true, true},
-        {"hung before the page, close box", "close", true, false},
-        {"hung while the page is sent, Exit", "exit", false, true},
+    QTemporaryDir config;
+    ASSERT_TRUE(QDir(config.path()).mkpath("gridpages"));
+    support::WriteFile(config.filePath("gridpages/gridpages.conf"), "[printer]\nname=letter\ncopies=1\n");
+    const struct { const char* what; const char* action; bool stallFirst; } cases[] = {
+        {"hung before the page, staying", "stay", true},
+        {"hung before the page, Exit", "exit", true},
+        {"hung before the page, close box", "close", true},
+        {"hung while the page is sent, Exit", "exit", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QStringList args{"print-while-stalled", QStringLiteral("action=") + c.action};
+        // The service goes on before the run ends, and the run waits long
+        // enough for a question still under way to be answered and the page
+        // to be sent after it.
+        QStringList args{"print-while-stalled", QStringLiteral("action=") + c.action,
+                         QStringLiteral("go=%1").arg(q.pid()), "wait=3000"};
         if (!c.stallFirst) args << QStringLiteral("stop=%1").arg(q.pid());
-        const e2e::ProbeRun r = q.RunStalled("letter", args, c.stallFirst);
+        const e2e::ProbeRun r = q.RunStalled("a4", args, c.stallFirst, config.path());
         const std::string out = r.output.toStdString();
-        EXPECT_EQ(r.output.count("MSGBOX"), 1) << out;
-        EXPECT_TRUE(r.output.contains("the print service (CUPS) is not answering")) << out;
-        EXPECT_FALSE(r.output.contains("not running")) << out;
-        const long long message = millisAfter(r.output, "MSGBOX"), answered = millisAfter(r.output, "answered");
-        EXPECT_GT(message, 0) << out;
-        EXPECT_LE(message, 10000) << out;
-        EXPECT_GT(answered, 0) << out;
-        EXPECT_LT(answered, message - 1000) << "the window answered while the print waited: " << out;
-        EXPECT_TRUE(r.output.contains("shown 0")) << out;
+        const bool stays = QLatin1String(c.action) == QLatin1String("stay");
+        const long long answered = millisAfter(r.output, "answered"), ended = millisAfter(r.output, "ended");
+        EXPECT_TRUE(r.output.contains("opened: shown 1")) << out;
         EXPECT_TRUE(r.output.contains("busy: 1")) << out;
-        EXPECT_TRUE(r.output.contains(c.stillLoaded ? "loaded 1" : "loaded 0")) << out;
-        EXPECT_TRUE(r.jobs.empty()) << "nothing was printed once the service went on";
+        EXPECT_GT(answered, 0) << out;
+        if (stays) {
+            EXPECT_EQ(r.output.count("MSGBOX"), 1) << out;
+            EXPECT_TRUE(r.output.contains("the print service (CUPS) is not answering")) << out;
+            EXPECT_FALSE(r.output.contains("not running")) << out;
+            const long long message = millisAfter(r.output, "MSGBOX");
+            EXPECT_GT(message, answered) << "the window answered while the print waited: " << out;
+            EXPECT_LE(message, 10000) << out;
+            EXPECT_TRUE(r.output.contains(QStringLiteral("answered after %1 ms: shown 1").arg(answered))) << out;
+            EXPECT_TRUE(r.jobs.empty()) << "nothing was printed once the service went on";
+            continue;
+        }
+        // Left: no message after the user has gone, the wait over before
+        // any question to the service could have given up.
+        EXPECT_EQ(r.output.count("MSGBOX"), 0) << out;
+        EXPECT_TRUE(r.output.contains(QStringLiteral("answered after %1 ms: shown 0").arg(answered))) << out;
+        EXPECT_GE(ended, answered) << out;
+        EXPECT_LT(ended - answered, gp::kServiceTimeoutMs) << out;
+        EXPECT_TRUE(r.output.contains(QRegularExpression("reopened after \\d+ ms: shown 1"))) << out;
+        if (c.stallFirst) {
+            EXPECT_FALSE(r.output.contains("MENU NOTICE")) << out;
+            EXPECT_TRUE(r.jobs.empty()) << "a page was sent after its window was left: " << out;
+        } else {
+            EXPECT_TRUE(r.output.contains("MENU NOTICE: The page was already on its way to the printer \"letter\" "
+                                          "when its window was closed: it may still print."))
+                << out;
+            EXPECT_LE(r.jobs.size(), 1u) << out;
+        }
     }
     // And it prints again once the service answers.
     const e2e::ProbeRun again = q.Run("letter", {"triangle"});
