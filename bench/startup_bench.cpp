@@ -44,8 +44,9 @@ double Peer(const QStringList& args = {}, const QString& shot = QString()) {
 }
 
 // Pixels of the peer's window that differ from the program's, the program's
-// menu bar left out (the rows above the peer's height); -1 when either
-// picture is missing. Only the program's own focus mark on Exit should.
+// menu bar above and print strip below left out (the peer is matched where
+// it differs least); -1 when either picture is missing. Only the program's
+// own focus mark on Exit should.
 int PeerDifference() {
     QTemporaryDir dir;
     const QString ours = dir.filePath(QStringLiteral("ours.png")), peer = dir.filePath(QStringLiteral("peer.png"));
@@ -53,11 +54,14 @@ int PeerDifference() {
     const QImage a = QImage(ours).convertToFormat(QImage::Format_RGB32);
     const QImage b = QImage(peer).convertToFormat(QImage::Format_RGB32);
     if (a.isNull() || b.isNull() || a.width() != b.width() || a.height() < b.height()) return -1;
-    const int bar = a.height() - b.height();
-    int n = 0;
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) n += a.pixel(x, y + bar) != b.pixel(x, y);
-    return n;
+    int least = -1;
+    for (int bar = 0; bar <= a.height() - b.height(); ++bar) {
+        int n = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x) n += a.pixel(x, y + bar) != b.pixel(x, y);
+        if (least < 0 || n < least) least = n;
+    }
+    return least;
 }
 
 void StartUpToPaintedMenu(benchmark::State& state) {

@@ -146,8 +146,20 @@ def main():
     if menu is None:
         return 1
     check_window(menu, MENU, "frame")
-    # Every button but Exit opens an activity: whatever the menu's table holds.
-    buttons = [c for c in descendants(menu) if c.getRoleName() == "push button" and c.name != "Exit"]
+    # The strip under the menu opens the printer box.
+    strips = [c for c in descendants(menu) if c.getRoleName() == "push button" and c.name.startswith("To: ")]
+    if len(strips) != 1:
+        problems.append("the main menu has %d print strips, not one" % len(strips))
+    else:
+        press(strips[0])
+        box = wait_for("the printer box", lambda: top_window(app, "Printer and Copies"))
+        if box is not None:
+            check_window(box, box.name, "dialog")
+            press(find(box, "push button", "Cancel"))
+            wait_for("the printer box to close", lambda: None if top_window(app, "Printer and Copies") else True)
+    # Every other button but Exit opens an activity: whatever the menu's table holds.
+    buttons = [c for c in descendants(menu)
+               if c.getRoleName() == "push button" and c.name != "Exit" and c not in strips]
     if not buttons:
         problems.append("no activity buttons on the main menu")
     for b in buttons:

@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QPushButton>
 #include <csignal>
 #include <cstdio>
@@ -90,8 +89,8 @@ void Press(gp::Form& f, const char* button) {
         b->click();
     }
     if (mode.shown) {
-        if (auto* notice = qobject_cast<QLabel*>(gp::SentNoticeOn(&f)))
-            std::printf("NOTICE: %s\n", qPrintable(notice->text()));
+        if (const QString notice = gp::SentNoticeOn(&f); !notice.isEmpty())
+            std::printf("NOTICE: %s\n", qPrintable(notice));
         f.hide();
     }
 }
@@ -131,6 +130,8 @@ int main(int argc, char** argv) {
         std::printf("MSGBOX: %s\nMSGBOX TITLE: %s\n", qPrintable(prompt), qPrintable(title));
         return static_cast<int>(gp::kOk);
     });
+    // A job of several copies is printed whole unless a "copies" says otherwise.
+    probe::Run(QStringLiteral("copies"), probe::Fields{});
     // Pages follow each other in one run, split by "--": what one leaves
     // behind (an unfinished page, a window's values) meets the next.
     std::vector<std::pair<QString, probe::Fields>> runs;

@@ -175,8 +175,9 @@ void PrintQueue::readAttributes(Job& job) const {
 }
 
 const QStringList kProbeEnv{QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("HOME=/nonexistent-gridpages-home")};
-// No settings of the user's own, unless the test gives some.
-const QStringList kProbeSettings{QStringLiteral("XDG_CONFIG_HOME=/nonexistent-gridpages-home/.config")};
+// No settings of the user's own, unless the test gives some: a folder that
+// cannot be made, by the administrator either, so none are kept.
+const QStringList kProbeSettings{QStringLiteral("XDG_CONFIG_HOME=/dev/null/gridpages-settings")};
 
 ProbeRun PrintQueue::runProbe(const QStringList& env, const QStringList& args) {
     ProbeRun r;

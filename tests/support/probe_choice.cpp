@@ -4,11 +4,13 @@
 
 #include "pages/core/dialogs.h"
 #include "ui/menu/frmGrids.h"
+#include "ui/printing/copies_question.h"
 #include "ui/printing/page_preview.h"
 #include "ui/printing/print_service.h"
 #include "ui/printing/printer_choice_box.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -28,21 +30,29 @@ probe::Register direct("direct", [](const probe::Fields&) { probe::CurrentMode()
 // The windows show before they print, and say where their pages went.
 probe::Register shown("shown", [](const probe::Fields&) { probe::CurrentMode().shown = true; });
 
-// The pages after it are previewed first: preview [answer=print|pdf|close]
-// [pdf=PREFIX] [grab=PREFIX]. Each preview's own page is written to
-// PREFIX-N.pdf, and a picture of the preview to PREFIX-N.png.
+// The pages after it are previewed first: preview
+// [answer=print|pdf|pdf+print|close] [area=on] [pdf=PREFIX] [grab=PREFIX].
+// pdf+print saves the page, says whether the preview is still open, and
+// prints it; area=on shows the printable area. Each preview's own page is
+// written to PREFIX-N.pdf, and a picture of the preview to PREFIX-N.png.
 probe::Register preview("preview", [](const probe::Fields& f) {
     probe::CurrentMode().via = probe::Via::Preview;
     const QString answer = value(f, "answer", QStringLiteral("print"));
     const QString pdf = value(f, "pdf"), grab = value(f, "grab");
+    const bool area = value(f, "area") == QLatin1String("on");
     gp::SetPreviewHook([=, n = 0](gp::PagePreview& box) mutable {
         ++n;
+        box.chkPrintableArea->setChecked(area);
         box.view()->updatePreview();
         std::printf("PREVIEW: %d page(s), \"%s\", %s\n", box.view()->pageCount(), qPrintable(box.windowTitle()),
                     qPrintable(box.lblWhere->text()));
         if (!grab.isEmpty()) box.grab().save(QStringLiteral("%1-%2.png").arg(grab).arg(n));
         if (!pdf.isEmpty()) {
             box.view()->printToPdf(QStringLiteral("%1-%2.pdf").arg(pdf).arg(n));
+        }
+        if (answer == QLatin1String("pdf+print")) {
+            box.cmdSavePdf->click();
+            std::printf("AFTER SAVE: %s\n", box.isVisible() ? "open" : "closed");
         }
         (answer == QLatin1String("pdf") ? box.cmdSavePdf : answer == QLatin1String("close") ? box.cmdClose : box.cmdPrint)
             ->click();
@@ -83,5 +93,19 @@ probe::Register choose("choose", [](const probe::Fields& f) {
 probe::Register ruler("ruler", [](const probe::Fields&) { probe::Press(gp::Instance<gp::frmGrids>(), "mnuRulerPage"); });
 
 probe::Register about("about", [](const probe::Fields&) { gp::Instance<gp::frmGrids>().mnuAbout->trigger(); });
+
+// How the question before a job of several copies is answered, from then
+// on: copies answer=print|one|cancel [dontask=1]. Until it is set, Print.
+// Each question shown is written out.
+probe::Register copiesQuestion("copies", [](const probe::Fields& f) {
+    const QString answer = value(f, "answer", QStringLiteral("print"));
+    const bool dontAsk = value(f, "dontask") == QLatin1String("1");
+    gp::SetCopiesQuestionHook([=](gp::CopiesQuestion& box) {
+        std::printf("COPIES QUESTION: %s | %s\n", qPrintable(box.lblQuestion->text()), qPrintable(box.windowTitle()));
+        box.chkDontAsk->setChecked(dontAsk);
+        (answer == QLatin1String("one") ? box.cmdPrintOne : answer == QLatin1String("cancel") ? box.cmdCancel : box.cmdPrint)
+            ->click();
+    });
+});
 
 } // namespace

@@ -15,7 +15,6 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -187,8 +186,8 @@ probe::Register stalled("print-while-stalled", [](const probe::Fields& f) {
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdPrintIt")), Qt::LeftButton);
     }
     std::printf("ended after %lld ms\n", clock.elapsed());
-    if (auto* notice = qobject_cast<QLabel*>(gp::SentNoticeOn(&menu)))
-        std::printf("MENU NOTICE: %s\n", qPrintable(notice->text()));
+    if (const QString notice = gp::SentNoticeOn(&menu); !notice.isEmpty())
+        std::printf("MENU NOTICE: %s\n", qPrintable(notice));
     QTest::mouseClick(menu.ActivityButton("cmdTriangle"), Qt::LeftButton);
     std::printf("reopened after %lld ms: shown %d\n", clock.elapsed(),
                 gp::Instance<gp::frmTriangle>().isVisible());

@@ -1,6 +1,7 @@
 #include "support/between_tests.h"
 
 #include "support/settle.h"
+#include "ui/printing/copies_question.h"
 #include "ui/forms/form.h"
 #include "ui/forms/program_end.h"
 #include "ui/printing/page_preview.h"
@@ -82,6 +83,8 @@ void ResetWindowsState() {
     gp::TheSystemPrinter().TakeHeldPage();
     gp::SetPreviewHook(nullptr);
     gp::SetPrinterChoiceBoxHook(nullptr);
+    gp::SetCopiesQuestionHook(nullptr);
+    gp::ForgetDontAsk();
     // The chosen printer read afresh from the tests' own settings.
     gp::SetPrinterSettingsPath(QString());
 

@@ -6,6 +6,7 @@
 #include "ui/forms/event_boundary.h"
 #include "ui/forms/input_codes.h"
 #include "ui/forms/looks.h"
+#include "ui/forms/print_strip.h"
 #include "ui/printing/page_preview.h"
 #include "ui/printing/service_wait.h"
 
@@ -144,6 +145,7 @@ QMenu* Form::AddPageMenu(const std::vector<PageCommand>& commands) {
 }
 
 void Form::AddPageItems(QMenu* menu, const std::vector<PageCommand>& commands) {
+    AddPrintStrip();
     for (const PageCommand& c : commands) {
         QAction* a = AddMenuItem(menu, QStringLiteral("mnuPreview") + QString::fromLatin1(c.button),
                                  QStringLiteral("Preview %1...").arg(c.page));
@@ -155,6 +157,14 @@ void Form::AddPageItems(QMenu* menu, const std::vector<PageCommand>& commands) {
                                  QStringLiteral("Save %1 as PDF...").arg(c.page));
         OnClick(a, [print = c.print] { SavePageAsPdf(print); });
     }
+}
+
+void Form::AddPrintStrip() {
+    if (strip_) return;
+    // Under the client area: the window grows by it, and nothing drawn on
+    // the client area moves.
+    strip_ = new PrintStrip(this, true);
+    layout()->addWidget(strip_);
 }
 
 void Form::SetDrawingArea(const QString& name, const std::function<QString()>& describe) {

@@ -13,6 +13,8 @@ class QShortcut;
 
 namespace gp {
 
+class PrintStrip;
+
 // A window of the program: a fixed client area in twips, with controls
 // placed in twips, its own canvas and the classic event handlers.
 class Form : public QWidget, protected Controls, protected ControlEvents {
@@ -61,6 +63,9 @@ protected:
     // (mnuPdfBUTTON). AddPageItems puts the same entries on another menu.
     QMenu* AddPageMenu(const std::vector<PageCommand>& commands);
     void AddPageItems(QMenu* menu, const std::vector<PageCommand>& commands);
+    // The strip under the client area that says where the window's pages
+    // print and where the last one went; the Page menu adds it.
+    void AddPrintStrip();
     // Makes the client area the window's drawing area, named for a screen
     // reader; `describe` tells what it shows at the moment it is asked.
     void SetDrawingArea(const QString& name, const std::function<QString()>& describe);
@@ -73,6 +78,7 @@ private:
     Form(const QString& caption, ClientArea* client, Color background);
     ClientArea* client_;
     Canvas* screen_ = nullptr;
+    PrintStrip* strip_ = nullptr;
     QShortcut* escape_ = nullptr;
     std::function<void()> onUnload_;
 };

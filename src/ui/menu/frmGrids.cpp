@@ -2,20 +2,16 @@
 
 #include "app/version.h"
 #include "pages/core/dialogs.h"
-#include "pages/core/runtime_error.h"
 #include "pages/grids/RulerPage.h"
 #include "ui/forms/event_boundary.h"
 #include "ui/forms/looks.h"
 #include "ui/forms/program_end.h"
 #include "ui/menu/activities.h"
-#include "ui/printing/print_service.h"
 #include "ui/printing/printer.h"
 #include "ui/printing/printer_choice_box.h"
-#include "ui/printing/sent_notice.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
 #include <QMenu>
 #include <QPushButton>
 
@@ -61,21 +57,9 @@ QPushButton* frmGrids::ActivityButton(const char* name) const {
 
 void frmGrids::cmdExit_Click() { EndProgram(); }
 
-QString frmGrids::whereTo() const {
-    const PrinterChoice c = ChosenPrinter();
-    return DescribeChoice(c, c.printer.isEmpty() ? SystemDefaultPrinter() : QString());
-}
+QString frmGrids::whereTo() const { return WherePagesPrint(); }
 
-void frmGrids::mnuChoosePrinter_Click() {
-    const std::optional<PrinterChoice> c = AskPrinterChoice(ListPrintQueues(), ChosenPrinter());
-    if (!c) return;
-    if (!SetChosenPrinter(*c))
-        MsgBox(QStringLiteral("The printer and copies chosen hold until Grid Pages ends: they could not be kept "
-                              "for the next time in \"%1\".")
-                   .arg(QDir::toNativeSeparators(PrinterSettingsPath())),
-               kOkOnly, kPrinterTitle);
-    ShowSentNotice(QStringLiteral("Pages print on %1.").arg(whereTo()));
-}
+void frmGrids::mnuChoosePrinter_Click() { ChoosePrinterAndCopies(); }
 
 void frmGrids::mnuRulerPage_Click() { PrintRulerPage(Printer()); }
 

@@ -1,9 +1,13 @@
 #include "ui/printing/page_preview.h"
 
 #include "ui/forms/dialog_boxes.h"
+#include "ui/forms/event_boundary.h"
+#include "ui/forms/print_strip.h"
 #include "ui/printing/printer_choice.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -74,14 +78,32 @@ std::optional<SystemPrinter::HeldPage> holdPage(SystemPrinter& printer, const st
 
 } // namespace
 
-PagePreview::PagePreview(QWidget* owner, const SystemPrinter::HeldPage& page, const SystemPrinter& printer)
-    : QDialog(owner) {
+PagePreview::PagePreview(QWidget* owner, SystemPrinter::HeldPage& page, SystemPrinter& printer)
+    : QDialog(owner), page_(page), printer_(printer) {
     setObjectName(QStringLiteral("PagePreview"));
     setWindowTitle(QStringLiteral("Preview: ") + page.Title());
+    chkPrintableArea = new QCheckBox(tr("Show printable &area"), this);
+    chkPrintableArea->setObjectName(QStringLiteral("chkPrintableArea"));
     view_ = MakePreviewView(this, page.Layout(), page.Resolution(), page.Title(),
-                            [&printer, &page](QPaintDevice& d, int dpi) { printer.PaintHeld(page, d, dpi); });
+                            [this](QPainter& painter, int dpi, double thinnest) {
+                                printer_.PaintHeld(page_, painter, dpi, thinnest);
+                                if (chkPrintableArea->isChecked()) {
+                                    // Where the printer can print: the page's own
+                                    // origin is that area's corner.
+                                    const QSizeF area = page_.Layout().paintRect(QPageLayout::Point).size() * dpi / 72.0;
+                                    painter.setPen(QPen(QColor(0, 120, 215), 0, Qt::DashLine));
+                                    painter.setBrush(Qt::NoBrush);
+                                    painter.setClipping(false);
+                                    painter.drawRect(QRectF(QPointF(0, 0), area));
+                                }
+                            });
 
-    lblWhere = new QLabel(whereItGoes(page) + QLatin1Char(' ') + paperOf(page), this);
+    where_ = whereItGoes(page) + QLatin1Char(' ') + paperOf(page);
+    const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (ScreenPixelsPerInch(screen) == 0)
+        where_ += QLatin1Char(' ') + tr("The screen does not report its size, so \"Actual Size\" may not show "
+                                        "the page at its true size.");
+    lblWhere = new QLabel(where_, this);
     lblWhere->setObjectName(QStringLiteral("lblWhere"));
     lblWhere->setWordWrap(true);
 
@@ -97,41 +119,71 @@ PagePreview::PagePreview(QWidget* owner, const SystemPrinter::HeldPage& page, co
     auto* zoomIn = button("cmdZoomIn", QStringLiteral("Zoom &In"));
     auto* fitPage = button("cmdFitPage", QStringLiteral("&Whole Page"));
     auto* fitWidth = button("cmdFitWidth", QStringLiteral("Page &Width"));
+    cmdActualSize = button("cmdActualSize", tr("Actual Si&ze"));
     cmdClose = button("cmdClose", QStringLiteral("&Close"));
     cmdPrint->setDefault(true);
 
     auto* row = new QHBoxLayout;
     for (QPushButton* b : {cmdPrint, cmdSavePdf}) row->addWidget(b);
     row->addSpacing(16);
-    for (QPushButton* b : {zoomOut, zoomIn, fitPage, fitWidth}) row->addWidget(b);
+    for (QPushButton* b : {zoomOut, zoomIn, fitPage, fitWidth, cmdActualSize}) row->addWidget(b);
+    row->addSpacing(16);
+    row->addWidget(chkPrintableArea);
     row->addStretch(1);
     row->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblWhere);
     layout->addWidget(view_->widget(), 1);
     layout->addLayout(row);
+    // Where a page saved from here went shows under the buttons.
+    auto* strip = new PrintStrip(this, false);
+    layout->addWidget(strip);
 
     QObject::connect(cmdPrint, &QPushButton::clicked, this, [this] { finish(Print); });
-    QObject::connect(cmdSavePdf, &QPushButton::clicked, this, [this] { finish(SaveAsPdf); });
+    QObject::connect(cmdSavePdf, &QPushButton::clicked, this, [this] { savePdf(); });
     QObject::connect(cmdClose, &QPushButton::clicked, this, [this] { finish(Closed); });
     QObject::connect(zoomIn, &QPushButton::clicked, this, [this] { view_->zoomIn(); });
     QObject::connect(zoomOut, &QPushButton::clicked, this, [this] { view_->zoomOut(); });
     QObject::connect(fitPage, &QPushButton::clicked, this, [this] { view_->fitInView(); });
     QObject::connect(fitWidth, &QPushButton::clicked, this, [this] { view_->fitToWidth(); });
+    QObject::connect(cmdActualSize, &QPushButton::clicked, this, [this] { actualSize(); });
+    QObject::connect(chkPrintableArea, &QCheckBox::toggled, this, [this] { view_->updatePreview(); });
     for (const auto& [keys, slot] : {std::pair{QKeySequence::ZoomIn, zoomIn}, std::pair{QKeySequence::ZoomOut, zoomOut}}) {
         auto* s = new QShortcut(keys, this);
         QObject::connect(s, &QShortcut::activated, slot, &QPushButton::click);
     }
 
     // Most of the screen's height, the page's shape across.
-    const QRect screen = (owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const QRect available = screen->availableGeometry();
     const QSizeF paper = page.Layout().fullRect().size();
-    const int h = screen.height() * 85 / 100;
-    resize(std::min(screen.width() * 9 / 10, std::max(640, int(h * paper.width() / paper.height()) + 60)), h);
+    const int h = available.height() * 85 / 100;
+    resize(std::min(available.width() * 9 / 10, std::max(640, int(h * paper.width() / paper.height()) + 60)), h);
     view_->fitInView();
 }
 
 PagePreview::~PagePreview() = default;
+
+double PagePreview::ScreenPixelsPerInch(const QScreen* screen) {
+    if (!screen) return 0;
+    const QSizeF mm = screen->physicalSize();
+    if (!(mm.width() > 0) || !(mm.height() > 0)) return 0;
+    const double ppi = screen->size().width() / (mm.width() / 25.4);
+    // A size that gives no sensible resolution is no size.
+    return ppi >= 20 && ppi <= 2000 ? ppi : 0;
+}
+
+void PagePreview::actualSize() {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const double ppi = ScreenPixelsPerInch(s);
+    view_->setPixelsPerInch(ppi > 0 ? ppi : s->logicalDotsPerInchY());
+}
+
+void PagePreview::savePdf() {
+    // Saved from here, the preview stays open to print as well.
+    RunHandler([this] {
+        if (printer_.SaveHeld(page_)) saved_ = true;
+    });
+}
 
 void PagePreview::finish(Choice c) {
     choice_ = c;
@@ -149,16 +201,11 @@ void PreviewPage(QWidget* owner, const std::function<void()>& print) {
         PagePreview box(owner, *page, printer);
         RunModalBox(box, previewHook ? std::function<void()>([&box] { previewHook(box); }) : nullptr);
         choice = box.choice();
+        if (box.saved()) kept.Sent();
     }
-    switch (choice) {
-    case PagePreview::Print:
+    if (choice == PagePreview::Print) {
         kept.Sent();
         printer.SendHeld(std::move(*page));
-        break;
-    case PagePreview::SaveAsPdf:
-        if (printer.SaveHeld(std::move(*page))) kept.Sent();
-        break;
-    case PagePreview::Closed: break;
     }
 }
 

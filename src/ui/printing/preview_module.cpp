@@ -3,10 +3,12 @@
 // the first preview, so that Qt's print support is not loaded at start-up.
 #include "ui/printing/preview_view.h"
 
+#include <QPainter>
 #include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -14,7 +16,7 @@ namespace {
 class View : public gp::PreviewView {
 public:
     View(QWidget* parent, const QPageLayout& layout, int dpi, const QString& title, gp::PreviewPaint paint)
-        : device_(QPrinter::HighResolution) {
+        : device_(QPrinter::HighResolution), dpi_(dpi) {
         device_.setOutputFormat(QPrinter::PdfFormat);
         device_.setPageLayout(layout);
         device_.setResolution(dpi);
@@ -24,24 +26,61 @@ public:
         view_->setObjectName(QStringLiteral("view"));
         view_->setViewMode(QPrintPreviewWidget::SinglePageView);
         QObject::connect(view_, &QPrintPreviewWidget::paintRequested, view_,
-                         [paint = std::move(paint), dpi](QPrinter* p) { paint(*p, dpi); });
+                         [this, paint = std::move(paint)](QPrinter* p) {
+                             QPainter painter;
+                             if (!painter.begin(p)) return;
+                             paint(painter, dpi_, thinnest_);
+                             painter.end();
+                         });
+        QObject::connect(view_, &QPrintPreviewWidget::previewChanged, view_, [this] { keepLinesVisible(); });
     }
     // The view goes before the printer it draws on.
     ~View() override { delete view_.data(); }
     QWidget* widget() override { return view_; }
-    void zoomIn() override { view_->zoomIn(); }
-    void zoomOut() override { view_->zoomOut(); }
-    void fitInView() override { view_->fitInView(); }
-    void fitToWidth() override { view_->fitToWidth(); }
+    void zoomIn() override { zoomed([this] { view_->zoomIn(); }); }
+    void zoomOut() override { zoomed([this] { view_->zoomOut(); }); }
+    void fitInView() override { zoomed([this] { view_->fitInView(); }); }
+    void fitToWidth() override { zoomed([this] { view_->fitToWidth(); }); }
+    void setPixelsPerInch(double ppi) override {
+        // The widget's zoom factor 1 shows an inch of the page as an inch of
+        // the widget's logical resolution.
+        zoomed([&] {
+            view_->setZoomMode(QPrintPreviewWidget::CustomZoom);
+            view_->setZoomFactor(ppi / view_->logicalDpiY());
+        });
+    }
+    double pixelsPerInch() override { return view_->zoomFactor() * view_->logicalDpiY(); }
     void updatePreview() override { view_->updatePreview(); }
     int pageCount() override { return view_->pageCount(); }
     void printToPdf(const QString& path) override {
         device_.setOutputFileName(path);
+        // On paper no line is widened.
+        const double shown = thinnest_;
+        thinnest_ = 0;
         view_->print();
+        thinnest_ = shown;
     }
 
 private:
+    template <class F>
+    void zoomed(F f) {
+        f();
+        keepLinesVisible();
+    }
+    // One screen pixel in the page's dots at the zoom shown; the page is
+    // painted again when that changes.
+    void keepLinesVisible() {
+        const double ppi = pixelsPerInch();
+        if (!(ppi > 0)) return;
+        const double thinnest = std::max(0.0, dpi_ / ppi);
+        if (std::ceil(thinnest) == std::ceil(thinnest_)) return;
+        thinnest_ = thinnest;
+        view_->updatePreview();
+    }
+
     QPrinter device_;
+    int dpi_;
+    double thinnest_ = 0;
     QPointer<QPrintPreviewWidget> view_;  // its parent's child
 };
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-class QPaintDevice;
+class QPainter;
 class QWidget;
 
 namespace gp {
@@ -20,6 +20,10 @@ public:
     virtual void zoomOut() = 0;
     virtual void fitInView() = 0;
     virtual void fitToWidth() = 0;
+    // Shows the page at `pixelsPerInch` screen pixels to its inch.
+    virtual void setPixelsPerInch(double pixelsPerInch) = 0;
+    // Screen pixels to the page's inch at the zoom shown now.
+    virtual double pixelsPerInch() = 0;
     // Draws the page again; how many pages it shows.
     virtual void updatePreview() = 0;
     virtual int pageCount() = 0;
@@ -27,8 +31,11 @@ public:
     virtual void printToPdf(const QString& path) = 0;
 };
 
-// Paints the page on the preview's device, at `dpi` dots per inch.
-using PreviewPaint = std::function<void(QPaintDevice& device, int dpi)>;
+// Paints the page on a painter of the preview's device, at `dpi` dots per
+// inch, no line thinner than `thinnest` dots: a dot is smaller than a screen
+// pixel, and at the zoom shown a line narrower than one pixel would vanish.
+// The view paints the page again whenever that width changes.
+using PreviewPaint = std::function<void(QPainter& painter, int dpi, double thinnest)>;
 
 // The view inside `parent`; raises a run-time error when the module cannot
 // be loaded.

@@ -104,8 +104,10 @@ public:
     void HoldPages(bool hold, bool toSave = false);
     // The page the last EndDoc kept, if any; it is then no longer kept.
     std::optional<HeldPage> TakeHeldPage();
-    // Paints a held page on a printer set to its layout and resolution.
-    void PaintHeld(const HeldPage& page, QPaintDevice& device, int dpi) const;
+    // Paints a held page on a painter of a printer set to its layout and
+    // resolution, no line thinner than `thinnest` dots (for a preview on the
+    // screen, where a thinner one would vanish).
+    void PaintHeld(const HeldPage& page, QPainter& painter, int dpi, double thinnest = 0) const;
     // Sends a held page where EndDoc would have sent it, as one job of its
     // copies; the printer is asked afresh whether it takes it.
     void SendHeld(HeldPage page);
@@ -126,7 +128,7 @@ private:
     void flushCell();
     void addSegment(const Op& op);
     void endRun();
-    static void paintPage(const Content& page, QPainter& painter, double k, QRectF clipTwips);
+    static void paintPage(const Content& page, QPainter& painter, double k, QRectF clipTwips, int thinnest = 0);
     QByteArray renderPage();  // the page as a PDF document
     void deliver();
     ServiceReply sendToPrinter();  // what the service said when it went away or does not answer

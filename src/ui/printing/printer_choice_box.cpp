@@ -1,11 +1,17 @@
 #include "ui/printing/printer_choice_box.h"
 
+#include "pages/core/dialogs.h"
+#include "pages/core/runtime_error.h"
 #include "ui/forms/dialog_boxes.h"
+#include "ui/forms/print_strip.h"
+#include "ui/printing/sent_notice.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -34,6 +40,8 @@ PrinterChoiceBox::PrinterChoiceBox(QWidget* owner, const PrintQueues& queues, co
         at = cboPrinter->count() - 1;
     }
     cboPrinter->setCurrentIndex(at);
+    // Its drop-down list too is read out by name.
+    cboPrinter->view()->setAccessibleName(tr("Printers"));
 
     txtCopies = new QSpinBox(this);
     txtCopies->setObjectName(QStringLiteral("txtCopies"));
@@ -69,6 +77,24 @@ std::optional<PrinterChoice> AskPrinterChoice(const PrintQueues& queues, const P
     RunModalBox(box, boxHook ? std::function<void()>([&box] { boxHook(box); }) : nullptr);
     if (box.result() != QDialog::Accepted) return std::nullopt;
     return box.choice();
+}
+
+QString WherePagesPrint() {
+    const PrinterChoice c = ChosenPrinter();
+    return DescribeChoice(c, c.printer.isEmpty() ? SystemDefaultPrinter() : QString());
+}
+
+void ChoosePrinterAndCopies() {
+    const std::optional<PrinterChoice> c = AskPrinterChoice(ListPrintQueues(), ChosenPrinter());
+    if (!c) return;
+    const bool kept = SetChosenPrinter(*c);
+    RefreshPrintStrips();
+    if (!kept)
+        MsgBox(QStringLiteral("The printer and copies chosen hold until Grid Pages ends: they could not be kept "
+                              "for the next time in \"%1\".")
+                   .arg(QDir::toNativeSeparators(PrinterSettingsPath())),
+               kOkOnly, kPrinterTitle);
+    ShowSentNotice(QStringLiteral("Pages print on %1.").arg(WherePagesPrint()));
 }
 
 void SetPrinterChoiceBoxHook(PrinterChoiceBoxHook hook) { boxHook = std::move(hook); }

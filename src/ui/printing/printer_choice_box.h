@@ -2,6 +2,7 @@
 #include "ui/printing/print_service.h"
 #include "ui/printing/printer_choice.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <functional>
 #include <optional>
@@ -15,6 +16,8 @@ namespace gp {
 // The box that chooses the printer, among the print system's queues, and
 // the number of copies of each page.
 class PrinterChoiceBox : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(PrinterChoiceBox)
+
 public:
     PrinterChoiceBox(QWidget* owner, const PrintQueues& queues, const PrinterChoice& current);
     PrinterChoice choice() const;
@@ -26,6 +29,14 @@ public:
 
 // Asks for the printer and copies, starting on `current`; nothing on Cancel.
 std::optional<PrinterChoice> AskPrinterChoice(const PrintQueues& queues, const PrinterChoice& current);
+
+// Where pages print now, the system's default printer named as the print
+// service names it: "letter, 3 copies".
+QString WherePagesPrint();
+
+// Printer and Copies...: asks, puts the choice in force and keeps it (saying
+// so when it cannot be kept), and every window's strip names it.
+void ChoosePrinterAndCopies();
 
 // Tests take the shown box in hand: the hook runs while it is up, and
 // accepts or rejects it.

@@ -3,6 +3,7 @@
 #include "ui/printing/printer.h"
 
 #include "pages/core/runtime_error.h"
+#include "ui/printing/copies_question.h"
 #include "ui/printing/page_titles.h"
 #include "ui/printing/print_service.h"
 #include "ui/printing/printer_choice.h"
@@ -17,9 +18,12 @@ namespace gp {
 
 ServiceReply SystemPrinter::sendToPrinter() {
     const QString name = setup_->printerName;
+    // More than one copy is asked about first; a page not to go goes nowhere.
+    const int copies = CopiesToPrint(JobTitle(), name, setup_->copies);
+    if (copies == 0) return {};
     JobReply r;
     try {
-        r = SendPdfJob(name, JobTitle(), renderPage(), pageLayout_, setup_->copies);
+        r = SendPdfJob(name, JobTitle(), renderPage(), pageLayout_, copies);
     } catch (const WindowLeft& left) {
         // Said where the user went: the main menu.
         if (left.underWay) ShowSentNotice(JobOnItsWay(name));
@@ -30,7 +34,7 @@ ServiceReply SystemPrinter::sendToPrinter() {
     if (ServiceGone(r)) return r;
     if (r.answer == ServiceAnswer::LoginNeeded) throw PrinterFault(PrinterNeedsLogin(name));
     if (r.answer != ServiceAnswer::Answered) throw PrinterFault(JobNotSent(name, r.error));
-    ShowSentNotice(QStringLiteral("Sent to the printer \"%1\", %2.").arg(name, CopiesText(setup_->copies)));
+    ShowSentNotice(QStringLiteral("Sent to the printer \"%1\", %2.").arg(name, CopiesText(copies)));
     return r;
 }
 

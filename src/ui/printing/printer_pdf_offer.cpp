@@ -5,6 +5,7 @@
 #include "pages/core/dialogs.h"
 #include "pages/core/runtime_error.h"
 #include "ui/printing/page_titles.h"
+#include "ui/printing/pdf_folder.h"
 #include "ui/printing/save_target.h"
 #include "ui/printing/sent_notice.h"
 #include "ui/printing/whole_file.h"
@@ -19,13 +20,15 @@ void SystemPrinter::offerPdf(const QString& why) {
 }
 
 bool SystemPrinter::saveAsPdf() {
-    const QString suggested = QDir(QDir::homePath()).filePath(FileNameFromTitle(JobTitle()) + QStringLiteral(".pdf"));
+    // The page's title as the name, in the folder of the last PDF saved.
+    const QString suggested = QDir(PdfStartFolder()).filePath(FileNameFromTitle(JobTitle()) + QStringLiteral(".pdf"));
     const QString path = ChooseSaveFile(QStringLiteral("Save the Page as PDF"), suggested, QStringLiteral("pdf"));
     if (path.isEmpty()) return false;
     const QString shown = QDir::toNativeSeparators(path);
     if (const QString why = ReplaceFileWhole(path, renderPage()); !why.isEmpty())
         throw RuntimeError(QStringLiteral("The page could not be saved as \"") + shown + QStringLiteral("\" (") + why +
                            QStringLiteral("). Nothing there was changed."));
+    RememberPdfFolder(path);
     ShowSentNotice(QStringLiteral("Saved as \"%1\".").arg(shown));
     return true;
 }

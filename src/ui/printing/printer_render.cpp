@@ -64,7 +64,7 @@ std::vector<Pair> PairCells(const std::vector<QPolygon>& cells) {
 
 } // namespace
 
-void SystemPrinter::paintPage(const Content& page, QPainter& painter, double k, QRectF clipTwips) {
+void SystemPrinter::paintPage(const Content& page, QPainter& painter, double k, QRectF clipTwips, int thinnest) {
     // What leaves the printable area is cut off there, as a printer would.
     painter.setClipRect(QRectF(clipTwips.topLeft() * k, clipTwips.size() * k));
     size_t text = 0, outline = 0, point = 0;
@@ -74,14 +74,15 @@ void SystemPrinter::paintPage(const Content& page, QPainter& painter, double k, 
     for (size_t at = 0; at < page.ops.size(); ++at) {
         const Op& op = page.ops[at];
         const QPointF a(op.ax, op.ay), b(op.bx, op.by);
-        const PenState pen{op.width, op.style};
+        const std::uint16_t width = std::max<std::uint16_t>(op.width, thinnest);
+        const PenState pen{width, op.style};
         switch (op.kind) {
         case kSegment: {
             // A run of one colour, its distinct strokes when merged.
             std::vector<Stroke> strokes;
             for (; at < page.ops.size() && page.ops[at].kind == kSegment && page.ops[at].color == op.color; ++at) {
                 const Op& s = page.ops[at];
-                strokes.push_back(Stroke{{s.ax, s.ay}, {s.bx, s.by}, {s.width, s.style}});
+                strokes.push_back(Stroke{{s.ax, s.ay}, {s.bx, s.by}, {std::max<int>(s.width, thinnest), s.style}});
             }
             --at;
             PaintStrokes(painter, k, op.color, strokes);
@@ -122,7 +123,7 @@ void SystemPrinter::paintPage(const Content& page, QPainter& painter, double k, 
             }
             const std::vector<Pair> pairs = PairCells(cells);
             if (!outlineStyleSet || outlineColor != op.color || outlineWidth != op.width) {
-                painter.setPen(MakePen(op.color, PenState{op.width, 0}, k));
+                painter.setPen(MakePen(op.color, PenState{width, 0}, k));
                 painter.setBrush(ToQColor(op.color));
                 outlineStyleSet = true;
                 outlineColor = op.color;
@@ -173,13 +174,12 @@ QByteArray SystemPrinter::renderPage() {
     return pdf;
 }
 
-void SystemPrinter::PaintHeld(const HeldPage& page, QPaintDevice& device, int dpi) const {
-    QPainter painter;
-    if (!painter.begin(&device)) return;
+void SystemPrinter::PaintHeld(const HeldPage& page, QPainter& painter, int dpi, double thinnest) const {
     const QRectF area = page.layout_.paintRect(QPageLayout::Point);
-    paintPage(page.content_, painter, dpi / 1440.0,
-              QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
-    painter.end();
+    painter.save();
+    paintPage(page.content_, painter, dpi / 1440.0, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0),
+              int(std::ceil(thinnest)));
+    painter.restore();
 }
 
 } // namespace gp

@@ -59,6 +59,12 @@ public:
         for (double x = 0; x <= 1440; x += step) p.PSet(kNoFlags, Single(x), 0);
         p.EndDoc();
     }
+    void cmdPrintIt_Click() {
+        Canvas& p = Printer();
+        const float step = txtLeng->text().toFloat() * 1440;
+        for (float x = 0; x <= 1440; x += step) p.PSet(kNoFlags, x, 0);
+        p.EndDoc();
+    }
     bool Form_QueryUnload() override {
         Hide();
         return false;
@@ -140,6 +146,8 @@ TEST(AddedActivity, EveryPerWindowSuiteTakesItsWindow) {
         "EveryActivity/WindowKeys.TabStopsAreVisibleControls/cmdAddedGrid",
         "EveryActivity/WindowKeys.EscapeHidesTheWindowAndKeepsItsValues/cmdAddedGrid",
         "EveryWindow/TabOrder.FollowsTheDesignAndComesRoundAgain/cmdAddedGrid",
+        "EveryActivity/PrintStrips.NamesThePrinterAndCopiesAndChangesThemWhenClickedOrWithItsAltKey/cmdAddedGrid",
+        "EveryActivity/PrintStrips.ANoticeChangesNoPixelOfAnyControl/cmdAddedGrid",
     };
     EXPECT_EQ(suites, expected);
 }

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -207,4 +209,47 @@ TEST(SaveAsPdf, AsksBeforeReplacingAndChangesNothingOnAReadOnlyFolderOrAFullDisk
               "The folder \"" + ro.path() + "\" is read-only: nothing can be saved there. Choose another place.");
     EXPECT_TRUE(QDir(ro.path()).isEmpty());
     if (!disk.mounted()) chmod(QFile::encodeName(ro.path()).constData(), 0755);
+}
+
+// The printable area's outline shows in the preview and nowhere else: with
+// it on or off, the job "Print" sends and the PDF "Save as PDF..." writes
+// are the same bytes (but for the moment the PDF says it was made), and
+// the preview shows it. Saving leaves the preview open, to print as well.
+TEST(Preview, ThePrintableAreaShowsInThePreviewOnlyAndSavingLeavesItOpen) {
+    auto& q = e2e::PrintQueue::Shared();
+    QTemporaryDir dir;
+    const QStringList table{"table", "txtWidth=0.75", "txtHigh=0.75", "txtThick=2"};
+    std::vector<e2e::ProbeRun> runs;
+    for (const QString area : {"off", "on"})
+        runs.push_back(q.Run("letter", QStringList{"savepdf", "path=" + dir.filePath(area + ".pdf"), "--", "preview",
+                                                   "answer=pdf+print", "area=" + area, "grab=" + dir.filePath(area),
+                                                   "--"} + table));
+    for (const e2e::ProbeRun& r : runs) {
+        EXPECT_TRUE(r.messages().isEmpty()) << r.output.toStdString();
+        EXPECT_TRUE(r.output.contains("AFTER SAVE: open\n")) << r.output.toStdString();
+        ASSERT_EQ(r.jobs.size(), 1u) << r.output.toStdString();
+    }
+    // The moment the writer stamps on each file is its only difference.
+    const auto undated = [](QByteArray pdf) {
+        static const QRegularExpression stamp(QStringLiteral("/CreationDate \\(D:[0-9+\\-Z']*\\)"));
+        return QString::fromLatin1(pdf).replace(stamp, QString()).toLatin1();
+    };
+    const QByteArray jobOff = support::BytesOf(runs[0].jobs[0].pdfPath), jobOn = support::BytesOf(runs[1].jobs[0].pdfPath);
+    ASSERT_FALSE(jobOff.isEmpty());
+    EXPECT_EQ(undated(jobOn), undated(jobOff)) << "the job";
+    const QByteArray savedOff = support::BytesOf(dir.filePath("off.pdf")), savedOn = support::BytesOf(dir.filePath("on.pdf"));
+    ASSERT_FALSE(savedOff.isEmpty());
+    EXPECT_EQ(undated(savedOn), undated(savedOff)) << "the saved PDF";
+    EXPECT_EQ(runs[1].jobs[0].content, runs[0].jobs[0].content);
+
+    // The outline, in its own blue, is in the preview with it on only.
+    const auto outlinePixels = [](const QString& png) {
+        const QImage im = QImage(png).convertToFormat(QImage::Format_RGB32);
+        int n = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) n += im.pixel(x, y) == qRgb(0, 120, 215);
+        return n;
+    };
+    EXPECT_EQ(outlinePixels(dir.filePath("off-1.png")), 0);
+    EXPECT_GT(outlinePixels(dir.filePath("on-1.png")), 200);
 }

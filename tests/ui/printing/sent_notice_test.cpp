@@ -1,55 +1,62 @@
 #include "support/settle.h"
+#include "ui/explode/frmExplodeIt.h"
+#include "ui/forms/print_strip.h"
 #include "ui/grids/frmTriangle.h"
 #include "ui/printing/sent_notice.h"
 
-#include <QLabel>
+#include <QDialog>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
-#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace gp;
 
-// Where a page went shows over the window for a moment: nothing on the
-// window moves, what is under the notice still takes clicks, and it goes
-// by itself.
-TEST(SentNotice, ShowsForAMomentOverTheWindowWithoutMovingAnything) {
+// Where a page went shows for a moment in the window's print strip: nothing
+// on the window moves, a second notice takes the first one's place, and it
+// goes by itself. From a box over the window, it shows on the window.
+TEST(SentNotice, ShowsForAMomentInTheStripWithoutMovingAnything) {
     frmTriangle& w = Instance<frmTriangle>();
     w.setWindowModality(Qt::ApplicationModal);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    const QSize window = w.size(), client = w.client()->size();
-    const QRect exit = w.cmdExit->geometry();
-    EXPECT_EQ(SentNoticeOn(&w), nullptr);
+    const QSize window = w.size();
+    const QRect client = w.client()->geometry(), exit = w.cmdExit->geometry();
+    EXPECT_EQ(SentNoticeOn(&w), "");
 
     ShowSentNotice(QStringLiteral("Sent to the printer \"letter\", 30 copies."));
-    auto* notice = qobject_cast<QLabel*>(SentNoticeOn(&w));
-    ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->text(), "Sent to the printer \"letter\", 30 copies.");
-    EXPECT_FALSE(notice->isWindow()) << "no box of its own";
+    EXPECT_EQ(SentNoticeOn(&w), "Sent to the printer \"letter\", 30 copies.");
     EXPECT_EQ(w.size(), window);
-    EXPECT_EQ(w.client()->size(), client);
+    EXPECT_EQ(w.client()->geometry(), client);
     EXPECT_EQ(w.cmdExit->geometry(), exit);
-    EXPECT_LE(notice->geometry().bottom(), w.height());
-    EXPECT_EQ(notice->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w.findChildren<QWidget*>(QStringLiteral("lblSentNotice")).size(), 0) << "nothing over the window";
 
-    // A second notice takes the first one's place; then it goes by itself.
-    ShowSentNotice(QStringLiteral("Saved as \"/tmp/Ruler page.pdf\"."), 300);
-    EXPECT_EQ(w.findChildren<QLabel*>(QStringLiteral("lblSentNotice")).size(), 1);
-    ASSERT_EQ(SentNoticeOn(&w), notice);
-    EXPECT_EQ(notice->text(), "Saved as \"/tmp/Ruler page.pdf\".");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return SentNoticeOn(&w) == nullptr; }, 3000));
-    EXPECT_TRUE(w.isVisible());
+    ShowSentNotice(QStringLiteral("Saved as \"/tmp/Ruler page.pdf\"."), 30);
+    EXPECT_EQ(SentNoticeOn(&w), "Saved as \"/tmp/Ruler page.pdf\".");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SentNoticeOn(&w).isEmpty(); }, 3000));
+    EXPECT_EQ(PrintStripOf(&w)->Shown(), "To: the system's default printer, 1 copy");
+    EXPECT_EQ(w.size(), window);
 
-    // The exit button lies under it and still takes a click there.
-    ShowSentNotice(QStringLiteral("Sent."));
-    ASSERT_EQ(SentNoticeOn(&w), notice);
-    const QRect under = notice->geometry() & QRect(w.cmdExit->mapTo(&w, QPoint(0, 0)), w.cmdExit->size());
-    ASSERT_FALSE(under.isEmpty()) << "the test needs the notice over the button";
-    QSignalSpy clicked(w.cmdExit, &QPushButton::clicked);
-    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, under.center());
-    EXPECT_EQ(clicked.count(), 1);
+    {
+        QDialog box(&w);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        ShowSentNotice(QStringLiteral("Saved as \"/tmp/a.pdf\"."));
+        EXPECT_EQ(SentNoticeOn(&w), "Saved as \"/tmp/a.pdf\".") << "on the window the box is over";
+    }
+    w.Unload();
+    support::Settle();
+}
+
+// A window that prints nothing has no strip, and a notice there adds nothing to it.
+TEST(SentNotice, AWindowWithoutAStripGetsNothingOverIt) {
+    frmExplodeIt& w = Instance<frmExplodeIt>();
+    w.setWindowModality(Qt::ApplicationModal);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const int children = int(w.findChildren<QWidget*>().size());
+    ShowNoticeOn(&w, QStringLiteral("Sent."));
+    EXPECT_EQ(SentNoticeOn(&w), "");
+    EXPECT_EQ(int(w.findChildren<QWidget*>().size()), children);
     w.Unload();
     support::Settle();
 }
