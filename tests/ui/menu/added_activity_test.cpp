@@ -59,12 +59,6 @@ public:
         for (double x = 0; x <= 1440; x += step) p.PSet(kNoFlags, Single(x), 0);
         p.EndDoc();
     }
-    void cmdPrintIt_Click() {
-        Canvas& p = Printer();
-        const float step = txtLeng->text().toFloat() * 1440;
-        for (float x = 0; x <= 1440; x += step) p.PSet(kNoFlags, x, 0);
-        p.EndDoc();
-    }
     bool Form_QueryUnload() override {
         Hide();
         return false;
