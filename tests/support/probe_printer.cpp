@@ -153,10 +153,13 @@ probe::Register stalled("print-while-stalled", [](const probe::Fields& f) {
         return int(gp::kOk);
     });
     // The questions asked before the stop are answered; the user acts in
-    // the first wait after it, however long the machine takes to get there.
+    // the first wait after it (with stop=, the wait of the job's sending),
+    // however long the machine takes to get there.
     bool stopped = stop == 0;
     std::function<void()> whenWaiting = [&] {
-        if (!stopped || !gp::WaitingOffWindowThread()) {
+        // Stopped while the page is sent: the user acts once the job is on
+        // its way, not in a question asked before it.
+        if (!stopped || !gp::WaitingOffWindowThread() || (stop && !gp::WaitedWorkCommitted())) {
             QTimer::singleShot(5, whenWaiting);
             return;
         }

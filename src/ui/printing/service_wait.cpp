@@ -73,6 +73,7 @@ struct Wait {
 };
 
 thread_local Wait* current = nullptr;
+Wait* waitedOn = nullptr;  // the wait the window thread is in, if any
 
 // The window a wait watches: the one the user works in.
 QWidget* frontWindow() {
@@ -118,6 +119,12 @@ bool CommitOffWindowThread() {
 
 bool WaitingOffWindowThread() { return waiting > 0; }
 
+bool WaitedWorkCommitted() {
+    if (!waitedOn) return false;
+    const std::lock_guard<std::mutex> lock(waitedOn->m);
+    return waitedOn->committed;
+}
+
 void RunOffWindowThread(std::function<void()> work) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread() || waiting > 0) {
@@ -141,12 +148,14 @@ void RunOffWindowThread(std::function<void()> work) {
     bool left = false;
     {
         ++waiting;
+        waitedOn = wait.get();
         const BusyWait busy;
         OnlyExitAnswered filter;
         const WatchWindow watch(frontWindow(), loop);
         app->installEventFilter(&filter);
         loop.exec();
         app->removeEventFilter(&filter);
+        waitedOn = nullptr;
         --waiting;
         left = watch.left();
     }

@@ -33,4 +33,8 @@ bool CommitOffWindowThread();
 // now must outlive the command that waits.
 bool WaitingOffWindowThread();
 
+// Whether the work the window thread waits on now has begun what cannot be
+// called back (CommitOffWindowThread). For tests that must act just then.
+bool WaitedWorkCommitted();
+
 } // namespace gp

@@ -215,7 +215,8 @@ TEST(SilentService, EachFaultIsSaidForWhatItIs) {
         const e2e::ProbeRun r = q.Run(c.defaultQueue, {"triangle", "--", "triangle"}, settings.path());
         const std::string out = r.output.toStdString();
         QStringList says = c.says;
-        for (QString& s : says) s = s.arg(settings.path() + "/gridpages/gridpages.conf");
+        for (QString& s : says)
+            if (s.contains(QLatin1String("%1"))) s = s.arg(settings.path() + "/gridpages/gridpages.conf");
         const QStringList shown = r.messages();
         if (c.jobs) {
             EXPECT_EQ(shown, says) << out;
