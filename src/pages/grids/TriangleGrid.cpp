@@ -22,13 +22,15 @@ double rowHeight(Integer L, int degrees) {
 
 // The strokes along one line of the grid joined where they touch or
 // overlap: each run from its first drawn end (at s along the line) to its
-// last (at e).
+// last (at e), and when the first of its strokes was drawn.
 struct Run {
     double s, e;
     QPointF a, b;
+    long at;
 };
 
-void addRun(std::vector<Run>& runs, double s, double e, QPointF a, QPointF b) {
+void addRun(std::vector<Run>& runs, long& drawn, double s, double e, QPointF a, QPointF b) {
+    const long at = drawn++;
     if (e < s) std::swap(s, e), std::swap(a, b);
     for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
         if (s - it->e < kOneLine && it->s - e < kOneLine) {
@@ -37,16 +39,19 @@ void addRun(std::vector<Run>& runs, double s, double e, QPointF a, QPointF b) {
             return;
         }
     }
-    runs.push_back({s, e, a, b});
+    runs.push_back({s, e, a, b, at});
 }
 
-void drawRuns(Canvas& page, std::vector<Run>& runs) {
+// A line's runs that touch, joined.
+void joinRuns(std::vector<Run>& runs, std::vector<Run>& out) {
     std::sort(runs.begin(), runs.end(), [](const Run& x, const Run& y) { return x.s < y.s; });
     for (size_t i = 0; i < runs.size();) {
         Run run = runs[i];
-        for (++i; i < runs.size() && runs[i].s - run.e < kOneLine; ++i)
+        for (++i; i < runs.size() && runs[i].s - run.e < kOneLine; ++i) {
             if (runs[i].e > run.e) run.e = runs[i].e, run.b = runs[i].b;
-        page.Line(kStartGiven, CSng(run.a.x()), CSng(run.a.y()), CSng(run.b.x()), CSng(run.b.y()));
+            run.at = std::min(run.at, runs[i].at);
+        }
+        out.push_back(run);
     }
 }
 
@@ -69,6 +74,7 @@ void drawTriangleLines(Canvas& page, Integer L, Integer h, Integer W, Integer H)
     const double rows = std::floor(double(H.value()) / h.value()) + 1;
     const double left = (std::ceil(rows * half / L) + 1) * L;
     auto slantKey = [&](double topX) { return std::lround((topX - start + left) / L); };
+    long drawn = 0;
     Integer r = 0;
     for (Integer y = 0; y <= H - h; y = y + h, r = r + 1) {
         Integer x = (r.value() % 2 == 0) ? CInt(half) : Integer(0);
@@ -77,20 +83,25 @@ void drawTriangleLines(Canvas& page, Integer L, Integer h, Integer W, Integer H)
         while (x <= W - L / 3.0) {
             const double cx = x.value();
             const Single endX = CSng(x + L), leftX = CSng(x - half);
-            addRun(line(across, r.value()), cx, endX, {cx, rowY}, {endX, rowY});
-            addRun(line(down, slantKey(cx - shift)), rowY, nextY, {cx, rowY}, {CSng(x + half), nextY});
-            addRun(line(up, slantKey(cx + shift)), rowY, nextY, {cx, rowY}, {leftX, nextY});
+            addRun(line(across, r.value()), drawn, cx, endX, {cx, rowY}, {endX, rowY});
+            addRun(line(down, slantKey(cx - shift)), drawn, rowY, nextY, {cx, rowY}, {CSng(x + half), nextY});
+            addRun(line(up, slantKey(cx + shift)), drawn, rowY, nextY, {cx, rowY}, {leftX, nextY});
             const Single bottomEnd = leftX + CSng(L);
-            addRun(line(across, r.value() + 1), leftX, bottomEnd, {leftX, nextY}, {bottomEnd, nextY});
+            addRun(line(across, r.value() + 1), drawn, leftX, bottomEnd, {leftX, nextY}, {bottomEnd, nextY});
             if (x > 0) {
                 const Single topX = bottomEnd + CSng(half);
-                addRun(line(up, slantKey(topX + shift)), rowY, nextY, {topX, rowY}, {bottomEnd, nextY});
+                addRun(line(up, slantKey(topX + shift)), drawn, rowY, nextY, {topX, rowY}, {bottomEnd, nextY});
             }
             x = x + L;
         }
     }
+    // In the order first drawn, as the printer would keep them: neighbours
+    // on the page stay neighbours in the job.
+    std::vector<Run> out;
     for (auto* lines : {&across, &down, &up})
-        for (std::vector<Run>& runs : *lines) drawRuns(page, runs);
+        for (std::vector<Run>& runs : *lines) joinRuns(runs, out);
+    std::sort(out.begin(), out.end(), [](const Run& x, const Run& y) { return x.at < y.at; });
+    for (const Run& run : out) page.Line(kStartGiven, CSng(run.a.x()), CSng(run.a.y()), CSng(run.b.x()), CSng(run.b.y()));
 }
 
 // Rows of triangles of base L and base angle `degrees` over the page.

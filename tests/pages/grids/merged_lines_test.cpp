@@ -122,31 +122,18 @@ TEST_P(MergedLines, AlikeWithinADotAtEveryLength) {
         Render(calls, true, merged);
         Render(calls, false, apart);
         support::ExpectAlikeWithinADot(merged, apart, 20000);
-        if (HasFailure()) return;
-    }
-}
-
-// The triangle page drawn as its distinct lines, on a surface that takes
-// them: alike within a dot to its strokes as drawn, at every length of the
-// sweep, and never more lines than its strokes merged.
-class KnownLines : public ::testing::TestWithParam<int> {};
-
-TEST_P(KnownLines, AlikeWithinADotAtEveryLength) {
-    const std::vector<int>& lengths = Lengths("triangle");
-    QImage known, apart;
-    for (size_t i = size_t(GetParam()); i < lengths.size(); i += kParts) {
-        SCOPED_TRACE("triangle at " + std::to_string(lengths[i]) + " twips");
-        const std::vector<Call> calls = Draw("triangle", lengths[i]);
-        const std::vector<Call> lines = Draw("triangle", lengths[i], true);
-        ASSERT_FALSE(calls.empty()) << "refused";
-        Render(lines, false, known);
-        Render(calls, false, apart);
-        support::ExpectAlikeWithinADot(known, apart, 20000);
-        std::vector<gp::Stroke> strokes;
-        for (const Call& c : calls)
-            if (c.kind == Kind::Line) strokes.push_back(gp::Stroke{{c.x1, c.y1}, {c.x2, c.y2}, {c.width, c.style}});
-        EXPECT_LE(std::count_if(lines.begin(), lines.end(), [](const Call& c) { return c.kind == Kind::Line; }),
-                  long(gp::MergeStrokes(strokes).size()));
+        if (std::string(GetParam().page) == "triangle") {
+            // Drawn as its distinct lines, on a surface that takes them:
+            // alike too, and never more lines than its strokes merged.
+            const std::vector<Call> lines = Draw("triangle", lengths[i], true);
+            Render(lines, false, merged);
+            support::ExpectAlikeWithinADot(merged, apart, 20000);
+            std::vector<gp::Stroke> strokes;
+            for (const Call& c : calls)
+                if (c.kind == Kind::Line) strokes.push_back(gp::Stroke{{c.x1, c.y1}, {c.x2, c.y2}, {c.width, c.style}});
+            EXPECT_LE(std::count_if(lines.begin(), lines.end(), [](const Call& c) { return c.kind == Kind::Line; }),
+                      long(gp::MergeStrokes(strokes).size()));
+        }
         if (HasFailure()) return;
     }
 }
@@ -155,8 +142,6 @@ INSTANTIATE_TEST_SUITE_P(GridPages, MergedLines, ::testing::ValuesIn(Shares()),
                          [](const ::testing::TestParamInfo<Share>& i) {
                              return std::string(i.param.page) + "_" + std::to_string(i.param.part);
                          });
-
-INSTANTIATE_TEST_SUITE_P(TrianglePage, KnownLines, ::testing::Range(0, kParts));
 
 TEST(MergedLines, OddLengthsCostNoMoreLinesThanEvenOnes) {
     // At an odd number of twips the halves of a side fall half a twip
