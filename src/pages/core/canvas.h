@@ -105,6 +105,12 @@ public:
     virtual void BeginCell() {}
     virtual void EndCell() {}
 
+    // Whether a page that knows its distinct lines may draw those in place
+    // of the strokes it builds them from: the printer, which joins strokes
+    // into lines anyway, does; a surface that records or counts the page's
+    // calls does not.
+    virtual bool TakesDistinctLines() const { return false; }
+
 protected:
     virtual void DrawSegment(QPointF a, QPointF b, Color c) = 0;
     virtual void DrawDot(QPointF p, Color c) = 0;

@@ -4,8 +4,11 @@
 #include "pages/core/lengths.h"
 #include "pages/core/messages.h"
 #include "pages/core/page_bounds.h"
+#include "pages/core/segment_merge.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace gp {
 
@@ -17,6 +20,90 @@ double rowHeight(Integer L, int degrees) {
     return Int((L / 2.0) * std::tan(degrees * pi / 180));
 }
 
+// The strokes along one line of the grid joined where they touch or
+// overlap: each run from its first drawn end (at s along the line) to its
+// last (at e), and when the first of its strokes was drawn.
+struct Run {
+    double s, e;
+    QPointF a, b;
+    long at;
+};
+
+void addRun(std::vector<Run>& runs, long& drawn, double s, double e, QPointF a, QPointF b) {
+    const long at = drawn++;
+    if (e < s) std::swap(s, e), std::swap(a, b);
+    for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
+        if (s - it->e < kOneLine && it->s - e < kOneLine) {
+            if (s < it->s) it->s = s, it->a = a;
+            if (e > it->e) it->e = e, it->b = b;
+            return;
+        }
+    }
+    runs.push_back({s, e, a, b, at});
+}
+
+// A line's runs that touch, joined.
+void joinRuns(std::vector<Run>& runs, std::vector<Run>& out) {
+    std::sort(runs.begin(), runs.end(), [](const Run& x, const Run& y) { return x.s < y.s; });
+    for (size_t i = 0; i < runs.size();) {
+        Run run = runs[i];
+        for (++i; i < runs.size() && runs[i].s - run.e < kOneLine; ++i) {
+            if (runs[i].e > run.e) run.e = runs[i].e, run.b = runs[i].b;
+            run.at = std::min(run.at, runs[i].at);
+        }
+        out.push_back(run);
+    }
+}
+
+// The same rows as their distinct lines: the horizontal lines by row, the
+// slanted ones by where they cross the top (the halves of a side may fall
+// half a twip apart, well within a key's step of L), each stroke joined
+// into its line as the printer would join it.
+void drawTriangleLines(Canvas& page, Integer L, Integer h, Integer W, Integer H) {
+    const double half = L / 2.0;
+    const double start = CInt(half).value();
+    std::vector<std::vector<Run>> across, down, up;
+    auto line = [](std::vector<std::vector<Run>>& lines, long key) -> std::vector<Run>& {
+        key = std::max(key, 0L);  // never below: `left` lies left of every crossing
+        if (size_t(key) >= lines.size()) lines.resize(size_t(key) + 1);
+        return lines[size_t(key)];
+    };
+    // Keys along the top, from a whole number of sides left of every
+    // line's crossing: the crossings of one line's strokes are then within
+    // half a twip of a whole key.
+    const double rows = std::floor(double(H.value()) / h.value()) + 1;
+    const double left = (std::ceil(rows * half / L) + 1) * L;
+    auto slantKey = [&](double topX) { return std::lround((topX - start + left) / L); };
+    long drawn = 0;
+    Integer r = 0;
+    for (Integer y = 0; y <= H - h; y = y + h, r = r + 1) {
+        Integer x = (r.value() % 2 == 0) ? CInt(half) : Integer(0);
+        const double rowY = y.value(), nextY = CSng(y + h);
+        const double shift = r.value() * half;
+        while (x <= W - L / 3.0) {
+            const double cx = x.value();
+            const Single endX = CSng(x + L), leftX = CSng(x - half);
+            addRun(line(across, r.value()), drawn, cx, endX, {cx, rowY}, {endX, rowY});
+            addRun(line(down, slantKey(cx - shift)), drawn, rowY, nextY, {cx, rowY}, {CSng(x + half), nextY});
+            addRun(line(up, slantKey(cx + shift)), drawn, rowY, nextY, {cx, rowY}, {leftX, nextY});
+            const Single bottomEnd = leftX + CSng(L);
+            addRun(line(across, r.value() + 1), drawn, leftX, bottomEnd, {leftX, nextY}, {bottomEnd, nextY});
+            if (x > 0) {
+                const Single topX = bottomEnd + CSng(half);
+                addRun(line(up, slantKey(topX + shift)), drawn, rowY, nextY, {topX, rowY}, {bottomEnd, nextY});
+            }
+            x = x + L;
+        }
+    }
+    // In the order first drawn, as the printer would keep them: neighbours
+    // on the page stay neighbours in the job.
+    std::vector<Run> out;
+    for (auto* lines : {&across, &down, &up})
+        for (std::vector<Run>& runs : *lines) joinRuns(runs, out);
+    std::sort(out.begin(), out.end(), [](const Run& x, const Run& y) { return x.at < y.at; });
+    for (const Run& run : out) page.Line(kStartGiven, CSng(run.a.x()), CSng(run.a.y()), CSng(run.b.x()), CSng(run.b.y()));
+}
+
 // Rows of triangles of base L and base angle `degrees` over the page.
 void drawTriangles(Canvas& page, Integer L, int degrees) {
     const Integer h = FloorI(rowHeight(L, degrees));
@@ -25,6 +112,10 @@ void drawTriangles(Canvas& page, Integer L, int degrees) {
     const double half = L / 2.0;
     // Without height the rows would not advance.
     if (h <= 0) return;
+    if (page.TakesDistinctLines()) {
+        drawTriangleLines(page, L, h, W, H);
+        return;
+    }
 
     Integer r = 0;
     for (Integer y = 0; y <= H - h; y = y + h, r = r + 1) {

@@ -38,6 +38,7 @@ public:
 
     void BeginCell() override;
     void EndCell() override;
+    bool TakesDistinctLines() const override { return StrokeMerging(); }
 
 private:
     enum OpKind : std::uint8_t { kSegment, kDot, kText, kOutline };

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -23,17 +24,26 @@ namespace {
 using Call = gp::RecordingCanvas::Call;
 using Kind = gp::RecordingCanvas::Kind;
 
+// A surface that takes a page's distinct lines where the page knows them,
+// as the printer does.
+class LinesCanvas : public gp::RecordingCanvas {
+public:
+    bool TakesDistinctLines() const override { return true; }
+};
+
 // The page's calls at a length in twips on Letter's printable area; none
 // when the page refuses the length.
-std::vector<Call> Draw(const std::string& page, int twips) {
-    gp::RecordingCanvas c;
+std::vector<Call> Draw(const std::string& page, int twips, bool linesKnown = false, const QString& angle = QStringLiteral("60")) {
+    LinesCanvas lines;
+    gp::RecordingCanvas plain;
+    gp::RecordingCanvas& c = linesKnown ? lines : plain;
     bool refused = false;
     gp::SetMsgBoxHook([&](const QString&, int, const QString&) {
         refused = true;
         return int(gp::kOk);
     });
     const QString length = QString::number((twips + 0.5) / 1440.0, 'f', 7);
-    if (page == "triangle") gp::PrintTriangleGrid(c, length, QStringLiteral("60"), QStringLiteral("2"));
+    if (page == "triangle") gp::PrintTriangleGrid(c, length, angle, QStringLiteral("2"));
     else if (page == "honeycomb") gp::PrintHoneycomb(c, length, QStringLiteral("2"));
     else gp::PrintSquareGrid(c, length, length, QStringLiteral("2"), false);
     gp::SetMsgBoxHook(nullptr);
@@ -112,6 +122,18 @@ TEST_P(MergedLines, AlikeWithinADotAtEveryLength) {
         Render(calls, true, merged);
         Render(calls, false, apart);
         support::ExpectAlikeWithinADot(merged, apart, 20000);
+        if (std::string(GetParam().page) == "triangle") {
+            // Drawn as its distinct lines, on a surface that takes them:
+            // alike too, and never more lines than its strokes merged.
+            const std::vector<Call> lines = Draw("triangle", lengths[i], true);
+            Render(lines, false, merged);
+            support::ExpectAlikeWithinADot(merged, apart, 20000);
+            std::vector<gp::Stroke> strokes;
+            for (const Call& c : calls)
+                if (c.kind == Kind::Line) strokes.push_back(gp::Stroke{{c.x1, c.y1}, {c.x2, c.y2}, {c.width, c.style}});
+            EXPECT_LE(std::count_if(lines.begin(), lines.end(), [](const Call& c) { return c.kind == Kind::Line; }),
+                      long(gp::MergeStrokes(strokes).size()));
+        }
         if (HasFailure()) return;
     }
 }
@@ -133,6 +155,22 @@ TEST(MergedLines, OddLengthsCostNoMoreLinesThanEvenOnes) {
             return gp::MergeStrokes(strokes).size();
         };
         EXPECT_LE(lines(l), std::max(lines(l - 1), lines(l + 1)));
+    }
+}
+
+TEST(MergedLines, KnownTriangleLinesAlikeAtOtherAngles) {
+    // Flat and steep rows, odd and even sides.
+    QImage known, apart;
+    for (const auto& [twips, angle] : std::vector<std::pair<int, const char*>>{
+             {1441, "1"}, {2880, "5"}, {283, "30"}, {290, "45"}, {67, "75"}, {501, "89"}}) {
+        SCOPED_TRACE(std::to_string(twips) + " twips at " + angle + " degrees");
+        const std::vector<Call> calls = Draw("triangle", twips, false, QString::fromLatin1(angle));
+        const std::vector<Call> lines = Draw("triangle", twips, true, QString::fromLatin1(angle));
+        ASSERT_FALSE(calls.empty()) << "refused";
+        EXPECT_LT(lines.size(), calls.size());
+        Render(lines, false, known);
+        Render(calls, false, apart);
+        support::ExpectAlikeWithinADot(known, apart, 20000);
     }
 }
 
