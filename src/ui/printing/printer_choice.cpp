@@ -182,14 +182,15 @@ QString DescribeChoice(const PrinterChoice& choice, const QString& systemDefault
     if (!choice.printer.isEmpty())
         where = choice.printer;
     else if (!systemDefault.isEmpty())
-        where = QStringLiteral("%1 (the system's default printer)").arg(systemDefault);
+        where = QCoreApplication::translate("gp::PrinterChoice", "%1 (the system's default printer)").arg(systemDefault);
     else
-        where = QStringLiteral("the system's default printer");
-    return where + QStringLiteral(", ") + CopiesText(choice.copies);
+        where = QCoreApplication::translate("gp::PrinterChoice", "the system's default printer");
+    return QCoreApplication::translate("gp::PrinterChoice", "%1, %2").arg(where, CopiesText(choice.copies));
 }
 
 QString CopiesText(int copies) {
-    return copies == 1 ? QStringLiteral("1 copy") : QStringLiteral("%1 copies").arg(copies);
+    return copies == 1 ? QCoreApplication::translate("gp::PrinterChoice", "1 copy")
+                       : QCoreApplication::translate("gp::PrinterChoice", "%1 copies").arg(copies);
 }
 
 } // namespace gp
