@@ -76,11 +76,23 @@ const std::vector<int>& Lengths(const std::string& page) {
 }
 
 // The page at 600 dpi, its runs of one colour painted merged or as drawn.
-void Render(const std::vector<Call>& calls, bool merged, QImage& img) {
+// Painted in bands of rows, each stroke in the bands it reaches: a line
+// taller than about a hundred rows has its spans handed by Qt's raster
+// engine to its pool of threads, which here costs several times the
+// painting itself. The dots are the same either way.
+constexpr int kBandRows = 64;
+
+void Render(const std::vector<Call>& calls, bool merged, QImage& img, int bandRows = kBandRows) {
     if (img.isNull()) img = QImage(4800, 6300, QImage::Format_Grayscale8);
     img.fill(255);
-    QPainter p(&img);  // no smoothing, as the printed pages are read
     const double k = 600.0 / 1440;
+    const int bands = (img.height() + bandRows - 1) / bandRows;
+    struct Run {
+        gp::Color color;
+        std::vector<gp::Stroke> strokes;
+        std::vector<std::vector<gp::Stroke>> inBand;
+    };
+    std::vector<Run> runs;
     for (size_t i = 0; i < calls.size();) {
         if (calls[i].kind != Kind::Line) {
             ++i;
@@ -90,8 +102,25 @@ void Render(const std::vector<Call>& calls, bool merged, QImage& img) {
         size_t j = i;
         for (; j < calls.size() && calls[j].kind == Kind::Line && calls[j].color == calls[i].color; ++j)
             run.push_back(gp::Stroke{{calls[j].x1, calls[j].y1}, {calls[j].x2, calls[j].y2}, {calls[j].width, calls[j].style}});
-        gp::PaintStrokes(p, k, calls[i].color, merged ? gp::MergeStrokes(run) : run);
+        Run r{calls[i].color, merged ? gp::MergeStrokes(run) : std::move(run), std::vector<std::vector<gp::Stroke>>(size_t(bands))};
+        for (const gp::Stroke& st : r.strokes) {
+            // Its rows, widened by the pen (its width is in dots) and its round ends.
+            const double reach = st.pen.width + 2.0;
+            const double top = std::min(st.a.y(), st.b.y()) * k - reach, bottom = std::max(st.a.y(), st.b.y()) * k + reach;
+            const int first = std::clamp(int(std::floor(top / bandRows)), 0, bands - 1);
+            const int last = std::clamp(int(std::floor(bottom / bandRows)), 0, bands - 1);
+            for (int b = first; b <= last; ++b) r.inBand[size_t(b)].push_back(st);
+        }
+        runs.push_back(std::move(r));
         i = j;
+    }
+    for (int b = 0; b < bands; ++b) {
+        const int top = b * bandRows;
+        QImage band(img.scanLine(top), img.width(), std::min(bandRows, img.height() - top), img.bytesPerLine(),
+                    img.format());
+        QPainter p(&band);  // no smoothing, as the printed pages are read
+        p.translate(0, -top);
+        for (const Run& r : runs) gp::PaintStrokes(p, k, r.color, r.inBand[size_t(b)]);
     }
 }
 
@@ -171,6 +200,22 @@ TEST(MergedLines, KnownTriangleLinesAlikeAtOtherAngles) {
         Render(lines, false, known);
         Render(calls, false, apart);
         support::ExpectAlikeWithinADot(known, apart, 20000);
+    }
+}
+
+TEST(MergedLines, PaintedInBandsTheDotsAreThoseOfOnePainting) {
+    for (const auto& [page, twips] : std::vector<std::pair<const char*, int>>{{"triangle", 67}, {"honeycomb", 283}, {"squares", 1441}}) {
+        SCOPED_TRACE(std::string(page) + " at " + std::to_string(twips) + " twips");
+        const std::vector<Call> calls = Draw(page, twips);
+        ASSERT_FALSE(calls.empty()) << "refused";
+        QImage bands, whole;
+        Render(calls, false, bands);
+        Render(calls, false, whole, 6300);
+        EXPECT_TRUE(bands == whole);
+        long ink = 0;
+        for (int y = 0; y < bands.height(); ++y)
+            for (int x = 0; x < bands.width(); ++x) ink += bands.constScanLine(y)[x] < 250;
+        EXPECT_GT(ink, 20000) << "the lines are on the page";
     }
 }
 
