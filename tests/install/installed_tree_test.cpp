@@ -46,6 +46,7 @@ QSet<QString> expectedFiles() {
                            "share/icons/hicolor/scalable/apps/gridpages.svg",
                            "share/man/man1/gridpages.1.gz"};
     for (int s : kIconSizes) files << QString("share/icons/hicolor/%1x%1/apps/gridpages.png").arg(s);
+    for (const char* lang : {"de", "fr", "es"}) files << QString("share/man/%1/man1/gridpages.1.gz").arg(lang);
     return files;
 }
 
