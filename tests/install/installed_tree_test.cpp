@@ -40,13 +40,15 @@ const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 QSet<QString> expectedFiles() {
     QSet<QString> files = {"bin/gridpages",
                            "lib/gridpages/gridpages-preview.so",
+                           "share/man/de/man1/gridpages.1.gz",
+                           "share/man/fr/man1/gridpages.1.gz",
+                           "share/man/es/man1/gridpages.1.gz",
                            "share/applications/io.github.gridpages.desktop",
                            "share/metainfo/io.github.gridpages.metainfo.xml",
                            "share/doc/gridpages/copyright",
                            "share/icons/hicolor/scalable/apps/gridpages.svg",
                            "share/man/man1/gridpages.1.gz"};
     for (int s : kIconSizes) files << QString("share/icons/hicolor/%1x%1/apps/gridpages.png").arg(s);
-    for (const char* lang : {"de", "fr", "es"}) files << QString("share/man/%1/man1/gridpages.1.gz").arg(lang);
     return files;
 }
 
