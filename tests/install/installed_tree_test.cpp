@@ -40,6 +40,9 @@ const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 QSet<QString> expectedFiles() {
     QSet<QString> files = {"bin/gridpages",
                            "lib/gridpages/gridpages-preview.so",
+                           "share/man/de/man1/gridpages.1.gz",
+                           "share/man/fr/man1/gridpages.1.gz",
+                           "share/man/es/man1/gridpages.1.gz",
                            "share/applications/io.github.gridpages.desktop",
                            "share/metainfo/io.github.gridpages.metainfo.xml",
                            "share/doc/gridpages/copyright",
