@@ -4,6 +4,7 @@
 #include "ui/forms/control_events.h"
 #include "ui/forms/controls.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
