@@ -81,7 +81,7 @@ void PrintRulerPage(Canvas& page) {
     page.SetDrawWidth(2);
     page.SetDrawStyle(0);
     page.SetForeColor(0);
-    page.SetFontName(Messages::tr("Arial"));
+    page.SetFontName(QStringLiteral("Arial"));
     page.SetFontSize(14);
     Text(page, kEdge, 0, Messages::tr("Grid Pages: does this printer print at true size?"));
 

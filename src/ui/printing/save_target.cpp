@@ -43,24 +43,29 @@ SaveTarget CheckSaveTarget(const QString& path) {
     return checkFolder(folder) == SaveTarget::NewFile ? SaveTarget::File : SaveTarget::ReadOnlyFolder;
 }
 
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(gp::SaveTarget)
+};
+} // namespace
+
 QString RefusalFor(const QString& path, SaveTarget target) {
     const QString quoted = QDir::toNativeSeparators(path);
     const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-    const auto tr = [](const char* text) { return QCoreApplication::translate("gp::SaveTarget", text); };
     switch (target) {
     case SaveTarget::NewFile:
     case SaveTarget::File: return {};
-    case SaveTarget::ReadOnlyFile: return tr("\"%1\" is read-only: it cannot be replaced. Choose another name.").arg(quoted);
-    case SaveTarget::Folder: return tr("\"%1\" is a folder, not a file. Choose a file name.").arg(quoted);
-    case SaveTarget::Device: return tr("\"%1\" is a device, not a file. Choose another name.").arg(quoted);
-    case SaveTarget::Pipe: return tr("\"%1\" is a pipe (FIFO), not a file. Choose another name.").arg(quoted);
-    case SaveTarget::Socket: return tr("\"%1\" is a socket, not a file. Choose another name.").arg(quoted);
-    case SaveTarget::Other: return tr("\"%1\" is not a plain file. Choose another name.").arg(quoted);
+    case SaveTarget::ReadOnlyFile: return Texts::tr("\"%1\" is read-only: it cannot be replaced. Choose another name.").arg(quoted);
+    case SaveTarget::Folder: return Texts::tr("\"%1\" is a folder, not a file. Choose a file name.").arg(quoted);
+    case SaveTarget::Device: return Texts::tr("\"%1\" is a device, not a file. Choose another name.").arg(quoted);
+    case SaveTarget::Pipe: return Texts::tr("\"%1\" is a pipe (FIFO), not a file. Choose another name.").arg(quoted);
+    case SaveTarget::Socket: return Texts::tr("\"%1\" is a socket, not a file. Choose another name.").arg(quoted);
+    case SaveTarget::Other: return Texts::tr("\"%1\" is not a plain file. Choose another name.").arg(quoted);
     case SaveTarget::NameTooLong:
-        return tr("\"%1\" is a longer name than the file system takes. Choose a shorter name.").arg(quoted);
-    case SaveTarget::NoFolder: return tr("The folder \"%1\" does not exist. Choose another place.").arg(folder);
+        return Texts::tr("\"%1\" is a longer name than the file system takes. Choose a shorter name.").arg(quoted);
+    case SaveTarget::NoFolder: return Texts::tr("The folder \"%1\" does not exist. Choose another place.").arg(folder);
     case SaveTarget::ReadOnlyFolder:
-        return tr("The folder \"%1\" is read-only: nothing can be saved there. Choose another place.").arg(folder);
+        return Texts::tr("The folder \"%1\" is read-only: nothing can be saved there. Choose another place.").arg(folder);
     }
     return {};
 }
