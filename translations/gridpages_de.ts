@@ -1207,7 +1207,7 @@ Seiten werden gedruckt auf: %2.</translation>
         </message>
         <message>
             <source>Inscribed on edge</source>
-            <translation>Auf Kante einbeschrieben</translation>
+            <translation>Auf Kante</translation>
         </message>
         <message>
             <source>Scaling Factor:</source>
@@ -1315,7 +1315,7 @@ Seiten werden gedruckt auf: %2.</translation>
         </message>
         <message>
             <source>Both Sides = </source>
-            <translation>Beide Seiten = </translation>
+            <translation>Beidseitig = </translation>
         </message>
         <message>
             <source>No Color</source>

@@ -1315,7 +1315,7 @@ Las páginas se imprimen en %2.</translation>
         </message>
         <message>
             <source>Both Sides = </source>
-            <translation>Ambos lados = </translation>
+            <translation>Dos lados = </translation>
         </message>
         <message>
             <source>No Color</source>

@@ -1307,11 +1307,11 @@ Les pages s'impriment sur %2.</translation>
         </message>
         <message>
             <source>Fill-in Color</source>
-            <translation>Couleur de remplissage</translation>
+            <translation>Remplissage</translation>
         </message>
         <message>
             <source>Random Color</source>
-            <translation>Couleur au hasard</translation>
+            <translation>Au hasard</translation>
         </message>
         <message>
             <source>Both Sides = </source>
@@ -1386,7 +1386,7 @@ Les pages s'impriment sur %2.</translation>
         </message>
         <message>
             <source>Color lines</source>
-            <translation>Lignes en couleur</translation>
+            <translation>Lignes colorées</translation>
         </message>
         <message>
             <source>Change Colors</source>

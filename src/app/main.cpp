@@ -3,7 +3,7 @@
 #include "app/version.h"
 #include "ui/forms/program_style.h"
 #include "ui/menu/frmGrids.h"
-#include "ui/menu/language.h"
+#include "ui/forms/language.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -119,6 +119,13 @@ void Form::closeEvent(QCloseEvent* e) {
     });
 }
 
+void Form::showEvent(QShowEvent* e) {
+    // Texts in another language than the design's: each fits its control.
+    if (!fitted_ && TextsTranslated()) FitTexts(this);
+    fitted_ = true;
+    QWidget::showEvent(e);
+}
+
 void Form::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     // A hidden window keeps its drawing in its canvas; the display's copy

@@ -7,7 +7,7 @@
 #include "ui/forms/looks.h"
 #include "ui/forms/program_end.h"
 #include "ui/menu/activities.h"
-#include "ui/menu/language.h"
+#include "ui/forms/language.h"
 #include "ui/printing/printer.h"
 #include "ui/printing/printer_choice_box.h"
 

@@ -1,6 +1,7 @@
-#include "ui/menu/language.h"
+#include "ui/forms/language.h"
 
 #include "pages/core/messages.h"
+#include "ui/forms/looks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -126,8 +127,10 @@ void UseLanguage(const QString& code) {
         }
     inForce = QStringLiteral("en");
     SetDecimalSign(QLatin1Char('.'));
+    SetTextsTranslated(false);
     if (code == QLatin1String("en") || !known(code)) return;
     inForce = code;
+    SetTextsTranslated(true);
     SetDecimalSign(QLocale(code).decimalPoint().front());
     // Qt's own words first, so that ours win where both have one.
     qts = std::make_unique<QTranslator>();
