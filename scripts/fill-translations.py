@@ -11,7 +11,9 @@ from the lists, tab separated, one text a line:
     context  source  de  fr  es
 
 with \\n, \\t and \\\\ written for those characters; an empty context fits a
-text in any context, and a later list wins over an earlier one. The lists
+text in any context, the words of its own context come first, an empty
+column leaves that language to the other rows, and a later list wins over
+an earlier one. The lists
 are translations/words.tsv and translations/words-more.tsv unless others
 are named. A text no list has stays unfinished, and is named at the end:
 the check of the catalogues (scripts/check-translations.sh) fails on it.
@@ -73,10 +75,11 @@ def fill(path, lang, words):
         name = context.findtext("name")
         for message in context.iter("message"):
             source = message.findtext("source")
-            row = words.get((name, source)) or words.get(("", source))
+            # The words for this context first, else those for any.
+            said = [r[lang] for r in (words.get((name, source)), words.get(("", source))) if r and r[lang]]
             translation = message.find("translation")
-            if row and row[lang]:
-                translation.text = row[lang]
+            if said:
+                translation.text = said[0]
                 translation.attrib.pop("type", None)
             elif translation.get("type") == "unfinished" or not translation.text:
                 translation.set("type", "unfinished")

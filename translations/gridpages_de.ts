@@ -271,11 +271,11 @@
         </message>
         <message>
             <source>scaling factor</source>
-            <translation>Skalierungsfaktor</translation>
+            <translation>Streckfaktor</translation>
         </message>
         <message>
             <source>Scaling Factor</source>
-            <translation>Skalierungsfaktor</translation>
+            <translation>Streckfaktor</translation>
         </message>
         <message>
             <source>No length gives a honeycomb on this paper.</source>
@@ -527,7 +527,7 @@
         </message>
         <message>
             <source>type a distance such as 0.5 or 1/2 (inches), 1 cm or 12 mm</source>
-            <translation>geben Sie einen Abstand wie 0,5 oder 1/2 (Zoll), 1 cm oder 12 mm ein</translation>
+            <translation>Geben Sie einen Abstand wie 0,5 oder 1/2 (Zoll), 1 cm oder 12 mm ein</translation>
         </message>
         <message>
             <source>distance between tics</source>
@@ -535,7 +535,7 @@
         </message>
         <message>
             <source>type a distance %1</source>
-            <translation>geben Sie einen Abstand %1 ein</translation>
+            <translation>Geben Sie einen Abstand %1 ein</translation>
         </message>
         <message>
             <source>Distance</source>
@@ -1211,7 +1211,7 @@ Seiten werden gedruckt auf: %2.</translation>
         </message>
         <message>
             <source>Scaling Factor:</source>
-            <translation>Skalierungsfaktor:</translation>
+            <translation>Streckfaktor:</translation>
         </message>
         <message>
             <source>Target</source>
@@ -1234,7 +1234,7 @@ Seiten werden gedruckt auf: %2.</translation>
         </message>
         <message>
             <source>Width (a x^2)  a=</source>
-            <translation>Öffnung (a x^2)  a=</translation>
+            <translation>Faktor (a x^2) a=</translation>
         </message>
         <message>
             <source>Graph It</source>

@@ -993,7 +993,7 @@
         </message>
         <message>
             <source>Right</source>
-            <translation>Derecha</translation>
+            <translation>Dcha.</translation>
         </message>
         <message>
             <source>Multiplier</source>
@@ -1234,11 +1234,11 @@ Las páginas se imprimen en %2.</translation>
         </message>
         <message>
             <source>Width (a x^2)  a=</source>
-            <translation>Abertura (a x^2)  a=</translation>
+            <translation>Coeficiente (a x^2)  a=</translation>
         </message>
         <message>
             <source>Graph It</source>
-            <translation>Graficar</translation>
+            <translation>Dibujar</translation>
         </message>
         <message>
             <source>E&amp;xit</source>

@@ -1211,7 +1211,7 @@ Les pages s'impriment sur %2.</translation>
         </message>
         <message>
             <source>Scaling Factor:</source>
-            <translation>Facteur d'échelle :</translation>
+            <translation>Échelle :</translation>
         </message>
         <message>
             <source>Target</source>
@@ -1234,7 +1234,7 @@ Les pages s'impriment sur %2.</translation>
         </message>
         <message>
             <source>Width (a x^2)  a=</source>
-            <translation>Ouverture (a x^2)  a =</translation>
+            <translation>Coefficient (a x^2)  a =</translation>
         </message>
         <message>
             <source>Graph It</source>
