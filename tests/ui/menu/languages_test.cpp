@@ -8,6 +8,7 @@
 #include "pages/core/recording_canvas.h"
 #include "support/between_tests.h"
 #include "support/page_kinds.h"
+#include "support/print_queue.h"
 #include "support/scoped.h"
 #include "support/settle.h"
 #include "ui/forms/event_boundary.h"
@@ -21,12 +22,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -405,3 +409,81 @@ TEST_P(Fit, EveryTextStaysInItsControlAndEveryControlInItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, Fit, ::testing::Values("en", "de", "fr", "es"),
                          [](const auto& info) { return info.param; });
+
+namespace {
+
+// The multiplication table with cells typed with a decimal comma, printed
+// as the teacher prints it, in `lang`.
+void PrintTable(const char* lang) {
+    support::UnloadAllWindows();
+    UseLanguage(QString::fromLatin1(lang));
+    ASSERT_TRUE(support::PrintPage(QStringLiteral("table"), {{"txtWidth", "2,5 cm"}, {"txtHigh", "2,5 cm"}}));
+    support::UnloadAllWindows();
+}
+
+bool SameLine(const RecordingCanvas::Call& a, const RecordingCanvas::Call& b) {
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.color == b.color && a.width == b.width &&
+           a.style == b.style;
+}
+
+QString Output(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+// A page printed in German: its title, its file name and the texts on it in
+// German, with the number in the title written with a comma; its lines are
+// the English page's, line for line.
+TEST(PrintedInGerman, TheTablesTitleFileNameAndTextsAreGermanAndItsLinesTheEnglishOnes) {
+    RecordingCanvas english, german;
+    SetPrinter(&english);
+    PrintTable("en");
+    SetPrinter(&german);
+    PrintTable("de");
+    SetPrinter(nullptr);
+    ASSERT_EQ(english.pagesSent(), 1);
+    ASSERT_EQ(german.pagesSent(), 1);
+
+    const auto lines = english.of(RecordingCanvas::Kind::Line), deLines = german.of(RecordingCanvas::Kind::Line);
+    ASSERT_GT(lines.size(), 10u);
+    ASSERT_EQ(deLines.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) ASSERT_TRUE(SameLine(lines[i], deLines[i])) << "line " << i;
+
+    const auto texts = english.of(RecordingCanvas::Kind::Text), deTexts = german.of(RecordingCanvas::Kind::Text);
+    ASSERT_EQ(deTexts.size(), texts.size());
+    int worded = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const QString fault = Fault("de", texts[i].text, deTexts[i].text);
+        EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+        if (deTexts[i].text != texts[i].text) ++worded;
+    }
+    EXPECT_GE(worded, 1) << "no text on the page is in German";
+
+    const QString title = english.of(RecordingCanvas::Kind::EndDoc)[0].text;
+    const QString deTitle = german.of(RecordingCanvas::Kind::EndDoc)[0].text;
+    EXPECT_EQ(title, QStringLiteral("Multiplication table, 2.5 x 2.5 cm"));
+    EXPECT_NE(deTitle, title);
+    EXPECT_TRUE(deTitle.contains(QStringLiteral("2,5 x 2,5 cm"))) << deTitle.toStdString();
+    const QString fault = Fault("de", title, deTitle);
+    EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+
+    // Saved in the PDF folder: named after its German title, and the same
+    // title and words in the file.
+    QTemporaryDir folder;
+    e2e::PrintQueue::Shared().UseInThisProcess(QStringLiteral("letter"));
+    SetPdfFolder(folder.path());
+    PrintTable("de");
+    SetPdfFolder(QString());
+    const QString file = folder.filePath(deTitle + QStringLiteral(" 1.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(file)) << QDir(folder.path()).entryList(QDir::Files).join(", ").toStdString();
+    EXPECT_TRUE(Output(QStringLiteral("pdfinfo"), {file}).contains(QRegularExpression(
+        QStringLiteral("Title:\\s+%1\n").arg(QRegularExpression::escape(deTitle)))));
+    const QString words = Output(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    for (const auto& t : deTexts)
+        if (t.text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))))
+            EXPECT_TRUE(words.contains(t.text.trimmed())) << t.text.toStdString() << " not in " << words.toStdString();
+}
