@@ -214,7 +214,7 @@ struct Box {
 // The boxes the windows raise: every refusal of "3pt" and of nothing in
 // each field, for each page its window prints, and each entry of their
 // menus that asks or tells something. Files asked for are not given.
-std::vector<Box> EveryMessage(const QString& settings) {
+std::vector<Box> EveryMessage() {
     std::vector<Box> boxes;
     SetMsgBoxHook([&](const QString& p, int, const QString& t) {
         boxes.push_back({p, t});
@@ -228,7 +228,7 @@ std::vector<Box> EveryMessage(const QString& settings) {
         boxes.push_back({QString(), t});
         return QString();
     });
-    SetLanguageSettingsPath(settings);
+    SetLanguageSettingsPath(QStringLiteral("/dev/null/gridpages/language.conf"));
     RecordingCanvas page;
     SetPrinter(&page);
     for (const Activity& a : Activities()) {
@@ -257,6 +257,7 @@ std::vector<Box> EveryMessage(const QString& settings) {
     }
     frmGrids menu;
     RunHandler([&] { menu.mnuAbout_Click(); });
+    // Where no file can be: the choice is not kept, and the box says so.
     RunHandler([&] { menu.mnuLanguage_Click(QStringLiteral("de")); });
     SetPrinter(nullptr);
     return boxes;
@@ -269,7 +270,6 @@ protected:
         SetInputBoxHook(nullptr);
         SetSaveFileBoxHook(nullptr);
     }
-    QTemporaryDir dir;
 };
 
 // Each language's texts and its boxes, with English's to hold them to.
@@ -277,14 +277,14 @@ struct Walked {
     Texts texts;
     std::vector<Box> boxes;
 };
-Walked WalkIn(const std::string& lang, const QString& settings) {
+Walked WalkIn(const std::string& lang) {
     support::UnloadAllWindows();
     UseLanguage(QString::fromStdString(lang));
     Walked w;
     EveryWindow([&](QWidget& window, const std::string& name) {
         for (Shown& s : TextsOf(&window, name)) w.texts.push_back(std::move(s));
     });
-    w.boxes = EveryMessage(settings);
+    w.boxes = EveryMessage();
     support::UnloadAllWindows();
     return w;
 }
@@ -296,9 +296,8 @@ Walked WalkIn(const std::string& lang, const QString& settings) {
 // words for it. The English walk shows that the catalogue has every text.
 TEST_P(Walk, EveryTextOfEveryWindowAndMessageIsInTheLanguage) {
     const std::string lang = GetParam();
-    const QString settings = dir.filePath(QStringLiteral("language.conf"));
-    const Walked english = WalkIn("en", settings);
-    const Walked shown = WalkIn(lang, settings);
+    const Walked english = WalkIn("en");
+    const Walked shown = WalkIn(lang);
     ASSERT_EQ(shown.texts.size(), english.texts.size());
     ASSERT_GT(english.texts.size(), 200u);
     for (size_t i = 0; i < english.texts.size(); ++i) {
@@ -314,6 +313,50 @@ TEST_P(Walk, EveryTextOfEveryWindowAndMessageIsInTheLanguage) {
             const QString fault = Fault(lang, en, in);
             EXPECT_TRUE(fault.isEmpty()) << "box " << i << ": " << fault.toStdString();
         }
+    }
+}
+
+// The Language menu ticks the choice kept; a choice is kept for the next
+// start, ticked from then on, and the box says when it takes effect, in the
+// language in force until then.
+TEST(LanguageMenu, TheChoiceIsTickedKeptForTheNextStartAndSaidSo) {
+    for (const char* lang : {"en", "de"}) {
+        SCOPED_TRACE(lang);
+        const QTemporaryDir dir;
+        SetLanguageSettingsPath(dir.filePath(QStringLiteral("gridpages/language.conf")));
+        UseLanguage(QString::fromLatin1(lang));
+        std::vector<Box> boxes;
+        SetMsgBoxHook([&](const QString& p, int, const QString& t) {
+            boxes.push_back({p, t});
+            return int(kOk);
+        });
+        {
+            frmGrids menu;
+            EXPECT_TRUE(menu.mnuLanguageSystem->isChecked());
+            QAction* french = menu.findChild<QAction*>(QStringLiteral("mnuLanguage_fr"));
+            ASSERT_NE(french, nullptr);
+            EXPECT_EQ(french->text(), QStringLiteral("Fran\u00e7ais"));
+            EXPECT_FALSE(french->isChecked());
+            french->trigger();
+            EXPECT_EQ(ChosenLanguage(), QStringLiteral("fr"));
+            EXPECT_TRUE(french->isChecked());
+            EXPECT_FALSE(menu.mnuLanguageSystem->isChecked());
+        }
+        ASSERT_EQ(boxes.size(), 1u);
+        const QString prompt = QStringLiteral("Grid Pages speaks the language chosen when it is started again.");
+        for (const auto& [english, shown] : {std::pair{prompt, boxes[0].prompt}, std::pair{QStringLiteral("Language"), boxes[0].title}}) {
+            const QString fault = Fault(lang, english, shown);
+            EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+        }
+        // Until the next start the windows speak as before.
+        EXPECT_EQ(LanguageInForce(), QString::fromLatin1(lang));
+        frmGrids next;
+        EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("mnuLanguage_fr"))->isChecked());
+        EXPECT_FALSE(next.mnuLanguageSystem->isChecked());
+        next.mnuLanguageSystem->trigger();
+        EXPECT_EQ(ChosenLanguage(), QString());
+        SetMsgBoxHook(nullptr);
+        SetLanguageSettingsPath(QString());
     }
 }
 
