@@ -629,6 +629,10 @@
             <source>File: %1 could not be saved: %2.</source>
             <translation>Datei: %1 konnte nicht gespeichert werden: %2.</translation>
         </message>
+        <message>
+            <source>"%1"</source>
+            <translation>„%1“</translation>
+        </message>
     </context>
     <context>
         <name>PagePreview</name>

@@ -629,6 +629,10 @@
             <source>File: %1 could not be saved: %2.</source>
             <translation>Fichier : %1 n'a pas pu être enregistré : %2.</translation>
         </message>
+        <message>
+            <source>"%1"</source>
+            <translation>« %1 »</translation>
+        </message>
     </context>
     <context>
         <name>PagePreview</name>

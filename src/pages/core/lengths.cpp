@@ -220,13 +220,8 @@ QString numberText(long long steps, int decimals) {
     return t;
 }
 
-// The unit as ReadLength reads it, whatever the language.
-QString unitSuffix(Unit u) {
-    return u == Unit::Inch ? QStringLiteral("in") : u == Unit::Centimetre ? QStringLiteral("cm") : QStringLiteral("mm");
-}
-
 double readsAs(const QString& number, Unit u, int perInch) {
-    return ReadLength(number + u' ' + unitSuffix(u))->twips(perInch);
+    return ReadLength(number + u' ' + UnitSuffix(u))->twips(perInch);
 }
 
 int finestPlaces(Unit u) { return u == Unit::Millimetre ? 2 : 3; }
@@ -259,7 +254,7 @@ std::optional<Length> ReadLength(const QString& text) {
 QString Quoted(const QString& typed) {
     const QString t = typed.trimmed();
     if (t.isEmpty()) return Messages::tr("an empty field");
-    return QStringLiteral("\"%1\"").arg(t.length() > 20 ? t.left(20) + QStringLiteral("...") : t);
+    return Messages::tr("\"%1\"").arg(t.length() > 20 ? t.left(20) + QStringLiteral("...") : t);
 }
 
 QString NotALength(const QString& what, const QString& typed) {
@@ -292,6 +287,10 @@ QString UnitWord(Unit u, bool plural) {
 }
 
 double UnitsPerInch(Unit u) { return u == Unit::Inch ? 1.0 : u == Unit::Centimetre ? 2.54 : 25.4; }
+
+QString UnitSuffix(Unit u) {
+    return u == Unit::Inch ? QStringLiteral("in") : u == Unit::Centimetre ? QStringLiteral("cm") : QStringLiteral("mm");
+}
 
 QString UnitName(Unit u) { return u == Unit::Inch ? Messages::tr("in") : UnitWord(u); }
 

@@ -57,7 +57,7 @@ void fitHalfPage(Integer& L, Integer W, Unit unit, QString& length) {
     if (W / 2.0 < L) {
         L = FloorI(W / 2.0);
         if (unit == Unit::Inch) length = Str(Int(L / 1440.0 * 100) / 100);
-        else length = Str(Int(L / 1440.0 * (unit == Unit::Centimetre ? 254 : 2540)) / 100) + u' ' + UnitName(unit);
+        else length = Str(Int(L / 1440.0 * (unit == Unit::Centimetre ? 254 : 2540)) / 100) + u' ' + UnitSuffix(unit);
     }
 }
 

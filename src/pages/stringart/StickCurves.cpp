@@ -83,7 +83,7 @@ bool ReadAngleAndDistance(const StickInputs& in, StickVars& v) {
 QString SmallestDistance(int twips, bool onPaper, Unit u) {
     for (long k = long(std::ceil((twips - (onPaper ? 0.5 : 0.0)) / 1440.0 * UnitsPerInch(u) * 10000));; ++k) {
         const QString d = QString::number(k / 10000.0, 'f', 4);
-        const double t = static_cast<double>(CSng(ReadLength(d + UnitName(u))->inches)) * 1440;
+        const double t = static_cast<double>(CSng(ReadLength(d + UnitSuffix(u))->inches)) * 1440;
         if ((onPaper ? std::nearbyint(t) : std::floor(t)) >= twips) return d;
     }
 }
@@ -94,7 +94,7 @@ void SayFillNeedsLargerDistance(const QString& typed, Integer n, int capacity, i
     const Unit u = TypedUnit(typed);
     MsgBox(Messages::tr("The fill-in colour needs a distance of at least %1 %2 (at most %3 tics); "
                           "\"%4\" gives %5 tics, so the strings are drawn without the colour.")
-               .arg(SmallestDistance(smallestTwips, onPaper, u), UnitWord(u))
+               .arg(LocalNumber(SmallestDistance(smallestTwips, onPaper, u)), UnitWord(u))
                .arg(capacity)
                .arg(typed.trimmed())
                .arg(n.value()),

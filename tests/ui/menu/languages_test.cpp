@@ -211,9 +211,10 @@ struct Box {
     QString prompt, title;
 };
 
-// The boxes the windows raise: every refusal of "3pt" and of nothing in
-// each field, for each page its window prints, and each entry of their
-// menus that asks or tells something. Files asked for are not given.
+// The boxes the windows raise: every refusal of "3pt", of nothing and of a
+// length or number too small in each field, for each page its window
+// prints, and each entry of their menus that asks or tells something.
+// Files asked for are not given.
 std::vector<Box> EveryMessage() {
     std::vector<Box> boxes;
     SetMsgBoxHook([&](const QString& p, int, const QString& t) {
@@ -238,7 +239,7 @@ std::vector<Box> EveryMessage() {
             std::map<QString, QString> design;
             for (QLineEdit* e : f->findChildren<QLineEdit*>()) design[e->objectName()] = e->text();
             for (const auto& [field, text] : design)
-                for (const QString typed : {QStringLiteral("3pt"), QString()}) {
+                for (const QString typed : {QStringLiteral("3pt"), QString(), QStringLiteral("0.01")}) {
                     for (const auto& [other, value] : design) f->findChild<QLineEdit*>(other)->setText(value);
                     f->findChild<QLineEdit*>(field)->setText(typed);
                     support::PrintPage(QString::fromLatin1(k.name), {});
