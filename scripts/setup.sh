@@ -17,13 +17,15 @@ esac
 
 # Running: Qt's widgets, its print preview and the X11/Wayland platform
 # (libqt6gui6), CUPS, and the Liberation fonts that stand in for Arial and
-# Arial Narrow.
+# Arial Narrow, and Qt's own translations for its dialogs.
 run_packages=(
-    libqt6widgets6 libqt6gui6 libqt6printsupport6 libcups2 fonts-liberation
+    libqt6widgets6 libqt6gui6 libqt6printsupport6 libcups2 fonts-liberation qt6-translations-l10n
 )
+# Building: the compiler and Qt's headers, and Qt's translation tools
+# (lrelease compiles the catalogues).
 build_packages=(
     g++ cmake ninja-build pkg-config gzip
-    qt6-base-dev libcups2-dev
+    qt6-base-dev libcups2-dev qt6-l10n-tools
 )
 # Tests: GoogleTest and Google Benchmark (with cairo for a peer), a private CUPS scheduler and the
 # filter a real queue runs (pdftopdf), page rendering and checking, the

@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     const QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     qputenv("CUPS_SERVER", "/nonexistent-gridpages/cups.sock");
+    // The programs the tests start speak English, whatever the desktop's language.
+    qputenv("LANGUAGE", "en");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     gp::UseProgramStyle();

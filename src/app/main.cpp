@@ -3,6 +3,7 @@
 #include "app/version.h"
 #include "ui/forms/program_style.h"
 #include "ui/menu/frmGrids.h"
+#include "ui/forms/language.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     gp::UseProgramStyle();
+    // The chosen language, else the desktop's, before the first window.
+    gp::UseLanguage(gp::StartLanguage());
     QApplication::setApplicationName(QStringLiteral("Grid Pages"));
     QApplication::setApplicationVersion(QStringLiteral(GRIDPAGES_VERSION));
     // Ties the windows to the installed desktop entry and its icon.

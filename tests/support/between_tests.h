@@ -31,8 +31,8 @@ void UnloadAllWindows();
 // That, and no window loaded, no stand-in printer or screen, the system
 // printer with nothing held or kept back and its settings at their start,
 // no preview or printer box hook, the chosen printer read afresh, no
-// program end under way, and the print system the test process started
-// with.
+// program end under way, the print system the test process started with,
+// and English, with the language chosen read from the tests' own settings.
 void ResetWindowsState();
 
 } // namespace support

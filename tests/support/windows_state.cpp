@@ -3,6 +3,7 @@
 #include "support/settle.h"
 #include "ui/printing/copies_question.h"
 #include "ui/forms/form.h"
+#include "ui/forms/language.h"
 #include "ui/forms/program_end.h"
 #include "ui/printing/page_preview.h"
 #include "ui/printing/printer.h"
@@ -66,6 +67,9 @@ void UnloadAllWindows() {
 void ResetWindowsState() {
     startingPrintSystem();  // read before the first test can change it
     ResetPagesState();
+    // English, the language the windows were designed in, and the tests' own choice of it.
+    gp::UseLanguage(QStringLiteral("en"));
+    gp::SetLanguageSettingsPath(QString());
     UnloadAllWindows();
     gp::WindowCanvas::EndAllPainting();
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();

@@ -1,22 +1,23 @@
 #include "pages/core/canvas.h"
 
 #include "pages/core/busy.h"
+#include "pages/core/messages.h"
 #include "pages/core/runtime_error.h"
 
 namespace gp {
 
 void Canvas::SetDrawWidth(int w) {
-    if (w < 1 || w > 32767) throw RuntimeError(QStringLiteral("Invalid property value: a line width must be from 1 to 32767"));
+    if (w < 1 || w > 32767) throw RuntimeError(Messages::tr("Invalid property value: a line width must be from 1 to 32767"));
     drawWidth_ = w;
 }
 
 void Canvas::SetDrawStyle(int s) {
-    if (s != 0 && s != 1) throw RuntimeError(QStringLiteral("Invalid property value: a line style must be 0 (solid) or 1 (dashed)"));
+    if (s != 0 && s != 1) throw RuntimeError(Messages::tr("Invalid property value: a line style must be 0 (solid) or 1 (dashed)"));
     drawStyle_ = s;
 }
 
 void Canvas::SetOrientation(int o) {
-    if (o != 1 && o != 2) throw RuntimeError(QStringLiteral("Invalid property value: the orientation must be 1 or 2"));
+    if (o != 1 && o != 2) throw RuntimeError(Messages::tr("Invalid property value: the orientation must be 1 or 2"));
     orientation_ = o;
 }
 

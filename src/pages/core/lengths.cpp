@@ -221,7 +221,7 @@ QString numberText(long long steps, int decimals) {
 }
 
 double readsAs(const QString& number, Unit u, int perInch) {
-    return ReadLength(number + u' ' + UnitName(u))->twips(perInch);
+    return ReadLength(number + u' ' + UnitSuffix(u))->twips(perInch);
 }
 
 int finestPlaces(Unit u) { return u == Unit::Millimetre ? 2 : 3; }
@@ -253,18 +253,18 @@ std::optional<Length> ReadLength(const QString& text) {
 
 QString Quoted(const QString& typed) {
     const QString t = typed.trimmed();
-    if (t.isEmpty()) return QStringLiteral("an empty field");
-    return QStringLiteral("\"%1\"").arg(t.length() > 20 ? t.left(20) + QStringLiteral("...") : t);
+    if (t.isEmpty()) return Messages::tr("an empty field");
+    return Messages::tr("\"%1\"").arg(t.length() > 20 ? t.left(20) + QStringLiteral("...") : t);
 }
 
 QString NotALength(const QString& what, const QString& typed) {
-    return QStringLiteral("The %1 must be a number of inches or a length with its unit, such as 1.5, 1 1/2, "
-                          "4 cm or 30 mm, not %2.")
+    return Messages::tr("The %1 must be a number of inches or a length with its unit, such as 1.5, 1 1/2, "
+                        "4 cm or 30 mm, not %2.")
         .arg(what, Quoted(typed));
 }
 
 QString NotANumber(const QString& what, const QString& typed, const QString& example) {
-    return QStringLiteral("The %1 must be a number such as %2, not %3.").arg(what, example, Quoted(typed));
+    return Messages::tr("The %1 must be a number such as %2, not %3.").arg(what, example, Quoted(typed));
 }
 
 QString MustBe(const QString& what, const QString& kind, const QString& typed) {
@@ -279,18 +279,23 @@ std::optional<Length> ReadLengthField(const QString& text, const QString& what, 
 
 QString UnitWord(Unit u, bool plural) {
     switch (u) {
-    case Unit::Centimetre: return QStringLiteral("cm");
-    case Unit::Millimetre: return QStringLiteral("mm");
+    case Unit::Centimetre: return Messages::tr("cm");
+    case Unit::Millimetre: return Messages::tr("mm");
     case Unit::Inch: break;
     }
-    return plural ? QStringLiteral("inches") : QStringLiteral("inch");
+    return plural ? Messages::tr("inches") : Messages::tr("inch");
 }
 
 double UnitsPerInch(Unit u) { return u == Unit::Inch ? 1.0 : u == Unit::Centimetre ? 2.54 : 25.4; }
 
-QString UnitName(Unit u) { return u == Unit::Inch ? QStringLiteral("in") : UnitWord(u); }
+QString UnitSuffix(Unit u) {
+    return u == Unit::Inch ? QStringLiteral("in") : u == Unit::Centimetre ? QStringLiteral("cm") : QStringLiteral("mm");
+}
 
-QString LengthNumber(int twips, bool roundUp, Unit u, int perInch, int decimals) {
+QString UnitName(Unit u) { return u == Unit::Inch ? Messages::tr("in") : UnitWord(u); }
+
+// LengthNumber with a decimal point, as ReadLength reads it.
+static QString pointNumber(int twips, bool roundUp, Unit u, int perInch, int decimals) {
     if (decimals < 0) decimals = finestPlaces(u);
     const double scale = std::pow(10.0, decimals);
     auto reads = [&](long long k) { return readsAs(numberText(k, decimals), u, perInch); };
@@ -305,17 +310,21 @@ QString LengthNumber(int twips, bool roundUp, Unit u, int perInch, int decimals)
     return numberText(k, decimals);
 }
 
+QString LengthNumber(int twips, bool roundUp, Unit u, int perInch, int decimals) {
+    return LocalNumber(pointNumber(twips, roundUp, u, perInch, decimals));
+}
+
 static QString withWord(const QString& number, Unit u) {
     const double v = number.toDouble();
-    return number + u' ' + UnitWord(u, !(v > 0 && v <= 1));
+    return LocalNumber(number) + u' ' + UnitWord(u, !(v > 0 && v <= 1));
 }
 
 QString LengthWords(int twips, bool roundUp, Unit u, int perInch, int decimals) {
-    return withWord(LengthNumber(twips, roundUp, u, perInch, decimals), u);
+    return withWord(pointNumber(twips, roundUp, u, perInch, decimals), u);
 }
 
 QString LengthRangeText(int leastTwips, int mostTwips, Unit u, int perInch) {
-    return QStringLiteral("from %1 to %2")
+    return Messages::tr("from %1 to %2")
         .arg(LengthNumber(leastTwips, true, u, perInch), LengthWords(mostTwips, false, u, perInch));
 }
 
@@ -327,7 +336,7 @@ QString LengthName(int twips, Unit u, int perInch) {
     const double exact = twips * UnitsPerInch(u) / perInch;
     for (int d = 0; d <= finestPlaces(u); ++d) {
         const QString t = numberText(std::llround(exact * std::pow(10.0, d)), d);
-        if (readsAs(t, u, perInch) == twips) return t + u' ' + UnitName(u);
+        if (readsAs(t, u, perInch) == twips) return LocalNumber(t) + u' ' + UnitName(u);
     }
     return LengthNumber(twips, false, u, perInch) + u' ' + UnitName(u);
 }

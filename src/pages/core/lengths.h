@@ -44,8 +44,10 @@ std::optional<Length> ReadLengthField(const QString& text, const QString& what, 
 
 // The unit's word: "inch" or "inches" (plural), "cm", "mm".
 QString UnitWord(Unit u, bool plural = true);
-// Its short name for titles: "in", "cm", "mm".
+// Its short name for titles: "in", "cm", "mm", in the language in force.
 QString UnitName(Unit u);
+// The same as ReadLength reads it in every language, for typed text.
+QString UnitSuffix(Unit u);
 // How many of the unit make an inch: 1, 2.54, 25.4.
 double UnitsPerInch(Unit u);
 

@@ -171,12 +171,12 @@ QString LengthRefusal(const RefusalWords& w, const QString& typed, double raw, c
     if (fit.tooSmall && fit.least > 0) {
         const QString least = LengthWords(fit.least, true, w.unit);
         if (!(raw >= 1))
-            return QStringLiteral("The %1 must be at least %2%3, not %4.").arg(w.noun, least, w.under, Quoted(typed));
-        return QStringLiteral("A %1 of %2%3 %4. The smallest %1 that works%5 is %6.")
+            return Messages::tr("The %1 must be at least %2%3, not %4.").arg(w.noun, least, w.under, Quoted(typed));
+        return Messages::tr("A %1 of %2%3 %4. The smallest %1 that works%5 is %6.")
             .arg(w.noun, Quoted(typed), w.at, w.tooMany, w.under, least);
     }
     if (!fit.tooSmall && fit.most > 0)
-        return QStringLiteral("A %1 of %2 does not fit this paper%3. The largest %1 %4%5 is %6.")
+        return Messages::tr("A %1 of %2 does not fit this paper%3. The largest %1 %4%5 is %6.")
             .arg(w.noun, Quoted(typed), w.at, w.largest, w.under, LengthWords(fit.most, false, w.unit));
     return w.none;
 }
@@ -192,7 +192,7 @@ bool ReadThickness(const QString& text, int least, const QString& field, int& do
         dots = int(v);
         return true;
     }
-    MsgBox(QStringLiteral("The thickness must be from %1 to 32767 (only its whole part counts), not %2.")
+    MsgBox(Messages::tr("The thickness must be from %1 to 32767 (only its whole part counts), not %2.")
                .arg(least)
                .arg(Quoted(text)),
            kCritical, field);

@@ -1,6 +1,7 @@
 #pragma once
 #include "pages/core/canvas.h"
 #include "pages/core/lengths.h"
+#include "pages/core/messages.h"
 
 #include <QRectF>
 #include <QString>
@@ -75,8 +76,8 @@ struct RefusalWords {
     QString noun;   // "length", "side length", "width"
     QString at;     // after the typed length: " at 60 degrees"
     QString under;  // what the bound holds for: " at this angle", " with a height of 0.5 inch"
-    QString tooMany = QStringLiteral("takes too many lines for one page");
-    QString largest = QStringLiteral("that works");
+    QString tooMany = Messages::tr("takes too many lines for one page");
+    QString largest = Messages::tr("that works");
     QString none;  // when no length gives a page
     Unit unit = Unit::Inch;  // the bounds are named in the unit the length was typed in
 };

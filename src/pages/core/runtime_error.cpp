@@ -1,4 +1,5 @@
 #include "pages/core/runtime_error.h"
+#include "pages/core/messages.h"
 
 namespace gp {
 
@@ -8,8 +9,8 @@ RuntimeError::RuntimeError(const QString& message)
 RuntimeError::RuntimeError(const QString& message, const QString& reason)
     : std::runtime_error(message.toStdString()), message_(message), reason_(reason) {}
 
-RuntimeError RuntimeError::Overflow() { return RuntimeError(QStringLiteral("Overflow")); }
-RuntimeError RuntimeError::DivisionByZero() { return RuntimeError(QStringLiteral("Division by zero")); }
-RuntimeError RuntimeError::TypeMismatch() { return RuntimeError(QStringLiteral("Type mismatch")); }
+RuntimeError RuntimeError::Overflow() { return RuntimeError(Messages::tr("Overflow")); }
+RuntimeError RuntimeError::DivisionByZero() { return RuntimeError(Messages::tr("Division by zero")); }
+RuntimeError RuntimeError::TypeMismatch() { return RuntimeError(Messages::tr("Type mismatch")); }
 
 } // namespace gp

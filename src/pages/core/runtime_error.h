@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <stdexcept>
 
@@ -32,6 +33,7 @@ public:
     using RuntimeError::RuntimeError;
 };
 
-inline const QString kPrinterTitle = QStringLiteral("Printer");
+// The title of the messages about the printer, in the language in force.
+inline QString PrinterTitle() { return QCoreApplication::translate("Messages", "Printer"); }
 
 } // namespace gp

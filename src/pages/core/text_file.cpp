@@ -1,5 +1,6 @@
 #include "pages/core/text_file.h"
 
+#include "pages/core/messages.h"
 #include "pages/core/runtime_error.h"
 
 #include <QFile>
@@ -18,17 +19,16 @@ namespace gp {
 namespace {
 
 RuntimeError AccessError(const QString& path, const QString& why) {
-    return RuntimeError(QStringLiteral("Path/File access error: ") + path + QStringLiteral(" (") + why +
-                            QStringLiteral(")"),
-                        why);
+    return RuntimeError(Messages::tr("Path/File access error: %1 (%2)").arg(path, why), why);
 }
 
 QString ErrnoText(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 
-const QString kNotRegular = QStringLiteral("not a regular file");
+// Translated where it is used: the catalogue is not loaded yet when this is made.
+const char* const kNotRegular = QT_TRANSLATE_NOOP("Messages", "not a regular file");
 
 RuntimeError TooLarge(const QString& path, qint64 maxBytes) {
-    return AccessError(path, QStringLiteral("larger than ") + QString::number(maxBytes) + QStringLiteral(" bytes"));
+    return AccessError(path, Messages::tr("larger than %1 bytes").arg(maxBytes));
 }
 
 bool writeAllAt(int fd, const QByteArray& bytes, off_t at) {
@@ -62,7 +62,7 @@ void WriteInPlace(const QString& path, const QByteArray& bytes) {
     const Descriptor closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0) throw AccessError(path, ErrnoText(errno));
-    if (!S_ISREG(st.st_mode)) throw AccessError(path, kNotRegular);
+    if (!S_ISREG(st.st_mode)) throw AccessError(path, Messages::tr(kNotRegular));
     const off_t old = st.st_size;
     QByteArray head(qsizetype(std::min<off_t>(old, bytes.size())), Qt::Uninitialized);
     if (::pread(fd, head.data(), size_t(head.size()), 0) != head.size()) throw AccessError(path, ErrnoText(errno));
@@ -95,12 +95,12 @@ void TextFile::Abandon() {
 
 void TextFile::OpenOutput(const QString& path) {
     Abandon();
-    if (path.isEmpty()) throw RuntimeError(QStringLiteral("Bad file name or number"));
+    if (path.isEmpty()) throw RuntimeError(Messages::tr("Bad file name or number"));
     const QByteArray name = QFile::encodeName(path);
     struct stat old {};
     const bool existed = ::stat(name.constData(), &old) == 0;
     // Replacing a device or a pipe by a plain file would destroy it.
-    if (existed && !S_ISREG(old.st_mode)) throw AccessError(path, kNotRegular);
+    if (existed && !S_ISREG(old.st_mode)) throw AccessError(path, Messages::tr(kNotRegular));
 
     auto out = std::make_unique<QSaveFile>(path);
     // Unbuffered: a write that fails must fail where the save file sees it,
@@ -139,17 +139,17 @@ void TextFile::OpenOutput(const QString& path) {
 
 void TextFile::OpenInput(const QString& path, qint64 maxBytes) {
     Abandon();
-    if (path.isEmpty()) throw RuntimeError(QStringLiteral("Bad file name or number"));
+    if (path.isEmpty()) throw RuntimeError(Messages::tr("Bad file name or number"));
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     if (::stat(name.constData(), &st) != 0) {
         const int err = errno;
-        if (err == ENOENT || err == ENOTDIR) throw RuntimeError(QStringLiteral("File not found: ") + path);
+        if (err == ENOENT || err == ENOTDIR) throw RuntimeError(Messages::tr("File not found: %1").arg(path));
         throw AccessError(path, ErrnoText(err));
     }
     // Checked before opening: opening a pipe waits for a writer, and a
     // device may never end.
-    if (!S_ISREG(st.st_mode)) throw AccessError(path, kNotRegular);
+    if (!S_ISREG(st.st_mode)) throw AccessError(path, Messages::tr(kNotRegular));
     if (st.st_size > maxBytes) throw TooLarge(path, maxBytes);
 
     // Checked again on what was opened, in case the name changed in between;
@@ -162,7 +162,7 @@ void TextFile::OpenInput(const QString& path, qint64 maxBytes) {
         throw AccessError(path, file.errorString());
     }
     if (::fstat(fd, &st) != 0) throw AccessError(path, ErrnoText(errno));
-    if (!S_ISREG(st.st_mode)) throw AccessError(path, kNotRegular);
+    if (!S_ISREG(st.st_mode)) throw AccessError(path, Messages::tr(kNotRegular));
     // One byte more than allowed tells a file that grew since.
     QByteArray data = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError) throw AccessError(path, file.errorString());
@@ -192,30 +192,29 @@ void TextFile::Close() {
     struct stat st {};
     if (::stat(QFile::encodeName(path_).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
         out->cancelWriting();
-        throw AccessError(path_, kNotRegular);
+        throw AccessError(path_, Messages::tr(kNotRegular));
     }
-    if (!out->commit()) throw RuntimeError(QStringLiteral("Device I/O error: ") + path_ + QStringLiteral(" (") +
-                                               out->errorString() + QStringLiteral(")"),
-                                           out->errorString());
+    if (!out->commit())
+        throw RuntimeError(Messages::tr("Device I/O error: %1 (%2)").arg(path_, out->errorString()), out->errorString());
 }
 
 void TextFile::PrintNumber(double v) {
-    if (!out_ && !inPlace_) throw RuntimeError(QStringLiteral("Bad file mode"));
+    if (!out_ && !inPlace_) throw RuntimeError(Messages::tr("Bad file mode"));
     const QByteArray line = (Str(v) + QStringLiteral(" \r\n")).toLatin1();
     if (inPlace_) {
         inPlaceBytes_ += line;
         return;
     }
     if (out_->write(line) != line.size())
-        throw RuntimeError(QStringLiteral("Device I/O error: ") + out_->errorString(), out_->errorString());
+        throw RuntimeError(Messages::tr("Device I/O error: %1").arg(out_->errorString()), out_->errorString());
 }
 
 QString TextFile::InputField() {
-    if (!reading_) throw RuntimeError(QStringLiteral("Bad file mode"));
+    if (!reading_) throw RuntimeError(Messages::tr("Bad file mode"));
     const qsizetype n = in_.size();
     // Skip blanks and the ends of empty lines before the field.
     while (pos_ < n && (in_[pos_] == ' ' || in_[pos_] == '\t' || in_[pos_] == '\r' || in_[pos_] == '\n')) ++pos_;
-    if (pos_ == n) throw RuntimeError(QStringLiteral("Input past end of file"));
+    if (pos_ == n) throw RuntimeError(Messages::tr("Input past end of file"));
     const qsizetype start = pos_;
     while (pos_ < n && in_[pos_] != ',' && in_[pos_] != '\r' && in_[pos_] != '\n') ++pos_;
     const QByteArray field = in_.mid(start, pos_ - start);

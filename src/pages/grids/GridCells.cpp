@@ -15,20 +15,20 @@ std::optional<GridCells> ReadGridCells(const QString& width, const QString& heig
     // The pen needs a width of 1 or more; a size the loops can not take is
     // told with the sizes that work, found on the page with the other size.
     int thick = 0;
-    if (!ReadThickness(thickness, 1, QStringLiteral("Line thick"), thick)) return std::nullopt;
-    const std::optional<Length> w = ReadLengthField(width, QStringLiteral("width"), QStringLiteral("Width"));
+    if (!ReadThickness(thickness, 1, Messages::tr("Line thick"), thick)) return std::nullopt;
+    const std::optional<Length> w = ReadLengthField(width, Messages::tr("width"), Messages::tr("Width"));
     if (!w) return std::nullopt;
-    const std::optional<Length> h = ReadLengthField(height, QStringLiteral("height"), QStringLiteral("Height"));
+    const std::optional<Length> h = ReadLengthField(height, Messages::tr("height"), Messages::tr("Height"));
     if (!h) return std::nullopt;
     const double cw = w->twips(), ch = h->twips();
     if (!inSixteenBits(cw) && !inSixteenBits(ch)) {
         // With neither size there is no page to find the bounds on.
         const QString typed = Quoted(width);
-        const QString text = cw > 32767 ? QStringLiteral("The width must be at most %1, not %2.")
+        const QString text = cw > 32767 ? Messages::tr("The width must be at most %1, not %2.")
                                               .arg(LengthWords(32767, false, w->unit), typed)
                                         : Messages::tr("The width must be at least %1, not %2.")
                                               .arg(LengthWords(1, true, w->unit), typed);
-        MsgBox(text, kCritical, QStringLiteral("Width"));
+        MsgBox(text, kCritical, Messages::tr("Width"));
         return std::nullopt;
     }
     GridCells cells{thick, 0, 0, cw, ch, w->unit, h->unit};
@@ -72,15 +72,15 @@ bool CheckGridCells(Canvas& page, const GridCells& cells, const QString& width, 
         }
     }
     RefusalWords words;
-    words.noun = isWidth ? QStringLiteral("width") : QStringLiteral("height");
+    words.noun = isWidth ? Messages::tr("width") : Messages::tr("height");
     words.unit = isWidth ? cells.wu : cells.hu;
-    const QString other = isWidth ? QStringLiteral("height") : QStringLiteral("width");
-    words.under = QStringLiteral(" with a %1 of %2")
+    const QString other = isWidth ? Messages::tr("height") : Messages::tr("width");
+    words.under = Messages::tr(" with a %1 of %2")
                       .arg(other, LengthWords(int(isWidth ? ch : cw), false, isWidth ? cells.hu : cells.wu));
-    words.tooMany = QStringLiteral("gives too many cells for this page");
-    words.none = QStringLiteral("No cells of this size fit this paper; try a width and height of 0.5 inch.");
+    words.tooMany = Messages::tr("gives too many cells for this page");
+    words.none = Messages::tr("No cells of this size fit this paper; try a width and height of 0.5 inch.");
     MsgBox(LengthRefusal(words, isWidth ? width : height, isWidth ? cw : ch, fit), kCritical,
-           isWidth ? QStringLiteral("Width") : QStringLiteral("Height"));
+           isWidth ? Messages::tr("Width") : Messages::tr("Height"));
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "pages/core/dialogs.h"
 #include "pages/core/lengths.h"
+#include "pages/core/messages.h"
 #include "pages/core/page_bounds.h"
 
 #include <cmath>
@@ -36,15 +37,15 @@ struct Input {
 };
 std::optional<Input> readInput(const QString& length, const QString& thickness, int smallest, const char* what) {
     int thick = 0;
-    if (!ReadThickness(thickness, 1, QStringLiteral("Thickness"), thick)) return std::nullopt;
-    const std::optional<Length> typed = ReadLengthField(length, QStringLiteral("length"), QStringLiteral("Length"));
+    if (!ReadThickness(thickness, 1, Messages::tr("Thickness"), thick)) return std::nullopt;
+    const std::optional<Length> typed = ReadLengthField(length, Messages::tr("length"), Messages::tr("Length"));
     if (!typed) return std::nullopt;
     const Unit unit = typed->unit;
     const double lengthValue = typed->twips();
     if (!(lengthValue >= smallest && lengthValue <= 32767)) {
-        MsgBox(QStringLiteral("The length must be %1 for %2, not %3.")
-                   .arg(LengthRangeText(smallest, 32767, unit), QString::fromLatin1(what), Quoted(length)),
-               kCritical, QStringLiteral("Length"));
+        MsgBox(Messages::tr("The length must be %1 for %2, not %3.")
+                   .arg(LengthRangeText(smallest, 32767, unit), Messages::tr(what), Quoted(length)),
+               kCritical, Messages::tr("Length"));
         return std::nullopt;
     }
     return Input{thick, FloorI(lengthValue), unit};
@@ -56,15 +57,15 @@ void fitHalfPage(Integer& L, Integer W, Unit unit, QString& length) {
     if (W / 2.0 < L) {
         L = FloorI(W / 2.0);
         if (unit == Unit::Inch) length = Str(Int(L / 1440.0 * 100) / 100);
-        else length = Str(Int(L / 1440.0 * (unit == Unit::Centimetre ? 254 : 2540)) / 100) + u' ' + UnitName(unit);
+        else length = Str(Int(L / 1440.0 * (unit == Unit::Centimetre ? 254 : 2540)) / 100) + u' ' + UnitSuffix(unit);
     }
 }
 
 // The scaling factor, or nothing after the message saying it is none.
 std::optional<double> readScale(const QString& scale) {
     const std::optional<double> s = ReadNumber(scale);
-    if (!s) MsgBox(NotANumber(QStringLiteral("scaling factor"), scale, QStringLiteral("0.5")), kCritical,
-                   QStringLiteral("Scaling Factor"));
+    if (!s) MsgBox(NotANumber(Messages::tr("scaling factor"), scale, QStringLiteral("0.5")), kCritical,
+                   Messages::tr("Scaling Factor"));
     return s;
 }
 
@@ -91,8 +92,8 @@ void drawHoneycomb(Canvas& page, Integer L) {
 
 void PrintHoneycomb(Canvas& page, const QString& length, const QString& thickness) {
     int thick = 0;
-    if (!ReadThickness(thickness, 1, QStringLiteral("Thickness"), thick)) return;
-    const std::optional<Length> typed = ReadLengthField(length, QStringLiteral("length"), QStringLiteral("Length"));
+    if (!ReadThickness(thickness, 1, Messages::tr("Thickness"), thick)) return;
+    const std::optional<Length> typed = ReadLengthField(length, Messages::tr("length"), Messages::tr("Length"));
     if (!typed) return;
     const double raw = typed->twips();
     const int most = 5760;
@@ -106,15 +107,15 @@ void PrintHoneycomb(Canvas& page, const QString& length, const QString& thicknes
     const LengthFit fit = FitLength(raw, measure, [](const PageMeasure& m) { return m.fits(kPrintLineBudget); });
     if (!fit.fits) {
         RefusalWords words;
-        words.noun = QStringLiteral("length");
+        words.noun = Messages::tr("length");
         words.unit = typed->unit;
-        words.none = QStringLiteral("No length gives a honeycomb on this paper.");
-        MsgBox(LengthRefusal(words, length, raw, fit), kCritical, QStringLiteral("Length"));
+        words.none = Messages::tr("No length gives a honeycomb on this paper.");
+        MsgBox(LengthRefusal(words, length, raw, fit), kCritical, Messages::tr("Length"));
         return;
     }
     Integer L = FloorI(raw);
     if (L > most) L = most;
-    page.SetJobTitle(QStringLiteral("Hexagon grid, %1").arg(LengthName(L.value(), typed->unit)));
+    page.SetJobTitle(Messages::tr("Hexagon grid, %1").arg(LengthName(L.value(), typed->unit)));
     page.SetDrawWidth(thick);
     drawHoneycomb(page, L);
     page.EndDoc();
@@ -122,7 +123,7 @@ void PrintHoneycomb(Canvas& page, const QString& length, const QString& thicknes
 
 HexagonFields PrintTarget(Canvas& page, const QString& length, const QString& thickness, const QString& scale) {
     HexagonFields shown{length, scale};
-    const auto in = readInput(length, thickness, 72, "a target");
+    const auto in = readInput(length, thickness, 72, QT_TRANSLATE_NOOP("Messages", "a target"));
     if (!in) return shown;
     const std::optional<double> factor = readScale(scale);
     if (!factor) return shown;
@@ -131,7 +132,7 @@ HexagonFields PrintTarget(Canvas& page, const QString& length, const QString& th
     if (L > 5760) L = 5760;
     const Integer W = CInt(page.ScaleWidth());
     fitHalfPage(L, W, in->unit, shown.length);
-    page.SetJobTitle(QStringLiteral("Hexagon target, %1, scale %2")
+    page.SetJobTitle(Messages::tr("Hexagon target, %1, scale %2")
                          .arg(LengthName(L.value(), in->unit), shown.scale.trimmed()));
     page.SetDrawWidth(in->thick);
     Integer x = CInt(L / 2.0);
@@ -154,14 +155,14 @@ HexagonFields PrintTarget(Canvas& page, const QString& length, const QString& th
 
 QString PrintInscribed(Canvas& page, const QString& length, const QString& thickness, const QString& scale) {
     QString shown = length;
-    const auto in = readInput(length, thickness, 36, "hexagons inscribed on an edge");
+    const auto in = readInput(length, thickness, 36, QT_TRANSLATE_NOOP("Messages", "hexagons inscribed on an edge"));
     if (!in) return shown;
     const std::optional<double> factor = readScale(scale);
     if (!factor) return shown;
     Integer L = in->L;
     const Integer W = CInt(page.ScaleWidth());
     fitHalfPage(L, W, in->unit, shown);
-    page.SetJobTitle(QStringLiteral("Inscribed hexagons, %1, scale %2")
+    page.SetJobTitle(Messages::tr("Inscribed hexagons, %1, scale %2")
                          .arg(LengthName(L.value(), in->unit), scale.trimmed()));
     page.SetDrawWidth(in->thick);
     const Integer x = CInt(L / 2.0);

@@ -14,8 +14,8 @@ QString PrintParabola(Canvas& page, const QString& coefficient, const QString& t
     // The coefficient is a plain number: the axes are marked in inches.
     const std::optional<double> coefficientValue = ReadNumber(coefficient);
     if (!coefficientValue) {
-        MsgBox(NotANumber(QStringLiteral("coefficient a"), coefficient, QStringLiteral("1, 0.5, 1/2 or -2")),
-               kCritical, QStringLiteral("Width"));
+        MsgBox(NotANumber(Messages::tr("coefficient a"), coefficient, Messages::tr("1, 0.5, 1/2 or -2")),
+               kCritical, Messages::tr("Width"));
         return thickness;
     }
     // A thin line, or text with no number in it, becomes 2 below; a number
@@ -23,18 +23,18 @@ QString PrintParabola(Canvas& page, const QString& coefficient, const QString& t
     // what was typed; so is a width past 16 bits, before the axes are drawn.
     static const QRegularExpression leadingNumber(QStringLiteral("^\\s*[+-]?(\\d|[.,]\\d)"));
     if (!ReadNumber(thickness) && leadingNumber.match(thickness).hasMatch()) {
-        MsgBox(MustBe(Messages::tr("thickness"), ThicknessKind(), thickness), kCritical, QStringLiteral("Thickness"));
+        MsgBox(MustBe(Messages::tr("thickness"), ThicknessKind(), thickness), kCritical, Messages::tr("Thickness"));
         return thickness;
     }
     const auto thick = [&] { return ReadNumber(thickness).value_or(0); };
     if (thick() >= 32768) {
-        MsgBox(QStringLiteral("The thickness must be at most 32767 (only its whole part counts; under 2 it is "
+        MsgBox(Messages::tr("The thickness must be at most 32767 (only its whole part counts; under 2 it is "
                               "drawn as 2), not %1.")
                    .arg(Quoted(thickness)),
-               kCritical, QStringLiteral("Thickness"));
+               kCritical, Messages::tr("Thickness"));
         return thickness;
     }
-    page.SetJobTitle(QStringLiteral("Parabola, y = %1x^2").arg(coefficient.trimmed()));
+    page.SetJobTitle(Messages::tr("Parabola, y = %1x^2").arg(coefficient.trimmed()));
     const Integer H = CInt(page.ScaleHeight() - 1441.0);
     const Integer W = CInt(page.ScaleWidth());
     const Integer Xc = CInt(W / 2.0);
@@ -67,7 +67,7 @@ QString PrintParabola(Canvas& page, const QString& coefficient, const QString& t
 
     page.SetCurrentX(700);
     page.SetCurrentY(100);
-    page.Print(QStringLiteral("y = ") + coefficient + QStringLiteral("x^2"));
+    page.Print(Messages::tr("y = %1x^2").arg(coefficient));
     page.EndDoc();
     return thickness;
 }

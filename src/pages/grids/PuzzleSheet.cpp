@@ -1,4 +1,5 @@
 #include "pages/grids/PuzzleSheet.h"
+#include "pages/core/messages.h"
 
 namespace gp {
 
@@ -12,7 +13,7 @@ void PrintPuzzleSheet(Canvas& page) {
     };
     // Only the sheet's own pen moves are set: width, style and orientation
     // stay whatever the printer holds.
-    page.SetJobTitle(QStringLiteral("Puzzle pieces"));
+    page.SetJobTitle(Messages::tr("Puzzle pieces"));
     const Integer lastColumn = CInt(page.ScaleWidth() - 1440.0);
     const Integer columnPitch = 5184;
     for (Integer x = 800; x <= lastColumn; x = x + columnPitch) {

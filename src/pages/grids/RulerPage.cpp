@@ -1,6 +1,7 @@
 #include "pages/grids/RulerPage.h"
 
 #include "pages/core/dialogs.h"
+#include "pages/core/messages.h"
 
 #include <cmath>
 
@@ -67,39 +68,39 @@ void PrintRulerPage(Canvas& page) {
     const double needW = squares.inches5.width() + 2 * kEdge, needH = textTop + 1300;
     if (w < needW || h < needH) {
         page.Restore(before);
-        MsgBox(QStringLiteral("The printer's printable area, %1 x %2 in, is too small for the ruler page, which "
+        MsgBox(Messages::tr("The printer's printable area, %1 x %2 in, is too small for the ruler page, which "
                               "needs %3 x %4 in.")
                    .arg(w / kInch, 0, 'g', 3)
                    .arg(h / kInch, 0, 'g', 3)
                    .arg(needW / kInch, 0, 'g', 3)
                    .arg(needH / kInch, 0, 'g', 3),
-               kOkOnly, QStringLiteral("Ruler Page"));
+               kOkOnly, Messages::tr("Ruler Page"));
         return;
     }
-    page.SetJobTitle(QStringLiteral("Ruler page"));
+    page.SetJobTitle(Messages::tr("Ruler page"));
     page.SetDrawWidth(2);
     page.SetDrawStyle(0);
     page.SetForeColor(0);
     page.SetFontName(QStringLiteral("Arial"));
     page.SetFontSize(14);
-    Text(page, kEdge, 0, QStringLiteral("Grid Pages: does this printer print at true size?"));
+    Text(page, kEdge, 0, Messages::tr("Grid Pages: does this printer print at true size?"));
 
     // As long as the printable width takes, up to 7 in and 19 cm.
     const double room = w - 2 * kEdge;
-    Ruler(page, kRulerTop, kInch, std::min(7, int(std::floor(room / kInch))), 8, QStringLiteral("in"));
-    Ruler(page, kCmRulerTop, kCm, std::min(19, int(std::floor(room / kCm))), 10, QStringLiteral("cm"));
+    Ruler(page, kRulerTop, kInch, std::min(7, int(std::floor(room / kInch))), 8, Messages::tr("in"));
+    Ruler(page, kCmRulerTop, kCm, std::min(19, int(std::floor(room / kCm))), 10, Messages::tr("cm"));
 
     Square(page, squares.inches5);
     Square(page, squares.centimetres10);
     page.SetFontSize(10);
-    Text(page, squares.inches5.left() + 100, squares.inches5.top() + 100, QStringLiteral("5 in"));
-    Text(page, squares.centimetres10.left() + 100, squares.centimetres10.top() + 100, QStringLiteral("10 cm"));
+    Text(page, squares.inches5.left() + 100, squares.inches5.top() + 100, Messages::tr("5 in"));
+    Text(page, squares.centimetres10.left() + 100, squares.centimetres10.top() + 100, Messages::tr("10 cm"));
 
     const QString lines[] = {
-        QStringLiteral("Measure the rulers and the squares with a ruler of your own: the large square is 5 in"),
-        QStringLiteral("(12.7 cm) on each side, the small one 10 cm (3.94 in). If they are off, the printer or its"),
-        QStringLiteral("driver scales the pages: turn off \"fit to page\" or \"scale to fit\" in its settings, and print"),
-        QStringLiteral("this page again."),
+        Messages::tr("Measure the rulers and the squares with a ruler of your own: the large square is 5 in"),
+        Messages::tr("(12.7 cm) on each side, the small one 10 cm (3.94 in). If they are off, the printer or its"),
+        Messages::tr("driver scales the pages: turn off \"fit to page\" or \"scale to fit\" in its settings, and print"),
+        Messages::tr("this page again."),
     };
     page.SetCurrentY(CSng(textTop));
     for (const QString& l : lines) {

@@ -1,5 +1,6 @@
 #include "pages/grids/SquareGrids.h"
 
+#include "pages/core/messages.h"
 #include "pages/core/runtime_error.h"
 #include "pages/grids/GridCells.h"
 
@@ -14,14 +15,15 @@ QString numberText(Integer n) { return Str(n).trimmed(); }
 
 // Raised when a cell's product would leave 16 bits: the cells are too small
 // for a table on this paper.
-const QString kProductsTooLarge = QStringLiteral("The products of the table pass 32767");
+// Translated where it is used: the catalogue is not loaded yet when this is made.
+const char* const kProductsTooLarge = QT_TRANSLATE_NOOP("Messages", "The products of the table pass 32767");
 
 void drawTable(Canvas& page, Integer cw, Integer ch, Integer GW, Integer GH) {
     page.SetFontName(QStringLiteral("Georgia"));
     page.SetFontSize(20);
     page.SetCurrentX(500);
     page.SetCurrentY(100);
-    page.Print(QStringLiteral("Name this chart: "));
+    page.Print(Messages::tr("Name this chart: "));
     page.SetFontSize(14);
     // The last column times the last row is the largest product: known
     // before any number is printed.
@@ -30,7 +32,7 @@ void drawTable(Canvas& page, Integer cw, Integer ch, Integer GW, Integer GH) {
         for (long xc = cw.value() / 2 + 1; xc < GW.value(); xc += cw.value()) ++columns;
         const double top = CSng(ch + 1 + IntDiv(ch, 2)) - page.TextHeight(QStringLiteral("1")) / 2;
         for (double t = std::nearbyint(top); t < GH.value(); t += ch.value()) ++rows;
-        if (columns * rows > 32767) throw RuntimeError(kProductsTooLarge);
+        if (columns * rows > 32767) throw RuntimeError(Messages::tr(kProductsTooLarge));
     }
     Integer i = 1;
     for (Integer xc = IntDiv(cw, 2) + 1; xc < GW; i = i + 1, xc = IntDiv(cw, 2) + 1 + (i - 1) * cw) {
@@ -71,15 +73,15 @@ void PrintSquareGrid(Canvas& page, const QString& width, const QString& height, 
             drawGrid(c, w, h, table);
         } catch (const RuntimeError& e) {
             // Too small for the table is like too many lines: larger cells mend it.
-            if (e.message() == kProductsTooLarge) throw PageTooLarge();
+            if (e.message() == Messages::tr(kProductsTooLarge)) throw PageTooLarge();
             throw;
         }
     });
     if (!ok) return;
 
     const QString size = CellSizeName(*cells);
-    page.SetJobTitle(table ? QStringLiteral("Multiplication table, %1").arg(size)
-                           : QStringLiteral("Square grid, %1").arg(size));
+    page.SetJobTitle(table ? Messages::tr("Multiplication table, %1").arg(size)
+                           : Messages::tr("Square grid, %1").arg(size));
     if (table) page.SetOrientation(2);
     try {
         page.SetDrawWidth(cells->thick);
@@ -123,7 +125,7 @@ void PrintCenteredSquares(Canvas& page, const QString& width, const QString& hei
     const std::optional<GridCells> cells = ReadGridCells(width, height, thickness);
     if (!cells) return;
     if (!CheckGridCells(page, *cells, width, height, drawCentred)) return;
-    page.SetJobTitle(QStringLiteral("Centred squares, %1").arg(CellSizeName(*cells)));
+    page.SetJobTitle(Messages::tr("Centred squares, %1").arg(CellSizeName(*cells)));
     page.SetDrawWidth(cells->thick);
     drawCentred(page, cells->cw, cells->ch);
     page.EndDoc();

@@ -138,7 +138,7 @@ bool spokenWithVowel(const QString& length) {
     return whole.startsWith(u'8') || whole == u"11" || whole == u"18";
 }
 
-QString degreesText(int d) { return d == 1 ? QStringLiteral("1 degree") : QStringLiteral("%1 degrees").arg(d); }
+QString degreesText(int d) { return d == 1 ? Messages::tr("1 degree") : Messages::tr("%1 degrees").arg(d); }
 
 } // namespace
 
@@ -147,22 +147,22 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
     // that would overflow, come out blank or take too many lines is refused
     // with the values that work.
     int thick = 0;
-    if (!ReadThickness(thickness, 1, QStringLiteral("Thickness"), thick)) return;
+    if (!ReadThickness(thickness, 1, Messages::tr("Thickness"), thick)) return;
     const std::optional<double> angleNumber = ReadNumber(angle);
     if (!angleNumber) {
         MsgBox(MustBe(Messages::tr("angle"), Messages::tr("a number of degrees such as 60"), angle), kCritical,
-               QStringLiteral("Angle"));
+               Messages::tr("Angle"));
         return;
     }
     const double degreesValue = Int(*angleNumber);
     if (!(degreesValue >= 1 && degreesValue <= 89)) {
-        MsgBox(QStringLiteral("The angle must be from 1 to 89 degrees (only its whole part counts), not %1.")
+        MsgBox(Messages::tr("The angle must be from 1 to 89 degrees (only its whole part counts), not %1.")
                    .arg(Quoted(angle)),
-               kCritical, QStringLiteral("Angle"));
+               kCritical, Messages::tr("Angle"));
         return;
     }
     const int degrees = int(degreesValue);
-    const std::optional<Length> typed = ReadLengthField(length, QStringLiteral("length"), QStringLiteral("Length"));
+    const std::optional<Length> typed = ReadLengthField(length, Messages::tr("length"), Messages::tr("Length"));
     if (!typed) return;
     const Unit unit = typed->unit;
     const double raw = typed->twips();
@@ -176,7 +176,7 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
     const LengthFit fit =
         FitLength(raw, [&](int L) { return measure(L, degrees); }, good);
     if (!fit.fits) {
-        QString text, title = QStringLiteral("Length");
+        QString text, title = Messages::tr("Length");
         if (!fit.tooSmall && raw <= 32767) {
             // Too high a row: when the angles that work for this length are
             // one run below the typed one, name them, and with them the
@@ -203,22 +203,22 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
                                     LengthNumber(fit.most, false, unit), UnitName(unit), angles);
                     title = Messages::tr("Length and Angle");
                 } else {
-                    text = QStringLiteral("The angle must be from %1 to %2 degrees for a length of %3, not %4.")
+                    text = Messages::tr("The angle must be from %1 to %2 degrees for a length of %3, not %4.")
                                .arg(least)
                                .arg(most)
                                .arg(LengthWords(int(raw), false, unit), Quoted(angle));
-                    title = QStringLiteral("Angle");
+                    title = Messages::tr("Angle");
                 }
             }
         }
         if (text.isEmpty()) {
             RefusalWords words;
-            words.noun = QStringLiteral("length");
+            words.noun = Messages::tr("length");
             words.unit = unit;
-            words.at = QStringLiteral(" at ") + degreesText(degrees);
-            words.under = QStringLiteral(" at this angle");
-            words.none = fit.tooSmall ? QStringLiteral("No length gives a page at %1.").arg(degreesText(degrees))
-                                      : QStringLiteral("No length gives a page at %1 on this paper.")
+            words.at = Messages::tr(" at %1").arg(degreesText(degrees));
+            words.under = Messages::tr(" at this angle");
+            words.none = fit.tooSmall ? Messages::tr("No length gives a page at %1.").arg(degreesText(degrees))
+                                      : Messages::tr("No length gives a page at %1 on this paper.")
                                             .arg(degreesText(degrees));
             text = LengthRefusal(words, length, raw, fit);
         }
@@ -227,7 +227,7 @@ void PrintTriangleGrid(Canvas& page, const QString& length, const QString& angle
     }
 
     const Integer L = FloorI(raw);
-    page.SetJobTitle(QStringLiteral("Triangle grid, %1, %2 degrees").arg(LengthName(L.value(), unit)).arg(degrees));
+    page.SetJobTitle(Messages::tr("Triangle grid, %1, %2 degrees").arg(LengthName(L.value(), unit)).arg(degrees));
     page.SetDrawWidth(thick);
     drawTriangles(page, L, degrees);
     page.EndDoc();

@@ -6,7 +6,7 @@ namespace gp {
 // Nets of a great dodecahedron: five-armed stars of triangles with edges
 // of two lengths, L and a = L / 1.618.
 inline constexpr NetKind kGreatDodecaNet{
-    .jobName = "Great dodecahedron template",
+    .jobName = QT_TRANSLATE_NOOP("Messages", "Great dodecahedron template"),
     .linesPerNet = 65,
     .redrawLimit = 3,
     .redrawInclusive = true,

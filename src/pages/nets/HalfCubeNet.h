@@ -6,7 +6,7 @@ namespace gp {
 // Sheets of nets that fold into half a cube: three squares round one corner
 // and six triangles reaching to the cube's centre.
 inline constexpr NetKind kHalfCubeNet{
-    .jobName = "Half cube template",
+    .jobName = QT_TRANSLATE_NOOP("Messages", "Half cube template"),
     .linesPerNet = 20,
     .redrawLimit = 4,
     .redrawInclusive = false,

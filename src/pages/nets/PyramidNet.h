@@ -7,7 +7,7 @@ namespace gp {
 
 // Sheets of nets of the square pyramid that is one sixth of a cube.
 inline constexpr NetKind kPyramidNet{
-    .jobName = "One-sixth cube pyramid template",
+    .jobName = QT_TRANSLATE_NOOP("Messages", "One-sixth cube pyramid template"),
     .linesPerNet = 13,
     .redrawLimit = 5,
     .redrawInclusive = false,

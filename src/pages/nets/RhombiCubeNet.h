@@ -6,7 +6,7 @@ namespace gp {
 // Sheets of nets of the rhombi-cube: a cube whose six faces are slid into
 // rhombi of 70.53 and 109.47 degrees.
 inline constexpr NetKind kRhombiCubeNet{
-    .jobName = "Rhombi-cube template",
+    .jobName = QT_TRANSLATE_NOOP("Messages", "Rhombi-cube template"),
     .linesPerNet = 19,
     .redrawLimit = 4,
     .redrawInclusive = true,

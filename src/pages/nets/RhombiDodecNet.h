@@ -6,7 +6,7 @@ namespace gp {
 // Nets of the rhombic dodecahedron: a zig-zag column of six rhombi with
 // three more hanging on each side.
 inline constexpr NetKind kRhombiDodecNet{
-    .jobName = "Rhombic dodecahedron template",
+    .jobName = QT_TRANSLATE_NOOP("Messages", "Rhombic dodecahedron template"),
     .linesPerNet = 38,
     .redrawLimit = 4,
     .redrawInclusive = false,

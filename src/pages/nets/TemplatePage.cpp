@@ -12,7 +12,7 @@ namespace {
 
 // Says in the preview area why no net is shown.
 void ShowPreviewNote(Canvas& c, const QString& why,
-                     const QString& then = QStringLiteral("Print It still prints any side that fits the paper.")) {
+                     const QString& then = Messages::tr("Print It still prints any side that fits the paper.")) {
     c.SetCurrentX(3000);
     c.SetCurrentY(240);
     c.Print(why);
@@ -48,7 +48,7 @@ void PreviewNets(Canvas& c, const QString& length, const NetTiler& preview, cons
     c.SetDrawWidth(1);
     const std::optional<Length> typed = ReadLength(length);
     if (!typed) {
-        ShowPreviewNote(c, QStringLiteral("Type a side length such as 1.5 (inches), 4 cm or 30 mm."));
+        ShowPreviewNote(c, Messages::tr("Type a side length such as 1.5 (inches), 4 cm or 30 mm."));
         return;
     }
     // Taken whole before it is stored, so a huge value cannot overflow here.
@@ -63,10 +63,10 @@ void PreviewNets(Canvas& c, const QString& length, const NetTiler& preview, cons
                                                preview(k, FloorI(raw));
                                            }).overBudget;
         if (small)
-            ShowPreviewNote(c, QStringLiteral("A side of %1 is too small to show here.").arg(Quoted(length)),
-                            QStringLiteral("Print It tells the smallest side the page can take."));
+            ShowPreviewNote(c, Messages::tr("A side of %1 is too small to show here.").arg(Quoted(length)),
+                            Messages::tr("Print It tells the smallest side the page can take."));
         else
-            ShowPreviewNote(c, QStringLiteral("A side of %1 is too large to show here.").arg(Quoted(length)));
+            ShowPreviewNote(c, Messages::tr("A side of %1 is too large to show here.").arg(Quoted(length)));
         return;
     }
     const Integer L = FloorI(raw);
@@ -86,27 +86,27 @@ void PreviewChangedSide(Canvas& c, const QString& length, const NetKind& kind, c
     const double v = typed->inches;
     const bool below = kind.redrawInclusive ? v <= kind.redrawLimit : v < kind.redrawLimit;
     if (v > 0 && below) PreviewNets(c, length, preview, read);
-    else if (v > 0) ShowPreviewNote(c, QStringLiteral("A side of %1 is too large to show here.").arg(Quoted(length)));
+    else if (v > 0) ShowPreviewNote(c, Messages::tr("A side of %1 is too large to show here.").arg(Quoted(length)));
 }
 
 void PrintNets(Canvas& page, const QString& typed, const NetKind& kind, const NetTiler& draw, const SideRead& read) {
-    const QString title = QStringLiteral("Side Length");
-    const std::optional<Length> side = ReadLengthField(typed, QStringLiteral("side length"), title);
+    const QString title = Messages::tr("Side Length");
+    const std::optional<Length> side = ReadLengthField(typed, Messages::tr("side length"), title);
     if (!side) return;
     const Unit unit = side->unit;
     const double raw = side->twips(kPrintTwipsPerInch);
     const LengthFit fit = FitNetOnPage(page, raw, kind.linesPerNet, draw);
     if (!fit.fits) {
         RefusalWords words;
-        words.noun = QStringLiteral("side length");
-        words.largest = QStringLiteral("that prints a whole net on it");
-        words.none = QStringLiteral("No side length prints a whole net on this paper.");
+        words.noun = Messages::tr("side length");
+        words.largest = Messages::tr("that prints a whole net on it");
+        words.none = Messages::tr("No side length prints a whole net on this paper.");
         words.unit = unit;
         MsgBox(LengthRefusal(words, typed, raw, fit), kCritical, title);
         return;
     }
     const Integer L = FloorI(raw);
-    page.SetJobTitle(QStringLiteral("%1, %2").arg(QString::fromLatin1(kind.jobName), LengthName(L.value(), unit)));
+    page.SetJobTitle(Messages::tr("%1, %2").arg(Messages::tr(kind.jobName), LengthName(L.value(), unit)));
     page.SetDrawWidth(1);
     if (read) read(L / double(kPrintTwipsPerInch));
     draw(page, L);

@@ -31,14 +31,14 @@ QString LeastDistance(Unit u, bool onPaper) { return LengthNumber(1, true, u, on
 // The distances the figures take: at least one twip between tics, and few
 // enough twips to count in 16 bits.
 QString DistanceRange(Unit u, bool onPaper) {
-    return QStringLiteral("from %1 to %2").arg(LeastDistance(u, onPaper), MostLengthWords(u));
+    return Messages::tr("from %1 to %2").arg(LeastDistance(u, onPaper), MostLengthWords(u));
 }
 
 // A typed value that can not be used: what the field is, what was typed and
 // what works.
 QString Refusal(const QString& field, const QString& typed, const QString& works) {
     if (typed.trimmed().isEmpty()) return Messages::tr("The %1 is empty: %2.").arg(field, works);
-    return QStringLiteral("\"%1\" can not be used for the %2: %3.").arg(typed.trimmed(), field, works);
+    return Messages::tr("\"%1\" can not be used for the %2: %3.").arg(typed.trimmed(), field, works);
 }
 
 // What the distance takes, for text that is no distance.
@@ -48,9 +48,9 @@ QString DistanceKind() { return Messages::tr("type a distance such as 0.5 or 1/2
 // window, rounded on paper), still unrounded to 16 bits.
 bool DistanceGivesTics(const QString& typed, double twips, bool onPaper) {
     if (twips >= 1 && twips <= 32767) return true;
-    MsgBox(Refusal(QStringLiteral("distance between tics"), typed,
-                   QStringLiteral("type a distance %1").arg(DistanceRange(TypedUnit(typed), onPaper))),
-           kCritical, QStringLiteral("Distance"));
+    MsgBox(Refusal(Messages::tr("distance between tics"), typed,
+                   Messages::tr("type a distance %1").arg(DistanceRange(TypedUnit(typed), onPaper))),
+           kCritical, Messages::tr("Distance"));
     return false;
 }
 
@@ -69,8 +69,8 @@ bool ReadAngleAndDistance(const StickInputs& in, StickVars& v) {
     if (!AngleFits(in.angle)) return false;
     const std::optional<Length> tics = ReadLength(in.tics);
     if (!tics) {
-        MsgBox(Refusal(QStringLiteral("distance between tics"), in.tics, DistanceKind()), kCritical,
-               QStringLiteral("Distance"));
+        MsgBox(Refusal(Messages::tr("distance between tics"), in.tics, DistanceKind()), kCritical,
+               Messages::tr("Distance"));
         return false;
     }
     v.AngleRad = *ReadNumber(in.angle) * kPi / 180;
@@ -83,7 +83,7 @@ bool ReadAngleAndDistance(const StickInputs& in, StickVars& v) {
 QString SmallestDistance(int twips, bool onPaper, Unit u) {
     for (long k = long(std::ceil((twips - (onPaper ? 0.5 : 0.0)) / 1440.0 * UnitsPerInch(u) * 10000));; ++k) {
         const QString d = QString::number(k / 10000.0, 'f', 4);
-        const double t = static_cast<double>(CSng(ReadLength(d + UnitName(u))->inches)) * 1440;
+        const double t = static_cast<double>(CSng(ReadLength(d + UnitSuffix(u))->inches)) * 1440;
         if ((onPaper ? std::nearbyint(t) : std::floor(t)) >= twips) return d;
     }
 }
@@ -92,13 +92,13 @@ QString SmallestDistance(int twips, bool onPaper, Unit u) {
 // alone, and this says which distance brings the colour back.
 void SayFillNeedsLargerDistance(const QString& typed, Integer n, int capacity, int smallestTwips, bool onPaper) {
     const Unit u = TypedUnit(typed);
-    MsgBox(QStringLiteral("The fill-in colour needs a distance of at least %1 %2 (at most %3 tics); "
+    MsgBox(Messages::tr("The fill-in colour needs a distance of at least %1 %2 (at most %3 tics); "
                           "\"%4\" gives %5 tics, so the strings are drawn without the colour.")
-               .arg(SmallestDistance(smallestTwips, onPaper, u), UnitWord(u))
+               .arg(LocalNumber(SmallestDistance(smallestTwips, onPaper, u)), UnitWord(u))
                .arg(capacity)
                .arg(typed.trimmed())
                .arg(n.value()),
-           kOkOnly, QStringLiteral("Distance"));
+           kOkOnly, Messages::tr("Distance"));
 }
 
 // The smallest tic spacing from t on whose tic count fits the tables.
@@ -347,8 +347,8 @@ void PrintStickCurves(Canvas& page, const StickInputs& in, StickVars& v) {
     const int n = N.value();
     const bool filled = in.fill != FillMode::None && N <= 200;
     const Unit unit = TypedUnit(in.tics);
-    page.SetJobTitle(QStringLiteral("Stick curves, %1 degrees, %2 %3")
-                         .arg(Short(deg), Short(v.TicInches * UnitsPerInch(unit)), UnitName(unit)));
+    page.SetJobTitle(Messages::tr("Stick curves, %1 degrees, %2 %3")
+                         .arg(LocalNumber(Short(deg)), LocalNumber(Short(v.TicInches * UnitsPerInch(unit))), UnitName(unit)));
 
     for (int i = 0; i <= n; ++i)
         page.Line(kStartGiven, v.VertexX, CSng((q - i) * T + v.VertexY), CSng(static_cast<double>(S(i)) * a + v.VertexX),
@@ -397,27 +397,27 @@ void DrawMultiAngles(Canvas& s, const QString& angle, const QString& tics, Stick
     // The series stops at the last angle the window takes; below 10 it is
     // empty and the window is only cleared.
     if (deg > 170) {
-        MsgBox(Refusal(QStringLiteral("angle"), angle,
-                       QStringLiteral("MultiDrawing1 draws the angles 10, 20, ... up to the typed angle, which can be "
+        MsgBox(Refusal(Messages::tr("angle"), angle,
+                       Messages::tr("MultiDrawing1 draws the angles 10, 20, ... up to the typed angle, which can be "
                                       "at most 170 degrees")),
-               kCritical, QStringLiteral("Angle Error"));
+               kCritical, Messages::tr("Angle Error"));
         return;
     }
     // Checked once here: the text does not change between the angles. Past
     // half the arm's reach the tic count times the spacing leaves 16 bits.
     const std::optional<Length> distance = ReadLength(tics);
     if (!distance) {
-        MsgBox(Refusal(QStringLiteral("distance between tics"), tics, DistanceKind()), kCritical,
-               QStringLiteral("Distance"));
+        MsgBox(Refusal(Messages::tr("distance between tics"), tics, DistanceKind()), kCritical,
+               Messages::tr("Distance"));
         return;
     }
     const double tTwips = distance ? std::nearbyint(static_cast<double>(CSng(distance->inches)) * 1440) : 0;
     if (!(tTwips >= 1 && tTwips <= 16383)) {
         const Unit u = TypedUnit(tics);
-        MsgBox(Refusal(QStringLiteral("distance between tics"), tics,
-                       QStringLiteral("MultiDrawing1 takes a distance from %1 to %2")
+        MsgBox(Refusal(Messages::tr("distance between tics"), tics,
+                       Messages::tr("MultiDrawing1 takes a distance from %1 to %2")
                            .arg(LeastDistance(u, true), LengthWords(16383, false, u, 1440, 2))),
-               kCritical, QStringLiteral("Distance"));
+               kCritical, Messages::tr("Distance"));
         return;
     }
     s.Cls();
@@ -471,13 +471,14 @@ bool AngleAccepted(const QString& angleText) {
 
 namespace {
 
-const QString kAngleError = QStringLiteral("You must enter an angle >10 and < 170");
+// Translated where it is used: the catalogue is not loaded yet when this is made.
+const char* const kAngleError = QT_TRANSLATE_NOOP("Messages", "You must enter an angle >10 and < 170");
 
 // Text that is no number is told so, not given the range it may be inside.
 bool SaidNotAnAngle(const QString& typed) {
     if (typed.trimmed().isEmpty() || ReadNumber(typed)) return false;
     MsgBox(MustBe(Messages::tr("angle"), Messages::tr("a number of degrees such as 54"), typed), kCritical,
-           QStringLiteral("Angle Error"));
+           Messages::tr("Angle Error"));
     return true;
 }
 
@@ -486,16 +487,16 @@ bool SaidNotAnAngle(const QString& typed) {
 void SayAngleError(const QString& typed) {
     if (SaidNotAnAngle(typed)) return;
     if (typed.trimmed().isEmpty()) {
-        MsgBox(kAngleError + Messages::tr("; the angle box is empty."), kCritical, QStringLiteral("Angle Error"));
+        MsgBox(Messages::tr("%1; the angle box is empty.").arg(Messages::tr(kAngleError)), kCritical, Messages::tr("Angle Error"));
         return;
     }
-    MsgBox(kAngleError + QStringLiteral("; \"%1\" is not such an angle.").arg(typed.trimmed()), kCritical,
-           QStringLiteral("Angle Error"));
+    MsgBox(Messages::tr("%1; \"%2\" is not such an angle.").arg(Messages::tr(kAngleError), typed.trimmed()), kCritical,
+           Messages::tr("Angle Error"));
 }
 
 void SayAngleLeft(const QString& typed) {
     if (SaidNotAnAngle(typed)) return;
-    MsgBox(kAngleError, kCritical, QStringLiteral("Angle Error"));
+    MsgBox(Messages::tr(kAngleError), kCritical, Messages::tr("Angle Error"));
 }
 
 } // namespace gp

@@ -1,5 +1,6 @@
 #include "pages/stringart/String2File.h"
 
+#include "pages/core/messages.h"
 #include "pages/core/runtime_error.h"
 #include "pages/core/text_file.h"
 
@@ -23,7 +24,7 @@ DrawingFileContent ReadDrawingFile(const QString& path, int maxPoints) {
     DrawingFileContent d;
     d.nextPt = f.InputInteger();
     d.numPts = f.InputInteger();
-    if (d.numPts > maxPoints) throw RuntimeError(QStringLiteral("Subscript out of range"));
+    if (d.numPts > maxPoints) throw RuntimeError(Messages::tr("Subscript out of range"));
     for (int i = 1; i <= d.numPts.value(); ++i) {
         d.xs.push_back(f.InputInteger());
         d.ys.push_back(f.InputInteger());

@@ -1,4 +1,5 @@
 #include "pages/stringart/StringArt.h"
+#include "pages/core/messages.h"
 
 #include <algorithm>
 
@@ -148,7 +149,7 @@ void StringArt::PrintDrawing(Canvas& page, Paper paper, Integer tics, bool scale
             PtY[i] = FloorI(CSng(CSng(PtY[i] - b.minY) * s) + CSng(offY));
         }
     }
-    page.SetJobTitle(QStringLiteral("String art, %1 tics").arg(tics.value()));
+    page.SetJobTitle(Messages::tr("String art, %1 tics").arg(tics.value()));
     NextPt = 3;
     PrintLin(page, PtX[1], PtY[1], PtX[2], PtY[2]);
     PrintLin(page, PtX[2], PtY[2], PtX[3], PtY[3]);

@@ -50,16 +50,16 @@ static_assert(std::size(kTrianglesX) == 17 && std::size(kTrianglesY) == 17);
 } // namespace
 
 frmExplodeIt::frmExplodeIt()
-    : Form(QStringLiteral("Explode It"), 12375, 9390, HighlightColor()),
+    : Form(tr("Explode It"), 12375, 9390, HighlightColor()),
       Timer1(this, [this] { Timer1_Timer(); }) {
     SetFont(this, QStringLiteral("Arial"), 8.25);
 
-    mnuFile = AddMenu(QStringLiteral("mnuFile"), QStringLiteral("File"));
-    mnuExit = AddMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("Exit"));
-    mnuSamples = AddMenu(QStringLiteral("mnuSamples"), QStringLiteral("Samples"));
-    mnuRunner = AddMenuItem(mnuSamples, QStringLiteral("mnuRunner"), QStringLiteral("Runner"));
-    mnuSquares = AddMenuItem(mnuSamples, QStringLiteral("mnuSquares"), QStringLiteral("Squares"));
-    mnuTriangles = AddMenuItem(mnuSamples, QStringLiteral("mnuTriangles"), QStringLiteral("Triangles"));
+    mnuFile = AddMenu(QStringLiteral("mnuFile"), tr("File"));
+    mnuExit = AddMenuItem(mnuFile, QStringLiteral("mnuExit"), tr("Exit"));
+    mnuSamples = AddMenu(QStringLiteral("mnuSamples"), tr("Samples"));
+    mnuRunner = AddMenuItem(mnuSamples, QStringLiteral("mnuRunner"), tr("Runner"));
+    mnuSquares = AddMenuItem(mnuSamples, QStringLiteral("mnuSquares"), tr("Squares"));
+    mnuTriangles = AddMenuItem(mnuSamples, QStringLiteral("mnuTriangles"), tr("Triangles"));
 
     // The fixed axes with their tick marks and the line under the controls;
     // as controls they stay when the picture is cleared.
@@ -77,10 +77,10 @@ frmExplodeIt::frmExplodeIt()
     }
 
     auto bold12 = [](QWidget* w) { SetFont(w, QStringLiteral("Arial"), 12, true); };
-    cmdExit = AddButton(QStringLiteral("cmdExit"), QStringLiteral("Exit"), 120, 120, 1095, 615);
+    cmdExit = AddButton(QStringLiteral("cmdExit"), tr("Exit"), 120, 120, 1095, 615);
     bold12(cmdExit);
 
-    lblMatrix = AddLabel(QStringLiteral("lblMatrix"), QStringLiteral("Matrix for points:"), 1800, 360, 1815, 375);
+    lblMatrix = AddLabel(QStringLiteral("lblMatrix"), tr("Matrix for points:"), 1800, 360, 1815, 375);
     SetBackground(lblMatrix, RGB(255, 255, 128));
     SetFont(lblMatrix, QStringLiteral("Arial"), 12);
     ShrinkToFit(lblMatrix);
@@ -95,30 +95,30 @@ frmExplodeIt::frmExplodeIt()
         txtY[i] = AddTextBox(QStringLiteral("txtY(%1)").arg(i), QStringLiteral("5"), 1920 + 480 * i, 1080, 375, 285);
     }
 
-    fraChoice = AddFrame(QStringLiteral("fraChoice"), QStringLiteral("Choice"), 3720, 0, 2775, 735);
+    fraChoice = AddFrame(QStringLiteral("fraChoice"), tr("Choice"), 3720, 0, 2775, 735);
     SetBackground(fraChoice, kPaleGreen);
-    optScalar = AddOption(fraChoice, QStringLiteral("optScalar"), QStringLiteral("Scalar"), 0, 240, 975, 255);
-    optUp = AddOption(fraChoice, QStringLiteral("optUp"), QStringLiteral("Up"), 1080, 240, 615, 255);
-    optRight = AddOption(fraChoice, QStringLiteral("optRight"), QStringLiteral("Right"), 0, 480, 735, 255);
-    optMultiplier = AddOption(fraChoice, QStringLiteral("optMultiplier"), QStringLiteral("Multiplier"), 1080, 480, 1215, 255);
+    optScalar = AddOption(fraChoice, QStringLiteral("optScalar"), tr("Scalar"), 0, 240, 975, 255);
+    optUp = AddOption(fraChoice, QStringLiteral("optUp"), tr("Up"), 1080, 240, 615, 255);
+    optRight = AddOption(fraChoice, QStringLiteral("optRight"), tr("Right"), 0, 480, 735, 255);
+    optMultiplier = AddOption(fraChoice, QStringLiteral("optMultiplier"), tr("Multiplier"), 1080, 480, 1215, 255);
     optScalar->setChecked(true);
     for (QRadioButton* o : {optScalar, optUp, optRight, optMultiplier}) SetBackground(o, kPaleGreen);
 
     auto parameter = [&](QLabel*& label, const char* labelName, const char* caption, int ll, int lw,
                          QLineEdit*& field, const char* fieldName, const char* text, int fl) {
-        label = AddLabel(QString::fromLatin1(labelName), QString::fromLatin1(caption), ll, 0, lw, 615);
+        label = AddLabel(QString::fromLatin1(labelName), tr(caption), ll, 0, lw, 615);
         SetBackground(label, kPaleGreen);
         SetFont(label, QStringLiteral("Arial"), 9.75);
         field = AddTextBox(QString::fromLatin1(fieldName), QString::fromLatin1(text), fl, 240, 495, 285);
         SetFont(field, QStringLiteral("Arial"), 9.75);
     };
-    parameter(lblStart, "lblStart", "Start", 6480, 855, txtStart, "txtStart", ".5", 6600);
-    parameter(labelEnd, "labelEnd", "End", 7320, 735, txtEnd, "txtEnd", "3", 7320);
-    parameter(lblSteps, "lblSteps", "Steps", 8040, 615, txtSteps, "txtSteps", "10", 8040);
+    parameter(lblStart, "lblStart", QT_TR_NOOP("Start"), 6480, 855, txtStart, "txtStart", ".5", 6600);
+    parameter(labelEnd, "labelEnd", QT_TR_NOOP("End"), 7320, 735, txtEnd, "txtEnd", "3", 7320);
+    parameter(lblSteps, "lblSteps", QT_TR_NOOP("Steps"), 8040, 615, txtSteps, "txtSteps", "10", 8040);
 
-    Label1 = AddLabel(QStringLiteral("Label1"), QStringLiteral("Multiplier"), 9000, 0, 1335, 255);
+    Label1 = AddLabel(QStringLiteral("Label1"), tr("Multiplier"), 9000, 0, 1335, 255);
     SetBackground(Label1, kPaleGreen);
-    Label1->setToolTip(QStringLiteral(
+    Label1->setToolTip(tr(
         "This is a matrix multiplier which will change the shape.  The Steps number is the only part used."));
     // An outline only: the window shows through.
     shpMatx = AddShape(QStringLiteral("shpMatx"), 9000, 240, 1335, 1095, kPaleGreen);
@@ -133,17 +133,17 @@ frmExplodeIt::frmExplodeIt()
     white.setColor(QPalette::Base, Qt::white);
     txtr12->setPalette(white);
 
-    cmdBegin = AddButton(QStringLiteral("cmdBegin"), QStringLiteral("Begin"), 10560, 0, 855, 495);
+    cmdBegin = AddButton(QStringLiteral("cmdBegin"), tr("Begin"), 10560, 0, 855, 495);
     SetButtonFace(cmdBegin, RGB(0, 255, 255));
     bold12(cmdBegin);
-    cmdQuit = AddButton(QStringLiteral("cmdQuit"), QStringLiteral("Quit"), 10560, 720, 855, 495);
+    cmdQuit = AddButton(QStringLiteral("cmdQuit"), tr("Quit"), 10560, 720, 855, 495);
     SetButtonFace(cmdQuit, RGB(255, 128, 128));
     bold12(cmdQuit);
-    cmdClear = AddButton(QStringLiteral("cmdClear"), QStringLiteral("New Graph"), 11520, 120, 855, 735);
+    cmdClear = AddButton(QStringLiteral("cmdClear"), tr("New Graph"), 11520, 120, 855, 735);
     SetButtonFace(cmdClear, RGB(192, 192, 255));
     bold12(cmdClear);
     WrapCaption(cmdClear);
-    cmdPlotPoints = AddButton(QStringLiteral("cmdPlotPoints"), QStringLiteral("Plot Points"), 0, 840, 1335, 375);
+    cmdPlotPoints = AddButton(QStringLiteral("cmdPlotPoints"), tr("Plot Points"), 0, 840, 1335, 375);
     SetButtonFace(cmdPlotPoints, RGB(0, 255, 0));
     SetFont(cmdPlotPoints, QStringLiteral("Arial"), 12);
 
@@ -153,20 +153,20 @@ frmExplodeIt::frmExplodeIt()
     NameField(labelEnd, txtEnd);
     NameField(lblSteps, txtSteps);
     for (int i = 0; i < 11; ++i) {
-        NameControl(txtX[i], QStringLiteral("Point %1 x").arg(i + 1));
-        NameControl(txtY[i], QStringLiteral("Point %1 y").arg(i + 1));
+        NameControl(txtX[i], tr("Point %1 x").arg(i + 1));
+        NameControl(txtY[i], tr("Point %1 y").arg(i + 1));
     }
-    NameControl(txtr11, QStringLiteral("Multiplier row 1 column 1"));
-    NameControl(txtr12, QStringLiteral("Multiplier row 1 column 2"));
-    NameControl(txtr21, QStringLiteral("Multiplier row 2 column 1"));
-    NameControl(txtr22, QStringLiteral("Multiplier row 2 column 2"));
-    SetDrawingArea(QStringLiteral("Explode It graph"), [this] {
+    NameControl(txtr11, tr("Multiplier row 1 column 1"));
+    NameControl(txtr12, tr("Multiplier row 1 column 2"));
+    NameControl(txtr21, tr("Multiplier row 2 column 1"));
+    NameControl(txtr22, tr("Multiplier row 2 column 2"));
+    SetDrawingArea(tr("Explode It graph"), [this] {
         const int n = std::max(PointCount.value(), 0);
-        return QStringLiteral("A shape of %1 point%2 on a pair of axes, step %3%4")
+        return (n == 1 ? tr("A shape of %1 point on a pair of axes, step %2%3")
+                       : tr("A shape of %1 points on a pair of axes, step %2%3"))
             .arg(n)
-            .arg(n == 1 ? "" : "s")
             .arg(StepNumber.value())
-            .arg(Timer1.Enabled() ? QStringLiteral(", animating") : QString());
+            .arg(Timer1.Enabled() ? tr(", animating") : QString());
     });
 
     OnClick(cmdExit, [this] { cmdExit_Click(); });
@@ -206,16 +206,20 @@ void frmExplodeIt::PlotIt(Integer Step) {
 }
 
 void frmExplodeIt::cmdBegin_Click() {
-    std::vector<std::pair<QLineEdit*, const char*>> numbers = {{txtStart, "Start"}, {txtEnd, "End"}};
+    // Each field with the title of its message and the words it names it by.
+    struct Number {
+        QLineEdit* field;
+        const char* title;
+        const char* what;
+    };
+    std::vector<Number> numbers = {{txtStart, QT_TR_NOOP("Start"), QT_TR_NOOP("start value")},
+                                   {txtEnd, QT_TR_NOOP("End"), QT_TR_NOOP("end value")}};
     if (optMultiplier->isChecked())
-        for (QLineEdit* m : {txtr11, txtr12, txtr21, txtr22}) numbers.push_back({m, "Multiplier"});
-    for (const auto& [field, name] : numbers)
+        for (QLineEdit* m : {txtr11, txtr12, txtr21, txtr22})
+            numbers.push_back({m, QT_TR_NOOP("Multiplier"), QT_TR_NOOP("matrix entry")});
+    for (const auto& [field, title, what] : numbers)
         if (!ReadNumber(field->text())) {
-            const QString what = QString::fromLatin1(name);
-            MsgBox(NotANumber(field->objectName().startsWith(QLatin1String("txtr")) ? QStringLiteral("matrix entry")
-                                                                                     : what.toLower() + " value",
-                              field->text(), QStringLiteral("0.5, 1,5 or 1/2")),
-                   kCritical, what);
+            MsgBox(NotANumber(tr(what), field->text(), tr("0.5, 1,5 or 1/2")), kCritical, tr(title));
             field->setFocus();
             return;
         }
@@ -223,23 +227,23 @@ void frmExplodeIt::cmdBegin_Click() {
     const QString typed = txtSteps->text().trimmed();
     if (std::isnan(steps)) {
         MsgBox(Messages::tr("Steps must be a whole number such as 10, not %1.").arg(Quoted(txtSteps->text())),
-               kCritical, QStringLiteral("Steps"));
+               kCritical, tr("Steps"));
         return;
     }
     if (!(Int(steps) >= 1 && Int(steps) <= kMostSteps)) {
-        MsgBox(QStringLiteral("\"%1\" can not be used for Steps: Steps must be a number from 1 to %2, the "
+        MsgBox(tr("\"%1\" can not be used for Steps: Steps must be a number from 1 to %2, the "
                               "animation takes that many steps from Start to End before it begins again.")
                    .arg(typed)
                    .arg(kMostSteps),
-               kCritical, QStringLiteral("Steps"));
+               kCritical, tr("Steps"));
         return;
     }
     if (optUp->isChecked() && Int(steps) > kUpMostSteps) {
-        MsgBox(QStringLiteral("\"%1\" can not be used for Steps with Up chosen: Steps can be at most %2, the "
+        MsgBox(tr("\"%1\" can not be used for Steps with Up chosen: Steps can be at most %2, the "
                               "shape cannot climb further.")
                    .arg(typed)
                    .arg(kUpMostSteps),
-               kCritical, QStringLiteral("Steps"));
+               kCritical, tr("Steps"));
         return;
     }
     StepLimit = FloorI(steps);
@@ -263,11 +267,11 @@ void frmExplodeIt::Timer1_Timer() {
         const bool upTooHigh = optUp->isChecked() && next > kUpMostSteps;
         if (upTooHigh && next <= StepLimit) {
             Timer1.SetEnabled(false);
-            MsgBox(QStringLiteral("With Up chosen the shape can climb at most %1 steps, and Steps is %2. "
+            MsgBox(tr("With Up chosen the shape can climb at most %1 steps, and Steps is %2. "
                                   "The animation has stopped; press Begin to start it again.")
                        .arg(kUpMostSteps)
                        .arg(StepLimit.value()),
-                   kCritical, QStringLiteral("Up"));
+                   kCritical, tr("Up"));
             return;
         }
         StepNumber = next;
@@ -305,8 +309,8 @@ void frmExplodeIt::Form_Activate() {
     LoadShape(kRunnerX, kRunnerY, 24);
     for (int i = 1; i <= 11; ++i) ShowPoint(i, PointX[i], PointY[i]);
 
-    const QString answer = InputBox(QStringLiteral("Enter the interval in thousandths of seconds"),
-                                    QStringLiteral("Time interval"), QStringLiteral("500"), 6000, 6000);
+    const QString answer = InputBox(tr("Enter the interval in thousandths of seconds"),
+                                    tr("Time interval"), QStringLiteral("500"), 6000, 6000);
     // Cancel keeps the interval the timer has; a bad answer does too, and
     // says so.
     if (!answer.trimmed().isEmpty()) {
@@ -318,13 +322,13 @@ void frmExplodeIt::Form_Activate() {
                                 "The timer keeps its interval of %2.")
                        .arg(Quoted(answer))
                        .arg(Timer1.Interval()),
-                   kCritical, QStringLiteral("Time interval"));
+                   kCritical, tr("Time interval"));
         } else {
-            MsgBox(QStringLiteral("\"%1\" can not be used for the interval: it must be a whole number of "
+            MsgBox(tr("\"%1\" can not be used for the interval: it must be a whole number of "
                                   "thousandths of seconds from 0 to 32767. The timer keeps its interval of %2.")
                        .arg(answer.trimmed())
                        .arg(Timer1.Interval()),
-                   kCritical, QStringLiteral("Time interval"));
+                   kCritical, tr("Time interval"));
         }
     }
     PlotIt(0);

@@ -17,6 +17,8 @@ namespace gp {
 // A small polygon on a pair of axes, scaled, moved right or up, or
 // multiplied by a 2 by 2 matrix once per tick of a timer.
 class frmExplodeIt : public Form {
+    Q_DECLARE_TR_FUNCTIONS(frmExplodeIt)
+
 public:
     frmExplodeIt();
 

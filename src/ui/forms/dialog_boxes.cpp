@@ -2,6 +2,7 @@
 #include "ui/forms/dialog_boxes.h"
 
 #include "pages/core/dialogs.h"
+#include "pages/core/messages.h"
 #include "pages/core/twips.h"
 
 #include <QApplication>
@@ -86,7 +87,7 @@ QString SystemSaveFileBox(const QString& title, const QString& suggested, const 
     box.setAcceptMode(QFileDialog::AcceptSave);
     box.setFileMode(QFileDialog::AnyFile);
     if (!suffix.isEmpty()) {
-        box.setNameFilter(suffix.toUpper() + QStringLiteral(" files (*.") + suffix + QLatin1Char(')'));
+        box.setNameFilter(Messages::tr("%1 files (*.%2)").arg(suffix.toUpper(), suffix));
         box.setDefaultSuffix(suffix);
     }
     // The caller asks about the name with its suffix, and may refuse it.

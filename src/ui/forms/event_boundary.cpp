@@ -2,6 +2,7 @@
 
 #include "pages/core/busy.h"
 #include "pages/core/dialogs.h"
+#include "pages/core/messages.h"
 #include "pages/core/runtime_error.h"
 #include "ui/forms/dialog_boxes.h"
 #include "ui/forms/program_end.h"
@@ -72,15 +73,15 @@ void RunHandler(const std::function<void()>& handler) {
             // Nothing was left to throw away.
         }
     } catch (const PrinterFault& e) {
-        Stopped(e.message(), kPrinterTitle);
+        Stopped(e.message(), PrinterTitle());
     } catch (const RuntimeError& e) {
-        Stopped(QStringLiteral("Run-time error: ") + e.message());
+        Stopped(Messages::tr("Run-time error: %1").arg(e.message()));
     } catch (const std::bad_alloc&) {
-        Stopped(QStringLiteral("Out of memory: the command needed more memory than there is, and was stopped."));
+        Stopped(Messages::tr("Out of memory: the command needed more memory than there is, and was stopped."));
     } catch (const std::exception& e) {
-        Stopped(QStringLiteral("Run-time error: ") + QString::fromLocal8Bit(e.what()));
+        Stopped(Messages::tr("Run-time error: %1").arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
-        Stopped(QStringLiteral("Run-time error: an unexpected fault stopped the command."));
+        Stopped(Messages::tr("Run-time error: an unexpected fault stopped the command."));
     }
     runAfterHandlers();
 }

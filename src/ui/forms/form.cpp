@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPixmapCache>
@@ -118,6 +119,13 @@ void Form::closeEvent(QCloseEvent* e) {
     });
 }
 
+void Form::showEvent(QShowEvent* e) {
+    // Texts in another language than the design's: each fits its control.
+    if (!fitted_ && TextsTranslated()) FitTexts(this);
+    fitted_ = true;
+    QWidget::showEvent(e);
+}
+
 void Form::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     // A hidden window keeps its drawing in its canvas; the display's copy
@@ -139,7 +147,7 @@ void Form::keyPressEvent(QKeyEvent* e) {
 }
 
 QMenu* Form::AddPageMenu(const std::vector<PageCommand>& commands) {
-    QMenu* menu = AddMenu(QStringLiteral("mnuPage"), QStringLiteral("&Page"));
+    QMenu* menu = AddMenu(QStringLiteral("mnuPage"), QCoreApplication::translate("gp::Form", "&Page"));
     AddPageItems(menu, commands);
     return menu;
 }
@@ -148,13 +156,13 @@ void Form::AddPageItems(QMenu* menu, const std::vector<PageCommand>& commands) {
     AddPrintStrip();
     for (const PageCommand& c : commands) {
         QAction* a = AddMenuItem(menu, QStringLiteral("mnuPreview") + QString::fromLatin1(c.button),
-                                 QStringLiteral("Preview %1...").arg(c.page));
+                                 QCoreApplication::translate("gp::Form", "Preview %1...").arg(c.page));
         OnClick(a, [this, print = c.print] { PreviewPage(this, print); });
     }
     menu->addSeparator();
     for (const PageCommand& c : commands) {
         QAction* a = AddMenuItem(menu, QStringLiteral("mnuPdf") + QString::fromLatin1(c.button),
-                                 QStringLiteral("Save %1 as PDF...").arg(c.page));
+                                 QCoreApplication::translate("gp::Form", "Save %1 as PDF...").arg(c.page));
         OnClick(a, [print = c.print] { SavePageAsPdf(print); });
     }
 }

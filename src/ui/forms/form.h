@@ -4,6 +4,7 @@
 #include "ui/forms/control_events.h"
 #include "ui/forms/controls.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -72,6 +73,7 @@ protected:
 
     void closeEvent(QCloseEvent*) override;
     void hideEvent(QHideEvent*) override;
+    void showEvent(QShowEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
 
 private:
@@ -80,6 +82,7 @@ private:
     Canvas* screen_ = nullptr;
     PrintStrip* strip_ = nullptr;
     QShortcut* escape_ = nullptr;
+    bool fitted_ = false;  // its texts fitted to their controls
     std::function<void()> onUnload_;
 };
 

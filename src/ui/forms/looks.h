@@ -21,4 +21,14 @@ void WrapCaption(QPushButton* b);
 // out for.
 void ShrinkToFit(QLabel* l, double smallestPoints = 6);
 
+// Whether the windows' texts are in another language than the one they
+// were laid out for: then a text that would not fit its control takes a
+// smaller font instead (FitTexts, as a window is first shown).
+void SetTextsTranslated(bool translated);
+bool TextsTranslated();
+// Steps down the font of each caption of the window's controls (labels,
+// buttons, check boxes, option buttons, frames) that does not fit its
+// control, until it does; its place and size stay as designed.
+void FitTexts(QWidget* window);
+
 } // namespace gp

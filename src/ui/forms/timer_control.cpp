@@ -1,5 +1,6 @@
 #include "ui/forms/timer_control.h"
 
+#include "pages/core/messages.h"
 #include "pages/core/runtime_error.h"
 #include "ui/forms/event_boundary.h"
 
@@ -17,7 +18,7 @@ TimerControl::TimerControl(QWidget* owner, const std::function<void()>& tick) : 
 TimerControl::~TimerControl() = default;
 
 void TimerControl::SetInterval(int ms) {
-    if (ms < 0 || ms > 65535) throw RuntimeError(QStringLiteral("Invalid property value: a timer interval must be from 0 to 65535"));
+    if (ms < 0 || ms > 65535) throw RuntimeError(Messages::tr("Invalid property value: a timer interval must be from 0 to 65535"));
     interval_ = ms;
     apply();
 }

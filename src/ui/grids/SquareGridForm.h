@@ -11,6 +11,8 @@ namespace gp {
 // fields, "Print It", "Exit" and the puzzle sheet button. Only the window's
 // size, the exit button's place and the page differ.
 class SquareGridForm : public Form {
+    Q_DECLARE_TR_FUNCTIONS(SquareGridForm)
+
 public:
     QLabel *Label1, *Label2, *lblThick;
     QLineEdit *txtWidth, *txtHigh, *txtThick;

@@ -11,6 +11,8 @@ namespace gp {
 // Prints pages of regular hexagons: a honeycomb, a target of concentric
 // hexagons, and hexagons inscribed on a shared top edge.
 class frmHexagon : public Form {
+    Q_DECLARE_TR_FUNCTIONS(frmHexagon)
+
 public:
     frmHexagon();
 

@@ -10,6 +10,8 @@ namespace gp {
 
 // Prints the parabola y = a x^2 on axes marked in inches.
 class frmParabola : public Form {
+    Q_DECLARE_TR_FUNCTIONS(frmParabola)
+
 public:
     frmParabola();
 

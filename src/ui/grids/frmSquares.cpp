@@ -9,8 +9,8 @@
 
 namespace gp {
 
-frmSquares::frmSquares() : SquareGridForm(6615, 4485, 2640, 2040, QStringLiteral("Squares")) {
-    chkMult = AddCheckBox(QStringLiteral("chkMult"), QStringLiteral("Multiplication table"), 840, 2760, 2295, 375);
+frmSquares::frmSquares() : SquareGridForm(6615, 4485, 2640, 2040, tr("Squares")) {
+    chkMult = AddCheckBox(QStringLiteral("chkMult"), tr("Multiplication table"), 840, 2760, 2295, 375);
     SetBackground(chkMult, RGB(0, 192, 0));
     SetFont(chkMult, QStringLiteral("Times New Roman"), 9.75, true);
     TabOrder({txtThick, chkMult, cmdStart});

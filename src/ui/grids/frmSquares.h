@@ -9,6 +9,8 @@ namespace gp {
 // Prints a page of square grid paper, optionally as a multiplication table,
 // and the puzzle-piece sheet.
 class frmSquares : public SquareGridForm {
+    Q_DECLARE_TR_FUNCTIONS(frmSquares)
+
 public:
     frmSquares();
 

@@ -6,7 +6,7 @@
 
 namespace gp {
 
-frmSquares2::frmSquares2() : SquareGridForm(10620, 7605, 1920, 1920, QStringLiteral("Centered Squares")) {}
+frmSquares2::frmSquares2() : SquareGridForm(10620, 7605, 1920, 1920, tr("Centered Squares")) {}
 
 void frmSquares2::cmdPrintIt_Click() {
     PrintCenteredSquares(Printer(), txtWidth->text(), txtHigh->text(), txtThick->text());

@@ -7,6 +7,8 @@ namespace gp {
 // Prints a page of whole grid cells centred on the page, and the
 // puzzle-piece sheet.
 class frmSquares2 : public SquareGridForm {
+    Q_DECLARE_TR_FUNCTIONS(frmSquares2)
+
 public:
     frmSquares2();
 

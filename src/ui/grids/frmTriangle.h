@@ -10,6 +10,8 @@ namespace gp {
 
 // Prints one page of triangle grid paper.
 class frmTriangle : public Form {
+    Q_DECLARE_TR_FUNCTIONS(frmTriangle)
+
 public:
     frmTriangle();
 

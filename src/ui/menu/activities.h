@@ -1,6 +1,7 @@
 #pragma once
 // The activities the main menu opens: one row each, from which the menu
 // builds its buttons and the tests take every window they walk through.
+#include <QString>
 #include <vector>
 
 namespace gp {
@@ -37,6 +38,8 @@ struct Activity {
 const std::vector<Activity>& Activities();
 // The row of that menu button; nullptr when there is none.
 const Activity* FindActivity(const char* button);
+// The row's caption in the language in force.
+QString ActivityCaption(const Activity& a);
 // Adds a row after the others, as if it were in the table; a menu built
 // afterwards shows its button. For test builds that try a window of their own.
 void AddActivity(Activity row);

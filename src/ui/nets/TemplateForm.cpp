@@ -17,7 +17,8 @@ namespace {
 const QString kTimes = QStringLiteral("Times New Roman");
 
 QString name(const char* s) { return QString::fromLatin1(s); }
-QString text(const char* s) { return QString::fromUtf8(s); }
+// The design's texts, in the language in force.
+QString text(const char* s) { return QCoreApplication::translate("TemplateForm", s); }
 
 // The design size where the text fits its label, else the largest size
 // below it that does: screen fonts differ, and a cut-off last line of an
@@ -29,7 +30,7 @@ void FitFont(QLabel* l, const QString& family, double points, bool bold = false)
 } // namespace
 
 TemplateForm::TemplateForm(const TemplateDesign& d)
-    : Form(QString::fromLatin1(d.caption), 9405, d.clientHeight, d.background), design_(d) {
+    : Form(text(d.caption), 9405, d.clientHeight, d.background), design_(d) {
     lengthLabel_ = AddLabel(name(d.lengthLabel.name), text(d.lengthText), d.lengthLabel.l, d.lengthLabel.t,
                             d.lengthLabel.w, d.lengthLabel.h);
     SetBackground(lengthLabel_, d.lengthBack);
@@ -39,12 +40,12 @@ TemplateForm::TemplateForm(const TemplateDesign& d)
     txtLeng->setAlignment(Qt::AlignCenter);
     SetFont(txtLeng, kTimes, 14);
 
-    cmdPrintIt = AddButton(QStringLiteral("cmdPrintIt"), QStringLiteral("Print It"), d.print.l, d.print.t,
+    cmdPrintIt = AddButton(QStringLiteral("cmdPrintIt"), tr("Print It"), d.print.l, d.print.t,
                            d.print.w, d.print.h);
     SetButtonFace(cmdPrintIt, RGB(255, 255, 0));
     SetFont(cmdPrintIt, kTimes, 18, true);
 
-    cmdExit = AddButton(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), d.exit.l, d.exit.t, d.exit.w, d.exit.h);
+    cmdExit = AddButton(QStringLiteral("cmdExit"), tr("E&xit"), d.exit.l, d.exit.t, d.exit.w, d.exit.h);
     SetFont(cmdExit, kTimes, 14);
 
     descriptionLabel_ = AddLabel(name(d.description.name), text(d.descriptionText), d.description.l,
@@ -58,20 +59,20 @@ TemplateForm::TemplateForm(const TemplateDesign& d)
     FitFont(instructionLabel_, d.instructionFont ? name(d.instructionFont) : kTimes, d.instructionPoints);
 
     // "Info" acts when clicked, with nothing under it.
-    mnuInfo = AddMenuCommand(QStringLiteral("mnuInfo"), name(d.menuCaption));
+    mnuInfo = AddMenuCommand(QStringLiteral("mnuInfo"), text(d.menuCaption));
 
     TabOrder({txtLeng, cmdPrintIt, cmdExit});
     NameField(lengthLabel_, txtLeng);
-    SetDrawingArea(QStringLiteral("Template preview"), [this] {
-        return QStringLiteral("Nets for a side length of %1, at 5/9 of their printed size")
-            .arg(txtLeng->text().trimmed().isEmpty() ? QStringLiteral("nothing") : txtLeng->text().trimmed());
+    SetDrawingArea(tr("Template preview"), [this] {
+        return tr("Nets for a side length of %1, at 5/9 of their printed size")
+            .arg(txtLeng->text().trimmed().isEmpty() ? tr("nothing") : txtLeng->text().trimmed());
     });
 
     OnClick(cmdPrintIt, [this] { cmdPrintIt_Click(); });
     OnClick(cmdExit, [this] { cmdExit_Click(); });
     OnClick(mnuInfo, [this] { mnuInfo_Click(); });
     OnChange(txtLeng, [this] { txtLeng_Change(); });
-    AddPageMenu({{"PrintIt", QStringLiteral("Template"), [this] { cmdPrintIt_Click(); }}});
+    AddPageMenu({{"PrintIt", tr("Template"), [this] { cmdPrintIt_Click(); }}});
 }
 
 NetTiler TemplateForm::preview() {

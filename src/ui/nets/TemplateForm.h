@@ -38,7 +38,7 @@ struct TemplateDesign {
     Color instructionBack;
     const char* instructionFont = nullptr;  // Times New Roman
     double instructionPoints = 12;
-    const char* menuCaption = "&Info";
+    const char* menuCaption = QT_TRANSLATE_NOOP("TemplateForm", "&Info");
     // The info boxes, title then text, shown in this order.
     std::vector<std::pair<const char*, const char*>> info;
 };
@@ -46,6 +46,8 @@ struct TemplateDesign {
 // The frame shared by the five template windows: a side length in inches,
 // a reduced preview on the window and a true-size page on the printer.
 class TemplateForm : public Form {
+    Q_DECLARE_TR_FUNCTIONS(TemplateForm)
+
 public:
     QLineEdit* txtLeng;
     QPushButton *cmdPrintIt, *cmdExit;

@@ -21,7 +21,7 @@ bool dontAsk = false;
 CopiesQuestion::CopiesQuestion(QWidget* owner, const QString& title, const QString& printer, int copies)
     : QDialog(owner) {
     setObjectName(QStringLiteral("CopiesQuestion"));
-    setWindowTitle(kPrinterTitle);
+    setWindowTitle(PrinterTitle());
     lblQuestion = new QLabel(tr("Print %1 copies of \"%2\" on %3?").arg(copies).arg(title, printer), this);
     lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
     lblQuestion->setWordWrap(true);

@@ -5,6 +5,7 @@
 // and hands its call to the library's own.
 #include "pages/core/runtime_error.h"
 
+#include <QCoreApplication>
 #include <cups/cups.h>
 #include <dlfcn.h>
 
@@ -17,8 +18,8 @@ void* symbol(const char* name) {
     static void* const lib = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
     void* f = lib ? dlsym(lib, name) : nullptr;
     if (!f)
-        throw gp::RuntimeError(QStringLiteral("Printer error: the print system's library (libcups2) cannot be loaded: ") +
-                               QString::fromLocal8Bit(dlerror() ? dlerror() : name) + QStringLiteral("."));
+        throw gp::RuntimeError(QCoreApplication::translate("gp::Printer", "Printer error: the print system's library (libcups2) cannot be loaded: %1.")
+                                   .arg(QString::fromLocal8Bit(dlerror() ? dlerror() : name)));
     return f;
 }
 

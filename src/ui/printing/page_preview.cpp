@@ -1,5 +1,6 @@
 #include "ui/printing/page_preview.h"
 
+#include "pages/core/messages.h"
 #include "ui/forms/dialog_boxes.h"
 #include "ui/forms/event_boundary.h"
 #include "ui/forms/print_strip.h"
@@ -23,15 +24,15 @@ namespace {
 
 PreviewHook previewHook;
 
-QString inches(double v) { return QString::number(v, 'g', 4); }
+QString inches(double v) { return LocalNumber(QString::number(v, 'g', 4)); }
 
 QString whereItGoes(const SystemPrinter::HeldPage& page) {
     if (page.ToPdfFolder())
-        return QStringLiteral("\"Print\" saves it as a PDF file in the folder \"%1\".")
+        return PagePreview::tr("\"Print\" saves it as a PDF file in the folder \"%1\".")
             .arg(QDir::toNativeSeparators(PdfFolder()));
     if (page.PrinterName().isEmpty()) return page.NoPrinter();
     const QString to =
-        QStringLiteral("\"Print\" sends it to the printer \"%1\", %2.").arg(page.PrinterName(), CopiesText(page.Copies()));
+        PagePreview::tr("\"Print\" sends it to the printer \"%1\", %2.").arg(page.PrinterName(), CopiesText(page.Copies()));
     return page.Trouble().isEmpty() ? to : to + QLatin1Char(' ') + page.Trouble();
 }
 
@@ -39,7 +40,7 @@ QString paperOf(const SystemPrinter::HeldPage& page) {
     const QPageLayout& l = page.Layout();
     const QSizeF paper = l.fullRect(QPageLayout::Inch).size();
     const QSizeF area = l.paintRect(QPageLayout::Inch).size();
-    return QStringLiteral("%1 paper, %2 x %3 in; printable area %4 x %5 in.")
+    return PagePreview::tr("%1 paper, %2 x %3 in; printable area %4 x %5 in.")
         .arg(l.pageSize().name(), inches(paper.width()), inches(paper.height()), inches(area.width()),
              inches(area.height()));
 }
@@ -81,7 +82,7 @@ std::optional<SystemPrinter::HeldPage> holdPage(SystemPrinter& printer, const st
 PagePreview::PagePreview(QWidget* owner, SystemPrinter::HeldPage& page, SystemPrinter& printer)
     : QDialog(owner), page_(page), printer_(printer) {
     setObjectName(QStringLiteral("PagePreview"));
-    setWindowTitle(QStringLiteral("Preview: ") + page.Title());
+    setWindowTitle(tr("Preview: %1").arg(page.Title()));
     chkPrintableArea = new QCheckBox(tr("Show printable &area"), this);
     chkPrintableArea->setObjectName(QStringLiteral("chkPrintableArea"));
     view_ = MakePreviewView(this, page.Layout(), page.Resolution(), page.Title(),
@@ -113,14 +114,14 @@ PagePreview::PagePreview(QWidget* owner, SystemPrinter::HeldPage& page, SystemPr
         b->setAutoDefault(false);
         return b;
     };
-    cmdPrint = button("cmdPrint", QStringLiteral("&Print"));
-    cmdSavePdf = button("cmdSavePdf", QStringLiteral("&Save as PDF..."));
-    auto* zoomOut = button("cmdZoomOut", QStringLiteral("Zoom &Out"));
-    auto* zoomIn = button("cmdZoomIn", QStringLiteral("Zoom &In"));
-    auto* fitPage = button("cmdFitPage", QStringLiteral("&Whole Page"));
-    auto* fitWidth = button("cmdFitWidth", QStringLiteral("Page &Width"));
+    cmdPrint = button("cmdPrint", tr("&Print"));
+    cmdSavePdf = button("cmdSavePdf", tr("&Save as PDF..."));
+    auto* zoomOut = button("cmdZoomOut", tr("Zoom &Out"));
+    auto* zoomIn = button("cmdZoomIn", tr("Zoom &In"));
+    auto* fitPage = button("cmdFitPage", tr("&Whole Page"));
+    auto* fitWidth = button("cmdFitWidth", tr("Page &Width"));
     cmdActualSize = button("cmdActualSize", tr("Actual Si&ze"));
-    cmdClose = button("cmdClose", QStringLiteral("&Close"));
+    cmdClose = button("cmdClose", tr("&Close"));
     cmdPrint->setDefault(true);
 
     auto* row = new QHBoxLayout;

@@ -26,8 +26,9 @@ MakePreviewViewFn loadModule() {
         }
         why = lib.errorString();
     }
-    throw RuntimeError(QStringLiteral("The page preview cannot be shown: its module could not be loaded (") + why +
-                       QStringLiteral(")."));
+    throw RuntimeError(
+        QCoreApplication::translate("gp::Printer", "The page preview cannot be shown: its module could not be loaded (%1).")
+            .arg(why));
 }
 
 // Qt's printer, which the view draws on, asks the print system for its

@@ -3,6 +3,7 @@
 #include "ui/printing/page_titles.h"
 #include "ui/printing/service_wait.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -64,11 +65,11 @@ public:
             return {ServiceAnswer::NotRunning, {}};
         // In the program's words where they say more than the library's.
         QString why;
-        if (err == EPIPE || err == ECONNRESET) why = QStringLiteral("the print service cut the connection off");
-        else if (status == IPP_STATUS_ERROR_INTERNAL) why = QStringLiteral("its reply could not be read");
+        if (err == EPIPE || err == ECONNRESET) why = QCoreApplication::translate("gp::Printer", "the print service cut the connection off");
+        else if (status == IPP_STATUS_ERROR_INTERNAL) why = QCoreApplication::translate("gp::Printer", "its reply could not be read");
         else if (!ok(status)) why = QString::fromUtf8(cupsLastErrorString());
         if (why.isEmpty() && err) why = QString::fromLocal8Bit(std::strerror(err));
-        if (why.isEmpty()) why = QStringLiteral("no reply");
+        if (why.isEmpty()) why = QCoreApplication::translate("gp::Printer", "no reply");
         return {ServiceAnswer::Failed, why};
     }
 

@@ -25,18 +25,18 @@ PrinterChoiceBoxHook boxHook;
 PrinterChoiceBox::PrinterChoiceBox(QWidget* owner, const PrintQueues& queues, const PrinterChoice& current)
     : QDialog(owner) {
     setObjectName(QStringLiteral("PrinterChoiceBox"));
-    setWindowTitle(QStringLiteral("Printer and Copies"));
+    setWindowTitle(tr("Printer and Copies"));
     cboPrinter = new QComboBox(this);
     cboPrinter->setObjectName(QStringLiteral("cboPrinter"));
     cboPrinter->addItem(queues.systemDefault.isEmpty()
-                            ? QStringLiteral("The system's default printer")
-                            : QStringLiteral("The system's default printer (%1)").arg(queues.systemDefault),
+                            ? tr("The system's default printer")
+                            : tr("The system's default printer (%1)").arg(queues.systemDefault),
                         QString());
     for (const QString& q : queues.names) cboPrinter->addItem(q, q);
     int at = cboPrinter->findData(current.printer);
     if (at < 0) {
         // A printer chosen before and gone since stays in view, marked.
-        cboPrinter->addItem(QStringLiteral("%1 (not set up)").arg(current.printer), current.printer);
+        cboPrinter->addItem(tr("%1 (not set up)").arg(current.printer), current.printer);
         at = cboPrinter->count() - 1;
     }
     cboPrinter->setCurrentIndex(at);
@@ -48,14 +48,14 @@ PrinterChoiceBox::PrinterChoiceBox(QWidget* owner, const PrintQueues& queues, co
     txtCopies->setRange(1, kMaxCopies);
     txtCopies->setValue(std::clamp(current.copies, 1, kMaxCopies));
 
-    lblNote = new QLabel(QStringLiteral("The print service does not answer, so its printers are not listed."), this);
+    lblNote = new QLabel(tr("The print service does not answer, so its printers are not listed."), this);
     lblNote->setObjectName(QStringLiteral("lblNote"));
     lblNote->setWordWrap(true);
     lblNote->setVisible(queues.answer != ServiceAnswer::Answered);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Printer:"), cboPrinter);
-    form->addRow(QStringLiteral("&Copies of each page:"), txtCopies);
+    form->addRow(tr("&Printer:"), cboPrinter);
+    form->addRow(tr("&Copies of each page:"), txtCopies);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -90,11 +90,11 @@ void ChoosePrinterAndCopies() {
     const bool kept = SetChosenPrinter(*c);
     RefreshPrintStrips();
     if (!kept)
-        MsgBox(QStringLiteral("The printer and copies chosen hold until Grid Pages ends: they could not be kept "
-                              "for the next time in \"%1\".")
+        MsgBox(PrinterChoiceBox::tr("The printer and copies chosen hold until Grid Pages ends: they could not be kept "
+                                    "for the next time in \"%1\".")
                    .arg(QDir::toNativeSeparators(PrinterSettingsPath())),
-               kOkOnly, kPrinterTitle);
-    ShowSentNotice(QStringLiteral("Pages print on %1.").arg(WherePagesPrint()));
+               kOkOnly, PrinterTitle());
+    ShowSentNotice(PrinterChoiceBox::tr("Pages print on %1.").arg(WherePagesPrint()));
 }
 
 void SetPrinterChoiceBoxHook(PrinterChoiceBoxHook hook) { boxHook = std::move(hook); }

@@ -12,6 +12,7 @@
 #include "ui/printing/service_wait.h"
 #include "ui/printing/whole_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace gp {
@@ -34,7 +35,7 @@ ServiceReply SystemPrinter::sendToPrinter() {
     if (ServiceGone(r)) return r;
     if (r.answer == ServiceAnswer::LoginNeeded) throw PrinterFault(PrinterNeedsLogin(name));
     if (r.answer != ServiceAnswer::Answered) throw PrinterFault(JobNotSent(name, r.error));
-    ShowSentNotice(QStringLiteral("Sent to the printer \"%1\", %2.").arg(name, CopiesText(copies)));
+    ShowSentNotice(QCoreApplication::translate("gp::Printer", "Sent to the printer \"%1\", %2.").arg(name, CopiesText(copies)));
     return r;
 }
 
@@ -47,16 +48,15 @@ void SystemPrinter::deliver() {
     case Target::PdfFolder: {
         const QString folder = PdfFolder();
         if (!QDir(folder).exists())
-            throw RuntimeError(QStringLiteral("The page could not be saved: the folder \"") +
-                               QDir::toNativeSeparators(folder) + QStringLiteral("\" does not exist."));
+            throw RuntimeError(QCoreApplication::translate("gp::Printer", "The page could not be saved: the folder \"%1\" does not exist.")
+                                   .arg(QDir::toNativeSeparators(folder)));
         QString why;
         const QString path =
             WriteNewNumberedFile(folder, FileNameFromTitle(JobTitle()), QStringLiteral(".pdf"), renderPage(), &why);
         if (path.isEmpty())
-            throw RuntimeError(QStringLiteral("The page could not be saved in the folder \"") +
-                               QDir::toNativeSeparators(folder) + QStringLiteral("\" (") + why +
-                               QStringLiteral("). Nothing was written there."));
-        ShowSentNotice(QStringLiteral("Saved as \"%1\".").arg(QDir::toNativeSeparators(path)));
+            throw RuntimeError(QCoreApplication::translate("gp::Printer", "The page could not be saved in the folder \"%1\" (%2). Nothing was written there.")
+                                   .arg(QDir::toNativeSeparators(folder), why));
+        ShowSentNotice(QCoreApplication::translate("gp::Printer", "Saved as \"%1\".").arg(QDir::toNativeSeparators(path)));
         break;
     }
     case Target::OfferPdf: offerPdf(setup_->noPrinter); break;

@@ -10,26 +10,29 @@
 #include "ui/printing/sent_notice.h"
 #include "ui/printing/whole_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace gp {
 
 void SystemPrinter::offerPdf(const QString& why) {
-    if (MsgBox(why + QStringLiteral(" Save the page as a PDF file instead?"), kYesNo, kPrinterTitle) != kYes) return;
+    if (MsgBox(QCoreApplication::translate("gp::Printer", "%1 Save the page as a PDF file instead?").arg(why), kYesNo,
+               PrinterTitle()) != kYes)
+        return;
     saveAsPdf();
 }
 
 bool SystemPrinter::saveAsPdf() {
     // The page's title as the name, in the folder of the last PDF saved.
     const QString suggested = QDir(PdfStartFolder()).filePath(FileNameFromTitle(JobTitle()) + QStringLiteral(".pdf"));
-    const QString path = ChooseSaveFile(QStringLiteral("Save the Page as PDF"), suggested, QStringLiteral("pdf"));
+    const QString path = ChooseSaveFile(QCoreApplication::translate("gp::Printer", "Save the Page as PDF"), suggested, QStringLiteral("pdf"));
     if (path.isEmpty()) return false;
     const QString shown = QDir::toNativeSeparators(path);
     if (const QString why = ReplaceFileWhole(path, renderPage()); !why.isEmpty())
-        throw RuntimeError(QStringLiteral("The page could not be saved as \"") + shown + QStringLiteral("\" (") + why +
-                           QStringLiteral("). Nothing there was changed."));
+        throw RuntimeError(QCoreApplication::translate("gp::Printer", "The page could not be saved as \"%1\" (%2). Nothing there was changed.")
+                               .arg(shown, why));
     RememberPdfFolder(path);
-    ShowSentNotice(QStringLiteral("Saved as \"%1\".").arg(shown));
+    ShowSentNotice(QCoreApplication::translate("gp::Printer", "Saved as \"%1\".").arg(shown));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "pages/core/segment_merge.h"
 #include "ui/printing/pdf_page.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -170,7 +171,7 @@ QByteArray SystemPrinter::renderPage() {
     QByteArray pdf = RenderPdfPage(pageLayout_, setup_->resolution, JobTitle(), [&](QPainter& painter) {
         paintPage(page_, painter, k, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
     });
-    if (pdf.isEmpty()) throw RuntimeError(QStringLiteral("The page could not be started."));
+    if (pdf.isEmpty()) throw RuntimeError(QCoreApplication::translate("gp::Printer", "The page could not be started."));
     return pdf;
 }
 

@@ -72,7 +72,7 @@ const SystemPrinter::Setup& SystemPrinter::setUp() {
     const bool toFolder = !PdfFolder().isEmpty();
     const bool paperOnly = toFolder || (holding_ && holdToSave_);
     const PrinterChoice choice = ChosenPrinter();
-    if (const QString note = TakeUnreadableChoiceNote(); !note.isEmpty()) MsgBox(note, kOkOnly, kPrinterTitle);
+    if (const QString note = TakeUnreadableChoiceNote(); !note.isEmpty()) MsgBox(note, kOkOnly, PrinterTitle());
     const QueueState q = AskQueue(choice.printer, toFolder ? kQuickServiceTimeoutMs : kServiceTimeoutMs);
     Setup s;
     s.copies = choice.copies;

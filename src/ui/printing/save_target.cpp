@@ -43,25 +43,29 @@ SaveTarget CheckSaveTarget(const QString& path) {
     return checkFolder(folder) == SaveTarget::NewFile ? SaveTarget::File : SaveTarget::ReadOnlyFolder;
 }
 
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(gp::SaveTarget)
+};
+} // namespace
+
 QString RefusalFor(const QString& path, SaveTarget target) {
-    const QString quoted = QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
-    const QString folder = QLatin1Char('"') + QDir::toNativeSeparators(QFileInfo(path).absolutePath()) + QLatin1Char('"');
+    const QString quoted = QDir::toNativeSeparators(path);
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
     switch (target) {
     case SaveTarget::NewFile:
     case SaveTarget::File: return {};
-    case SaveTarget::ReadOnlyFile: return quoted + QStringLiteral(" is read-only: it cannot be replaced. Choose another name.");
-    case SaveTarget::Folder: return quoted + QStringLiteral(" is a folder, not a file. Choose a file name.");
-    case SaveTarget::Device: return quoted + QStringLiteral(" is a device, not a file. Choose another name.");
-    case SaveTarget::Pipe: return quoted + QStringLiteral(" is a pipe (FIFO), not a file. Choose another name.");
-    case SaveTarget::Socket: return quoted + QStringLiteral(" is a socket, not a file. Choose another name.");
-    case SaveTarget::Other: return quoted + QStringLiteral(" is not a plain file. Choose another name.");
+    case SaveTarget::ReadOnlyFile: return Texts::tr("\"%1\" is read-only: it cannot be replaced. Choose another name.").arg(quoted);
+    case SaveTarget::Folder: return Texts::tr("\"%1\" is a folder, not a file. Choose a file name.").arg(quoted);
+    case SaveTarget::Device: return Texts::tr("\"%1\" is a device, not a file. Choose another name.").arg(quoted);
+    case SaveTarget::Pipe: return Texts::tr("\"%1\" is a pipe (FIFO), not a file. Choose another name.").arg(quoted);
+    case SaveTarget::Socket: return Texts::tr("\"%1\" is a socket, not a file. Choose another name.").arg(quoted);
+    case SaveTarget::Other: return Texts::tr("\"%1\" is not a plain file. Choose another name.").arg(quoted);
     case SaveTarget::NameTooLong:
-        return quoted + QCoreApplication::translate("gp::SaveTarget",
-                                                    " is a longer name than the file system takes. Choose a "
-                                                    "shorter name.");
-    case SaveTarget::NoFolder: return QStringLiteral("The folder ") + folder + QStringLiteral(" does not exist. Choose another place.");
+        return Texts::tr("\"%1\" is a longer name than the file system takes. Choose a shorter name.").arg(quoted);
+    case SaveTarget::NoFolder: return Texts::tr("The folder \"%1\" does not exist. Choose another place.").arg(folder);
     case SaveTarget::ReadOnlyFolder:
-        return QStringLiteral("The folder ") + folder + QStringLiteral(" is read-only: nothing can be saved there. Choose another place.");
+        return Texts::tr("The folder \"%1\" is read-only: nothing can be saved there. Choose another place.").arg(folder);
     }
     return {};
 }
@@ -75,8 +79,8 @@ QString ChooseSaveFile(const QString& title, const QString& suggested, const QSt
         const SaveTarget target = CheckSaveTarget(path);
         if (target == SaveTarget::NewFile) return path;
         if (target == SaveTarget::File) {
-            if (MsgBox(QLatin1Char('"') + QDir::toNativeSeparators(path) +
-                           QStringLiteral("\" already exists. Do you want to replace it?"),
+            if (MsgBox(QCoreApplication::translate("gp::SaveTarget", "\"%1\" already exists. Do you want to replace it?")
+                           .arg(QDir::toNativeSeparators(path)),
                        kYesNo, title) == kYes)
                 return path;
             continue;

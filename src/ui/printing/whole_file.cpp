@@ -1,5 +1,6 @@
 #include "ui/printing/whole_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -127,7 +128,7 @@ QString WriteNewNumberedFile(const QString& folder, const QString& base, const Q
         case HiddenFile::Failed: return {};
         }
     }
-    *why = QStringLiteral("no free number up to %1").arg(kMaxNumber);
+    *why = QCoreApplication::translate("gp::Printer", "no free number up to %1").arg(kMaxNumber);
     return {};
 }
 

@@ -12,11 +12,11 @@
 
 namespace gp {
 
-frmStickCurves::frmStickCurves() : Form(QStringLiteral("Stick Curves"), 13875, 9495, RGB(255, 255, 255)) {
+frmStickCurves::frmStickCurves() : Form(tr("Stick Curves"), 13875, 9495, RGB(255, 255, 255)) {
     const QString arial = QStringLiteral("Arial");
     const Color yellow = RGB(255, 255, 0);
     auto label = [&](const char* name, const char* caption, int top) {
-        QLabel* l = AddLabel(QString::fromLatin1(name), QString::fromLatin1(caption), 0, top, 1215, 375);
+        QLabel* l = AddLabel(QString::fromLatin1(name), tr(caption), 0, top, 1215, 375);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         SetBackground(l, RGB(255, 255, 128));
         SetFont(l, arial, 12);
@@ -29,47 +29,47 @@ frmStickCurves::frmStickCurves() : Form(QStringLiteral("Stick Curves"), 13875, 9
         return e;
     };
     auto button = [&](const char* name, const char* caption, int top, int w, int h, Color face) {
-        QPushButton* b = AddButton(QString::fromLatin1(name), QString::fromLatin1(caption), 120, top, w, h);
+        QPushButton* b = AddButton(QString::fromLatin1(name), tr(caption), 120, top, w, h);
         SetButtonFace(b, face);
         SetFont(b, arial, 12);
         WrapCaption(b);
         return b;
     };
-    lblAngle = label("lblAngle", "Angle =", 240);
+    lblAngle = label("lblAngle", QT_TR_NOOP("Angle ="), 240);
     txtAngle = field("txtAngle", "54", 240);
-    lblTics = label("lblTics", "Distance=", 720);
+    lblTics = label("lblTics", QT_TR_NOOP("Distance="), 720);
     txtTics = field("txtTics", ".5", 720);
-    cmdDrawIt = button("cmdDrawIt", "Draw It", 1440, 1935, 855, yellow);
-    cmdExit = button("cmdExit", "Exit", 5520, 1815, 855, RGB(192, 192, 255));
-    cmdAnimate = button("cmdAnimate", "MultiDrawing1", 2520, 1815, 975, yellow);
-    cmdPrintIt = button("cmdPrintIt", "Print It", 3720, 1815, 855, yellow);
-    chkDouble = AddCheckBox(QStringLiteral("chkDouble"), QStringLiteral("Double side it"), 240, 4800, 1695, 495);
+    cmdDrawIt = button("cmdDrawIt", QT_TR_NOOP("Draw It"), 1440, 1935, 855, yellow);
+    cmdExit = button("cmdExit", QT_TR_NOOP("Exit"), 5520, 1815, 855, RGB(192, 192, 255));
+    cmdAnimate = button("cmdAnimate", QT_TR_NOOP("MultiDrawing1"), 2520, 1815, 975, yellow);
+    cmdPrintIt = button("cmdPrintIt", QT_TR_NOOP("Print It"), 3720, 1815, 855, yellow);
+    chkDouble = AddCheckBox(QStringLiteral("chkDouble"), tr("Double side it"), 240, 4800, 1695, 495);
     SetBackground(chkDouble, yellow);
     SetFont(chkDouble, arial, 9.75);
-    frmColor = AddFrame(QStringLiteral("frmColor"), QStringLiteral("Fill-in Color"), 120, 6600, 1815, 1815);
+    frmColor = AddFrame(QStringLiteral("frmColor"), tr("Fill-in Color"), 120, 6600, 1815, 1815);
     SetBackground(frmColor, yellow);
     SetFont(frmColor, arial, 9.75);
     auto option = [&](const char* name, const char* caption, int top, Color back) {
-        QRadioButton* o = AddOption(frmColor, QString::fromLatin1(name), QString::fromLatin1(caption), 120, top, 1575, 375);
+        QRadioButton* o = AddOption(frmColor, QString::fromLatin1(name), tr(caption), 120, top, 1575, 375);
         SetBackground(o, back);
         SetFont(o, arial, 9.75);
         return o;
     };
-    optRandColor = option("optRandColor", "Random Color", 360, RGB(0, 255, 0));
-    optSame = option("optSame", "Both Sides = ", 840, RGB(255, 128, 0));
-    optNoColor = option("optNoColor", "No Color", 1320, RGB(255, 255, 255));
+    optRandColor = option("optRandColor", QT_TR_NOOP("Random Color"), 360, RGB(0, 255, 0));
+    optSame = option("optSame", QT_TR_NOOP("Both Sides = "), 840, RGB(255, 128, 0));
+    optNoColor = option("optNoColor", QT_TR_NOOP("No Color"), 1320, RGB(255, 255, 255));
     optRandColor->setChecked(true);
     TabOrder({txtAngle, txtTics, cmdDrawIt, cmdExit, cmdAnimate, cmdPrintIt, chkDouble, optRandColor, optNoColor,
               optSame});
     NameField(lblAngle, txtAngle);
     NameField(lblTics, txtTics);
-    SetDrawingArea(QStringLiteral("Stick curves drawing area"), [this] {
-        return QStringLiteral("Draw It draws an angle of %1 degrees with tics %2 apart, %3, %4")
+    SetDrawingArea(tr("Stick curves drawing area"), [this] {
+        return tr("Draw It draws an angle of %1 degrees with tics %2 apart, %3, %4")
             .arg(txtAngle->text().trimmed(), txtTics->text().trimmed(),
-                 chkDouble->isChecked() ? QStringLiteral("doubled into a rhombus") : QStringLiteral("one side"),
-                 optNoColor->isChecked() ? QStringLiteral("not coloured")
-                 : optSame->isChecked()  ? QStringLiteral("both sides in one colour")
-                                         : QStringLiteral("in random colours"));
+                 chkDouble->isChecked() ? tr("doubled into a rhombus") : tr("one side"),
+                 optNoColor->isChecked() ? tr("not coloured")
+                 : optSame->isChecked()  ? tr("both sides in one colour")
+                                         : tr("in random colours"));
     });
 
     OnClick(cmdDrawIt, [this] { cmdDrawIt_Click(); });
@@ -78,7 +78,7 @@ frmStickCurves::frmStickCurves() : Form(QStringLiteral("Stick Curves"), 13875, 9
     OnClick(cmdExit, [this] { cmdExit_Click(); });
     OnLostFocus(txtAngle, [this] { txtAngle_LostFocus(); });
     OnMouseDown(lblAngle, [this](int b, int s, Single x, Single y) { lblAngle_MouseDown(b, s, x, y); });
-    AddPageMenu({{"PrintIt", QStringLiteral("Stick Curves"), [this] { cmdPrintIt_Click(); }}});
+    AddPageMenu({{"PrintIt", tr("Stick Curves"), [this] { cmdPrintIt_Click(); }}});
 }
 
 StickInputs frmStickCurves::Inputs() const {

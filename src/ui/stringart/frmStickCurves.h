@@ -14,6 +14,8 @@ namespace gp {
 // String-art stick curves between two arms at a typed angle, on the window
 // and on paper.
 class frmStickCurves : public Form {
+    Q_DECLARE_TR_FUNCTIONS(frmStickCurves)
+
 public:
     frmStickCurves();
 

@@ -35,7 +35,7 @@ Integer Random255() { return FloorI(Int(Rnd() * 255.0)); }
 
 } // namespace
 
-frmString2::frmString2() : Form(QStringLiteral("String Art Point Plotting"), 13890, 8985, RGB(255, 255, 255)) {
+frmString2::frmString2() : Form(tr("String Art Point Plotting"), 13890, 8985, RGB(255, 255, 255)) {
     QFont f = font();
     f.setFamily(QStringLiteral("Arial"));
     setFont(f);
@@ -44,42 +44,42 @@ frmString2::frmString2() : Form(QStringLiteral("String Art Point Plotting"), 138
     Shape1 = AddShape(QStringLiteral("Shape1"), 0, 3840, 1575, 1095, kLightYellow);
     ShpCurrentPos = AddShape(QStringLiteral("ShpCurrentPos"), 0, 5160, 1575, 855, kLightGreen);
 
-    Command1 = AddButton(QStringLiteral("Command1"), QStringLiteral("Clear It"), 120, 120, 1215, 615);
-    lbTics = AddLabel(QStringLiteral("lbTics"), QStringLiteral("Number of tics on each line:"), 120, 840, 1335, 615);
+    Command1 = AddButton(QStringLiteral("Command1"), tr("Clear It"), 120, 120, 1215, 615);
+    lbTics = AddLabel(QStringLiteral("lbTics"), tr("Number of tics on each line:"), 120, 840, 1335, 615);
     SetBackground(lbTics, kLightYellow);
     txtTics = AddTextBox(QStringLiteral("txtTics"), QStringLiteral("15"), 240, 1560, 975, 375);
     lblInstructions = AddLabel(
         QStringLiteral("lblInstructions"),
-        QStringLiteral("Click in the area.  After the third point is set the Strings will be connected."), 120, 2160,
+        tr("Click in the area.  After the third point is set the Strings will be connected."), 120, 2160,
         1215, 1575);
     SetBackground(lblInstructions, kLightGreen);
-    lblInstructions->setToolTip(QStringLiteral("The area is anywhereat the right, click with longer segments"));
-    lblSetPos = AddLabel(QStringLiteral("lblSetPos"), QStringLiteral(" Set Position  X    ,   Y"), 120, 3840, 1335, 615);
+    lblInstructions->setToolTip(tr("The area is anywhereat the right, click with longer segments"));
+    lblSetPos = AddLabel(QStringLiteral("lblSetPos"), tr(" Set Position  X    ,   Y"), 120, 3840, 1335, 615);
     SetBackground(lblSetPos, kYellow);
-    lblSetPos->setToolTip(QStringLiteral("Click here to use the point you enter."));
+    lblSetPos->setToolTip(tr("Click here to use the point you enter."));
     txtX = AddTextBox(QStringLiteral("txtX"), QStringLiteral("100"), 120, 4440, 615, 375);
     txtY = AddTextBox(QStringLiteral("txtY"), QStringLiteral("100"), 840, 4440, 615, 375);
-    lblCurrentPosition = AddLabel(QStringLiteral("lblCurrentPosition"), QStringLiteral("Current Position"), 240, 5160, 1095, 495);
+    lblCurrentPosition = AddLabel(QStringLiteral("lblCurrentPosition"), tr("Current Position"), 240, 5160, 1095, 495);
     SetBackground(lblCurrentPosition, kLightGreen);
     lblXY = AddLabel(QStringLiteral("lblXY"), QStringLiteral("(100,100)"), 120, 5640, 1335, 375);
     SetBackground(lblXY, kLightGreen);
-    chkColorIt = AddCheckBox(QStringLiteral("chkColorIt"), QStringLiteral("Color lines"), 0, 6120, 1575, 375);
+    chkColorIt = AddCheckBox(QStringLiteral("chkColorIt"), tr("Color lines"), 0, 6120, 1575, 375);
     SetBackground(chkColorIt, kCyan);
-    cmdCycle = AddButton(QStringLiteral("cmdCycle"), QStringLiteral("Change Colors"), 120, 6600, 1335, 495);
-    cmdCycle->setToolTip(QStringLiteral("Start or stop the line to change colors"));
-    cmdExit = AddButton(QStringLiteral("cmdExit"), QStringLiteral("Exit"), 120, 7560, 1335, 615);
-    cmdPrintIt = AddButton(QStringLiteral("cmdPrintIt"), QStringLiteral("Print It"), 120, 8280, 1215, 615);
-    cmdPrintIt->setToolTip(QStringLiteral("Your points will be put on Paper."));
+    cmdCycle = AddButton(QStringLiteral("cmdCycle"), tr("Change Colors"), 120, 6600, 1335, 495);
+    cmdCycle->setToolTip(tr("Start or stop the line to change colors"));
+    cmdExit = AddButton(QStringLiteral("cmdExit"), tr("Exit"), 120, 7560, 1335, 615);
+    cmdPrintIt = AddButton(QStringLiteral("cmdPrintIt"), tr("Print It"), 120, 8280, 1215, 615);
+    cmdPrintIt->setToolTip(tr("Your points will be put on Paper."));
 
-    mnuFile = AddMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    mnuAbout = AddMenuItem(mnuFile, QStringLiteral("mnuAbout"), QStringLiteral("About"));
+    mnuFile = AddMenu(QStringLiteral("mnuFile"), tr("&File"));
+    mnuAbout = AddMenuItem(mnuFile, QStringLiteral("mnuAbout"), tr("About"));
     mnuFile->addSeparator();
-    mnuOpen = AddMenuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
-    mnuSave = AddMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
+    mnuOpen = AddMenuItem(mnuFile, QStringLiteral("mnuOpen"), tr("&Open"));
+    mnuSave = AddMenuItem(mnuFile, QStringLiteral("mnuSave"), tr("&Save"));
     mnuFile->addSeparator();
-    mnuEnd = AddMenuItem(mnuFile, QStringLiteral("mnuEnd"), QStringLiteral("End"));
+    mnuEnd = AddMenuItem(mnuFile, QStringLiteral("mnuEnd"), tr("End"));
 
-    mnuShapes = AddMenu(QStringLiteral("mnuShapes"), QStringLiteral("&Shapes"));
+    mnuShapes = AddMenu(QStringLiteral("mnuShapes"), tr("&Shapes"));
     struct Entry {
         QAction** slot;
         const char* name;
@@ -87,27 +87,27 @@ frmString2::frmString2() : Form(QStringLiteral("String Art Point Plotting"), 138
         void (frmString2::*handler)();
     };
     const Entry shapes[] = {
-        {&mnuCube, "mnuCube", "&Cube", &frmString2::mnuCube_Click},
-        {&mnuTriangle1, "mnuTriangle1", "&Triangle1", &frmString2::mnuTriangle1_Click},
-        {&mnuTriangle2, "mnuTriangle2", "Triangle2", &frmString2::mnuTriangle2_Click},
-        {&mnuTetra1, "mnuTetra1", "Tetrahedron1", &frmString2::mnuTetra1_Click},
-        {&mnutetra2, "mnutetra2", "Tetrahedron2", &frmString2::mnutetra2_Click},
-        {&mnuOcta1, "mnuOcta1", "&Octagon1", &frmString2::mnuOcta1_Click},
-        {&mnuOcta2, "mnuOcta2", "Octagon2", &frmString2::mnuOcta2_Click},
-        {&mnuOcta3, "mnuOcta3", "Octagon3", &frmString2::mnuOcta3_Click},
+        {&mnuCube, "mnuCube", QT_TR_NOOP("&Cube"), &frmString2::mnuCube_Click},
+        {&mnuTriangle1, "mnuTriangle1", QT_TR_NOOP("&Triangle1"), &frmString2::mnuTriangle1_Click},
+        {&mnuTriangle2, "mnuTriangle2", QT_TR_NOOP("Triangle2"), &frmString2::mnuTriangle2_Click},
+        {&mnuTetra1, "mnuTetra1", QT_TR_NOOP("Tetrahedron1"), &frmString2::mnuTetra1_Click},
+        {&mnutetra2, "mnutetra2", QT_TR_NOOP("Tetrahedron2"), &frmString2::mnutetra2_Click},
+        {&mnuOcta1, "mnuOcta1", QT_TR_NOOP("&Octagon1"), &frmString2::mnuOcta1_Click},
+        {&mnuOcta2, "mnuOcta2", QT_TR_NOOP("Octagon2"), &frmString2::mnuOcta2_Click},
+        {&mnuOcta3, "mnuOcta3", QT_TR_NOOP("Octagon3"), &frmString2::mnuOcta3_Click},
     };
     for (const Entry& e : shapes) {
-        *e.slot = AddMenuItem(mnuShapes, QString::fromLatin1(e.name), QString::fromLatin1(e.caption));
+        *e.slot = AddMenuItem(mnuShapes, QString::fromLatin1(e.name), tr(e.caption));
         OnClick(*e.slot, [this, h = e.handler] { (this->*h)(); });
     }
 
     NameField(lbTics, txtTics);
-    NameControl(txtX, QStringLiteral("Set Position X"));
-    NameControl(txtY, QStringLiteral("Set Position Y"));
-    SetDrawingArea(QStringLiteral("String art drawing area"), [this] {
+    NameControl(txtX, tr("Set Position X"));
+    NameControl(txtY, tr("Set Position Y"));
+    SetDrawingArea(tr("String art drawing area"), [this] {
         // Points set so far: after Clear It the count the drawing keeps is 1.
         const int n = std::max(art.NextPt.value() - 1, 0);
-        return QStringLiteral("String art drawing area, %1 point%2").arg(n).arg(n == 1 ? "" : "s");
+        return (n == 1 ? tr("String art drawing area, %1 point") : tr("String art drawing area, %1 points")).arg(n);
     });
 
     OnClick(Command1, [this] { Command1_Click(); });
@@ -119,7 +119,7 @@ frmString2::frmString2() : Form(QStringLiteral("String Art Point Plotting"), 138
     OnClick(mnuOpen, [this] { mnuOpen_Click(); });
     OnClick(mnuSave, [this] { mnuSave_Click(); });
     OnClick(mnuEnd, [this] { mnuEnd_Click(); });
-    AddPageMenu({{"PrintIt", QStringLiteral("String Art"), [this] { cmdPrintIt_Click(); }}});
+    AddPageMenu({{"PrintIt", tr("String Art"), [this] { cmdPrintIt_Click(); }}});
 }
 
 // ---- drawing on the window ------------------------------------------------
@@ -143,7 +143,7 @@ bool frmString2::TicsFit(bool printing) {
     const double t = TypedTics();
     const bool fits = printing ? (t >= 1 || (t < 0 && t >= -32768)) && t <= kMostTics : t <= kMostTics;
     if (fits) return true;
-    const QString field = QStringLiteral("Number of tics");
+    const QString field = tr("Number of tics");
     if (!ReadNumber(txtTics->text())) {
         MsgBox(txtTics->text().trimmed().isEmpty()
                    ? Messages::tr("The number of tics on each line is empty: type a whole number such as 15.")
@@ -154,11 +154,11 @@ bool frmString2::TicsFit(bool printing) {
     }
     // More tics than a line has dots on the window draw nothing new, and
     // every drawing would take seconds.
-    MsgBox(QStringLiteral("\"%1\" can not be used for the number of tics on each line: type a number %2; only its "
+    MsgBox(tr("\"%1\" can not be used for the number of tics on each line: type a number %2; only its "
                           "whole part counts.")
                .arg(txtTics->text().trimmed(),
-                    printing ? QStringLiteral("from 1 to %1 to print the strings").arg(kMostTics)
-                             : QStringLiteral("up to %1 (0 or less draws no strings)").arg(kMostTics)),
+                    printing ? tr("from 1 to %1 to print the strings").arg(kMostTics)
+                             : tr("up to %1 (0 or less draws no strings)").arg(kMostTics)),
            kCritical, field);
     return false;
 }
@@ -211,18 +211,18 @@ void frmString2::Form_MouseMove(int, int, Single X, Single Y) {
 void frmString2::lblSetPos_Click() {
     for (QLineEdit* field : {txtX, txtY})
         if (!ReadNumber(field->text())) {
-            MsgBox(NotANumber(field == txtX ? QStringLiteral("X of the point") : QStringLiteral("Y of the point"),
-                              field->text(), QStringLiteral("100, as Current Position shows them")),
-                   kCritical, QStringLiteral("Coordinate Error"));
+            MsgBox(NotANumber(field == txtX ? tr("X of the point") : tr("Y of the point"),
+                              field->text(), tr("100, as Current Position shows them")),
+                   kCritical, tr("Coordinate Error"));
             return;
         }
     const double tx = Int(*ReadNumber(txtX->text())), ty = Int(*ReadNumber(txtY->text()));
     // Compared before the 16-bit conversion, so a huge number is simply outside.
     if (!(tx >= 0 && tx < art.AreaW && ty >= 0 && ty < art.AreaH)) {
-        MsgBox(QStringLiteral("Your point is outside the area. X can not be greater than %1 and Y can not be greater than %2 .")
+        MsgBox(tr("Your point is outside the area. X can not be greater than %1 and Y can not be greater than %2 .")
                    .arg(art.AreaW.value())
                    .arg(art.AreaH.value()),
-               kOkOnly, QStringLiteral("Coordinate Error"));
+               kOkOnly, tr("Coordinate Error"));
         return;
     }
     const Integer x = FloorI(tx), y = FloorI(ty);
@@ -250,10 +250,10 @@ void frmString2::cmdCycle_Click() { Colorize(); }
 void frmString2::cmdExit_Click() { Hide(); }
 
 void frmString2::mnuAbout_Click() {
-    MsgBox(QStringLiteral("Click around on the area at the right or enter a coordinate and click in the set position.  "
+    MsgBox(tr("Click around on the area at the right or enter a coordinate and click in the set position.  "
                           "Your strings will start forming.  Change the tic marks to 25 or more for the Shapes menu.  "
                           "These are set shapes.  You may print them also."),
-           kOkOnly, QStringLiteral("Info About Program"));
+           kOkOnly, tr("Info About Program"));
 }
 
 void frmString2::mnuEnd_Click() { cmdExit_Click(); }
@@ -309,15 +309,15 @@ void frmString2::mnuOcta3_Click() {
 
 void frmString2::mnuSave_Click() {
     if (art.NumPts < 3) {
-        MsgBox(QStringLiteral("You have not made a string art drawing of more than 2 points yet."), kCritical,
-               QStringLiteral("Need a drawing to Save!"));
+        MsgBox(tr("You have not made a string art drawing of more than 2 points yet."), kCritical,
+               tr("Need a drawing to Save!"));
         return;
     }
-    DrawFileName = InputBox(QStringLiteral("Enter the name of the file you want to Save:"),
-                            QStringLiteral("Save File Name"), QStringLiteral("Shape1"), 5000, 6000);
+    DrawFileName = InputBox(tr("Enter the name of the file you want to Save:"),
+                            tr("Save File Name"), QStringLiteral("Shape1"), 5000, 6000);
     // The input box gives no name only when it was cancelled.
     if (DrawFileName.isEmpty()) {
-        MsgBox(QStringLiteral("You cancelled the Save."));
+        MsgBox(tr("You cancelled the Save."));
         return;
     }
     try {
@@ -333,21 +333,21 @@ void frmString2::mnuSave_Click() {
         MsgBox(Messages::tr("File: %1 could not be saved: %2.").arg(DrawFileName, e.reason()), kCritical);
         return;
     }
-    MsgBox(QStringLiteral("File: ") + DrawFileName + QStringLiteral(" has been stored successfully"), kOkOnly,
-           QStringLiteral("Saved"));
+    MsgBox(tr("File: %1 has been stored successfully").arg(DrawFileName), kOkOnly,
+           tr("Saved"));
 }
 
 void frmString2::mnuOpen_Click() {
     // A file is drawn with the typed tic count: one that cannot be drawn is
     // told before anything is asked or read.
     if (!TicsFit(false)) return;
-    if (art.NumPts > 3 && MsgBox(QStringLiteral("You will erase the current string art drawing."), kYesNo,
-                             QStringLiteral("Are You sure?")) != kYes) {
-        MsgBox(QStringLiteral("File reading has been cancelled"), kOkOnly, QStringLiteral("Cancelled Open"));
+    if (art.NumPts > 3 && MsgBox(tr("You will erase the current string art drawing."), kYesNo,
+                             tr("Are You sure?")) != kYes) {
+        MsgBox(tr("File reading has been cancelled"), kOkOnly, tr("Cancelled Open"));
         return;
     }
-    DrawFileName = InputBox(QStringLiteral("Enter the name of the file you want to Open:"),
-                            QStringLiteral("Open File Name"), QStringLiteral("Shape1"), 2000, 4000);
+    DrawFileName = InputBox(tr("Enter the name of the file you want to Open:"),
+                            tr("Open File Name"), QStringLiteral("Shape1"), 2000, 4000);
     // The file goes into a copy first: the drawing the user had is replaced
     // only by a file that was read completely and fits the window.
     auto xs = art.PtX, ys = art.PtY;
@@ -360,7 +360,7 @@ void frmString2::mnuOpen_Click() {
         }
         art.CheckFitsWindow(xs, ys, d.numPts.value());
     } catch (const RuntimeError&) {
-        MsgBox(QStringLiteral("Open has been cancelled."));
+        MsgBox(tr("Open has been cancelled."));
         return;
     }
     const auto oldX = art.PtX, oldY = art.PtY;
@@ -376,7 +376,7 @@ void frmString2::mnuOpen_Click() {
         art.PtY = oldY;
         art.NextPt = oldNext;
         art.NumPts = oldNum;
-        MsgBox(QStringLiteral("Open has been cancelled."));
+        MsgBox(tr("Open has been cancelled."));
     }
 }
 
@@ -385,24 +385,24 @@ void frmString2::mnuOpen_Click() {
 void frmString2::cmdPrintIt_Click() {
     art.NumPts = art.NextPt - 1;
     if (art.NumPts < 3) {
-        MsgBox(QStringLiteral("You may not print a shape with less than three points"), kOkOnly,
-               QStringLiteral("Need More Points"));
+        MsgBox(tr("You may not print a shape with less than three points"), kOkOnly,
+               tr("Need More Points"));
         return;
     }
     // The printed strings divide each segment by the tic count.
     if (!TicsFit(true)) return;
     Canvas& page = Printer();
     const StringArt::Paper paper = StringArt::PaperOf(page);
-    const int scaled = MsgBox(QStringLiteral(" Do you want the shape Scaled to the width and height of the paper?"),
-                              kYesNoCancel, QStringLiteral("Make Width of paper?"));
+    const int scaled = MsgBox(tr(" Do you want the shape Scaled to the width and height of the paper?"),
+                              kYesNoCancel, tr("Make Width of paper?"));
     if (scaled == kCancel) return;
     if (scaled == kYes && !art.CanScale()) {
-        MsgBox(QStringLiteral("All the points lie on one straight line across or down the page, so the shape "
+        MsgBox(tr("All the points lie on one straight line across or down the page, so the shape "
                               "can not be scaled to the paper. Print it without scaling instead."),
-               kCritical, QStringLiteral("Make Width of paper?"));
+               kCritical, tr("Make Width of paper?"));
         return;
     }
-    const bool colored = MsgBox(QStringLiteral("Do you want random colors?"), kYesNo, QStringLiteral("Colors?")) == kYes;
+    const bool colored = MsgBox(tr("Do you want random colors?"), kYesNo, tr("Colors?")) == kYes;
     const Integer tics = FloorI(TypedTics());
     art.PrintDrawing(page, paper, tics, scaled == kYes, colored ? StringArt::ColorSource(Random255) : StringArt::ColorSource());
 }

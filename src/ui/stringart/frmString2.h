@@ -17,6 +17,8 @@ namespace gp {
 // Point-plotting string art: clicked or typed points are chained, and every
 // pair of consecutive segments is filled with strings between tic marks.
 class frmString2 : public Form {
+    Q_DECLARE_TR_FUNCTIONS(frmString2)
+
 public:
     frmString2();
 
