@@ -445,21 +445,26 @@ void MemoryOnXAfterEveryWindow(benchmark::State& state) {
         for (auto _ : state) {}
         return;
     }
-    std::vector<double> ours, peer;
+    std::vector<double> ours, peer, exitOnly;
     const std::vector<std::string> x{"QT_QPA_PLATFORM=xcb"};
     for (auto _ : state) {
         const ChildRun o = Spawn(QStringLiteral(WINDOW_MEMORY), {QStringLiteral("--child"), QStringLiteral("once")}, x);
-        const ChildRun p = Spawn(QStringLiteral(PLAIN_MENU), {}, x);
-        if (o.wallMs < 0 || p.wallMs < 0) {
+        const ChildRun p = Spawn(QStringLiteral(PLAIN_MENU), bench::MenuButtons(), x);
+        // The peer as this benchmark first ran it, with its Exit button
+        // alone: beside the figures measured against it before.
+        const ChildRun e = Spawn(QStringLiteral(PLAIN_MENU), {}, x);
+        if (o.wallMs < 0 || p.wallMs < 0 || e.wallMs < 0) {
             state.SkipWithError("a child failed");
             break;
         }
         ours.push_back(o.peakMB);
         peer.push_back(p.peakMB);
+        exitOnly.push_back(e.peakMB);
         state.SetIterationTime(o.wallMs / 1000);
     }
     state.counters["peak_MB"] = bench::Median(ours);
     state.counters["menu_peer_MB"] = bench::Median(peer);
+    state.counters["exit_only_peer_MB"] = bench::Median(exitOnly);
     state.counters["ratio"] = bench::Median(peer) > 0 ? bench::Median(ours) / bench::Median(peer) : 0;
     state.counters["target"] = 1.25;
 }

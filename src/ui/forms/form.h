@@ -72,6 +72,7 @@ protected:
 
     void closeEvent(QCloseEvent*) override;
     void hideEvent(QHideEvent*) override;
+    void showEvent(QShowEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
 
 private:
@@ -81,6 +82,7 @@ private:
     PrintStrip* strip_ = nullptr;
     QShortcut* escape_ = nullptr;
     std::function<void()> onUnload_;
+    bool unloading_ = false;
 };
 
 // The default instance of a window kind: created on first use, forgotten
