@@ -469,11 +469,12 @@ void MemoryOnXAfterEveryWindow(benchmark::State& state) {
     state.counters["target"] = 1.25;
 }
 
-// The merge alone: the smallest triangle page's segments into the merger
-// and its distinct strokes out.
-void MergeSmallestTriangle(benchmark::State& state) {
+// The merge alone: a page's segments into the merger and its distinct
+// strokes out; the smallest triangle page (mostly repeats and pieces of
+// few lines) and the smallest honeycomb (mostly lines of their own).
+void MergeStrokesOf(benchmark::State& state, const std::vector<Call>& calls) {
     std::vector<gp::Stroke> strokes;
-    for (const Call& c : RecordTriangle(kSmallestTriangle))
+    for (const Call& c : calls)
         if (c.kind == Kind::Line) strokes.push_back(gp::Stroke{{c.x1, c.y1}, {c.x2, c.y2}, {c.width, c.style}});
     size_t lines = 0;
     for (auto _ : state) {
@@ -485,9 +486,18 @@ void MergeSmallestTriangle(benchmark::State& state) {
     state.counters["segments_per_s"] = benchmark::Counter(double(strokes.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+void MergeSmallestTriangle(benchmark::State& state) { MergeStrokesOf(state, RecordTriangle(kSmallestTriangle)); }
+
+void MergeSmallestHoneycomb(benchmark::State& state) {
+    gp::RecordingCanvas rec;
+    gp::PrintHoneycomb(rec, QStringLiteral("0.029"), QStringLiteral("2"));
+    MergeStrokesOf(state, rec.calls());
+}
+
 } // namespace
 
 BENCHMARK(MergeSmallestTriangle)->Unit(benchmark::kMillisecond);
+BENCHMARK(MergeSmallestHoneycomb)->Unit(benchmark::kMillisecond);
 BENCHMARK(SmallestTriangleToPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK_CAPTURE(JobBytesOverLengths, triangle, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(JobBytesOverLengths, honeycomb, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
