@@ -3,6 +3,7 @@
 #include "pages/core/dialogs.h"
 #include "support/print_queue.h"
 #include "ui/forms/program_style.h"
+#include "ui/menu/activities.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -20,6 +21,15 @@
 #include <cstdio>
 
 namespace bench {
+
+QStringList MenuButtons() {
+    QStringList args;
+    for (const gp::Activity& a : gp::Activities())
+        args << QString::fromLatin1(a.caption) << QString::number(a.left) << QString::number(a.top)
+             << QString::number(a.width) << QString::number(a.height) << QString::fromLatin1(a.font)
+             << QString::number(a.fontSize);
+    return args;
+}
 
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;

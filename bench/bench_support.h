@@ -69,6 +69,10 @@ double GhostscriptMillis(const QString& pdf);
 std::map<QString, double> RunChild(const QStringList& args);
 // The child modes; returns the exit code, or -1 for no such mode.
 int ChildMain(int argc, char** argv);
+// The main menu's activity buttons as the fourteen-button peer
+// (plain_menu) takes them on its command line, from the table.
+QStringList MenuButtons();
+
 // VmHWM of this process in megabytes.
 double PeakMegabytes();
 

@@ -445,30 +445,36 @@ void MemoryOnXAfterEveryWindow(benchmark::State& state) {
         for (auto _ : state) {}
         return;
     }
-    std::vector<double> ours, peer;
+    std::vector<double> ours, peer, exitOnly;
     const std::vector<std::string> x{"QT_QPA_PLATFORM=xcb"};
     for (auto _ : state) {
         const ChildRun o = Spawn(QStringLiteral(WINDOW_MEMORY), {QStringLiteral("--child"), QStringLiteral("once")}, x);
-        const ChildRun p = Spawn(QStringLiteral(PLAIN_MENU), {}, x);
-        if (o.wallMs < 0 || p.wallMs < 0) {
+        const ChildRun p = Spawn(QStringLiteral(PLAIN_MENU), bench::MenuButtons(), x);
+        // The peer as this benchmark first ran it, with its Exit button
+        // alone: beside the figures measured against it before.
+        const ChildRun e = Spawn(QStringLiteral(PLAIN_MENU), {}, x);
+        if (o.wallMs < 0 || p.wallMs < 0 || e.wallMs < 0) {
             state.SkipWithError("a child failed");
             break;
         }
         ours.push_back(o.peakMB);
         peer.push_back(p.peakMB);
+        exitOnly.push_back(e.peakMB);
         state.SetIterationTime(o.wallMs / 1000);
     }
     state.counters["peak_MB"] = bench::Median(ours);
     state.counters["menu_peer_MB"] = bench::Median(peer);
+    state.counters["exit_only_peer_MB"] = bench::Median(exitOnly);
     state.counters["ratio"] = bench::Median(peer) > 0 ? bench::Median(ours) / bench::Median(peer) : 0;
     state.counters["target"] = 1.25;
 }
 
-// The merge alone: the smallest triangle page's segments into the merger
-// and its distinct strokes out.
-void MergeSmallestTriangle(benchmark::State& state) {
+// The merge alone: a page's segments into the merger and its distinct
+// strokes out; the smallest triangle page (mostly repeats and pieces of
+// few lines) and the smallest honeycomb (mostly lines of their own).
+void MergeStrokesOf(benchmark::State& state, const std::vector<Call>& calls) {
     std::vector<gp::Stroke> strokes;
-    for (const Call& c : RecordTriangle(kSmallestTriangle))
+    for (const Call& c : calls)
         if (c.kind == Kind::Line) strokes.push_back(gp::Stroke{{c.x1, c.y1}, {c.x2, c.y2}, {c.width, c.style}});
     size_t lines = 0;
     for (auto _ : state) {
@@ -480,9 +486,18 @@ void MergeSmallestTriangle(benchmark::State& state) {
     state.counters["segments_per_s"] = benchmark::Counter(double(strokes.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+void MergeSmallestTriangle(benchmark::State& state) { MergeStrokesOf(state, RecordTriangle(kSmallestTriangle)); }
+
+void MergeSmallestHoneycomb(benchmark::State& state) {
+    gp::RecordingCanvas rec;
+    gp::PrintHoneycomb(rec, QStringLiteral("0.029"), QStringLiteral("2"));
+    MergeStrokesOf(state, rec.calls());
+}
+
 } // namespace
 
 BENCHMARK(MergeSmallestTriangle)->Unit(benchmark::kMillisecond);
+BENCHMARK(MergeSmallestHoneycomb)->Unit(benchmark::kMillisecond);
 BENCHMARK(SmallestTriangleToPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK_CAPTURE(JobBytesOverLengths, triangle, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(JobBytesOverLengths, honeycomb, 1)->Unit(benchmark::kMillisecond)->Iterations(1);

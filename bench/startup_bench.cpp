@@ -4,24 +4,12 @@
 // and that program with the main menu's menu bar (Printer, About) too.
 #include "bench_support.h"
 
-#include "ui/menu/activities.h"
-
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 namespace {
-
-// The menu's activity buttons as the peer takes them, from the table.
-QStringList MenuButtons() {
-    QStringList args;
-    for (const gp::Activity& a : gp::Activities())
-        args << QString::fromLatin1(a.caption) << QString::number(a.left) << QString::number(a.top)
-             << QString::number(a.width) << QString::number(a.height) << QString::fromLatin1(a.font)
-             << QString::number(a.fontSize);
-    return args;
-}
 
 double Run(const char* program, const QStringList& args = {}, const QString& shot = QString()) {
     QProcess p;
@@ -40,7 +28,7 @@ double Run(const char* program, const QStringList& args = {}, const QString& sho
 
 // The peer, showing the table's buttons.
 double Peer(const QStringList& args = {}, const QString& shot = QString()) {
-    return Run(PLAIN_MENU, args + MenuButtons(), shot);
+    return Run(PLAIN_MENU, args + bench::MenuButtons(), shot);
 }
 
 // Pixels of the peer's window that differ from the program's, the program's

@@ -39,6 +39,9 @@ size_t slotOf(std::int64_t key, size_t mask) {
     return size_t((std::uint64_t(key) * 0x9e3779b97f4a7c15ull) >> 40) & mask;
 }
 
+// A line key's bit in the filter of keys held, 2^(64 - shift) bits.
+std::uint64_t keyBit(std::int64_t key, int shift) { return (std::uint64_t(key) * 0xc2b2ae3d27d4eb4full) >> shift; }
+
 std::int64_t lineKey(int group, long direction, long across) {
     return std::int64_t((std::uint64_t(std::uint16_t(group)) << 48) |
                         (std::uint64_t(std::uint16_t(direction + 32768)) << 32) | std::uint32_t(across));
@@ -177,12 +180,19 @@ int StrokeMerger::newLine(float ox, float oy, float ux, float uy, std::int64_t k
     if (lines_.size() + 1 > lineSlots_.size() / 2) {
         grow(lineSlots_, lines_.size() + 1);
         const size_t mask = lineSlots_.size() - 1;
+        // Four bits a slot: at least eight a line.
+        keyBits_.assign(lineSlots_.size() / 16, 0);
+        keyShift_ = 64 - std::countr_zero(lineSlots_.size() * 4);
         for (size_t i = 0; i < lines_.size(); ++i) {
             size_t h = slotOf(lines_[i].key, mask);
             while (lineSlots_[h] >= 0) h = (h + 1) & mask;
             lineSlots_[h] = std::int32_t(i);
+            const std::uint64_t b = keyBit(lines_[i].key, keyShift_);
+            keyBits_[b >> 6] |= 1ull << (b & 63);
         }
     }
+    const std::uint64_t b = keyBit(key, keyShift_);
+    keyBits_[b >> 6] |= 1ull << (b & 63);
     const size_t mask = lineSlots_.size() - 1;
     size_t h = slotOf(key, mask);
     while (lineSlots_[h] >= 0) h = (h + 1) & mask;
@@ -298,6 +308,7 @@ void StrokeMerger::Add(QPointF a, QPointF b, PenState pen) {
     for (const auto& near : kNear) {
         if (lineSlots_.empty()) break;
         const std::int64_t key = lineKey(group, direction + near[0], across + near[1]);
+        if (const std::uint64_t b = keyBit(key, keyShift_); !(keyBits_[b >> 6] >> (b & 63) & 1)) continue;
         for (size_t h = slotOf(key, mask); lineSlots_[h] >= 0; h = (h + 1) & mask) {
             const int index = lineSlots_[h];
             const Line& l = lines_[size_t(index)];
@@ -371,6 +382,8 @@ void StrokeMerger::Clear() {
     pieces_.clear();
     freePiece_ = -1;
     lineSlots_.clear();
+    keyBits_.clear();
+    keyShift_ = 64;
     exact_.clear();
     exactSlots_.clear();
     scratch_.clear();

@@ -63,6 +63,10 @@ private:
     std::vector<Piece> pieces_;
     int freePiece_ = -1;
     std::vector<std::int32_t> lineSlots_;  // open addressing, -1 empty
+    // A bit for each line key held (and some it shares a bit with): most
+    // keys looked at are of no line, and the bit says so without the table.
+    std::vector<std::uint64_t> keyBits_;
+    int keyShift_ = 64;
     std::vector<Exact> exact_;
     std::vector<std::int32_t> exactSlots_;
     std::vector<Piece> scratch_;

@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <cmath>
 #include <vector>
 
@@ -295,11 +294,19 @@ namespace {
 
 // The interval typed into the box, when it is a whole number of
 // milliseconds the timer can take; -1 otherwise.
+// Read by hand: a regular expression here would bring in its engine and
+// compiler (half a megabyte) for one line of digits.
 int ParseInterval(const QString& answer) {
-    static const QRegularExpression whole(QStringLiteral("^\\s*(\\d{1,9})\\s*$"));
-    const QRegularExpressionMatch m = whole.match(answer);
-    if (!m.hasMatch()) return -1;
-    const long value = m.captured(1).toLong();
+    const auto space = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    qsizetype from = 0, to = answer.size();
+    while (from < to && space(answer[from])) ++from;
+    while (to > from && space(answer[to - 1])) --to;
+    if (to == from || to - from > 9) return -1;
+    long value = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        if (answer[i] < u'0' || answer[i] > u'9') return -1;
+        value = value * 10 + (answer[i].unicode() - u'0');
+    }
     return value <= 32767 ? int(value) : -1;
 }
 

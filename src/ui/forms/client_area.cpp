@@ -19,8 +19,19 @@ ClientArea::ClientArea(QWidget* window, int widthTwips, int heightTwips, Color b
 
 void ClientArea::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    if (canvas_.HasImage()) p.drawImage(QPointF(0, 0), canvas_.image());
-    else p.fillRect(e->rect(), ToQColor(canvas_.BackColor()));
+    if (!canvas_.HasImage()) {
+        p.fillRect(e->rect(), ToQColor(canvas_.BackColor()));
+        return;
+    }
+    // One rectangle of the region at a time: around the controls the region
+    // is many rectangles, and through it whole the painter would first lay
+    // out every row of it (about a megabyte for a window full of
+    // controls); within one rectangle it copies the picture straight.
+    const QImage& image = canvas_.image();
+    for (const QRect& r : e->region()) {
+        p.setClipRect(r);
+        p.drawImage(QPointF(0, 0), image);
+    }
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* e) {

@@ -103,6 +103,7 @@ void Form::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
+    unloading_ = true;
     // Unloaded: the next opening starts from the design values.
     if (onUnload_) onUnload_();
     onUnload_ = nullptr;
@@ -132,6 +133,18 @@ void Form::hideEvent(QHideEvent* e) {
     // of the whole window (as large as the canvas again) is made afresh
     // when it shows.
     if (QBackingStore* store = backingStore(); store && !e->spontaneous()) store->resize(QSize(1, 1));
+    // And that drawing packed, unless the window is going altogether.
+    if (!unloading_) {
+        client_->canvas().SetHidden(true);
+#ifdef __GLIBC__
+        malloc_trim(0);  // the image's pages go back to the system
+#endif
+    }
+}
+
+void Form::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    client_->canvas().SetHidden(false);
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {

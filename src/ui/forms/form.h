@@ -84,6 +84,7 @@ private:
     QShortcut* escape_ = nullptr;
     bool fitted_ = false;  // its texts fitted to their controls
     std::function<void()> onUnload_;
+    bool unloading_ = false;
 };
 
 // The default instance of a window kind: created on first use, forgotten

@@ -29,6 +29,20 @@ WindowCanvas::WindowCanvas(QWidget* surface, int widthTwips, int heightTwips, Co
 
 void WindowCanvas::makeImage() const {
     if (!image_.isNull()) return;
+    if (!packed_.isEmpty()) {
+        // Unpacked straight into the buffer the image then uses.
+        auto* bytes = new QByteArray(qUncompress(packed_));
+        const qsizetype line = qsizetype(packedSize_.width()) * 4;
+        if (bytes->size() == line * packedSize_.height()) {
+            image_ = QImage(reinterpret_cast<uchar*>(bytes->data()), packedSize_.width(), packedSize_.height(), line,
+                            QImage::Format_RGB32, [](void* b) { delete static_cast<QByteArray*>(b); }, bytes);
+            image_.setDevicePixelRatio(packedRatio_);
+            packed_ = QByteArray();
+            return;
+        }
+        delete bytes;  // not unpacked (out of memory): the picture starts afresh
+        packed_ = QByteArray();
+    }
     const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
     const QSize px(TwipsToPixels(w_), TwipsToPixels(h_));
     image_ = QImage(px * dpr, QImage::Format_RGB32);
@@ -38,9 +52,33 @@ void WindowCanvas::makeImage() const {
 
 WindowCanvas::~WindowCanvas() { endPainting(); }
 
+// A hidden window's picture is mostly its background: packed it is a small
+// part of its size, and a window the user left costs little until shown.
+void WindowCanvas::pack() const {
+    endPainting();
+    // An image shared with a copy would not be freed.
+    if (image_.isNull() || !image_.isDetached()) return;
+    QByteArray bytes = qCompress(image_.constBits(), image_.sizeInBytes(), 1);
+    if (bytes.isEmpty()) return;
+    bytes.squeeze();
+    packed_ = std::move(bytes);
+    packedSize_ = image_.size();
+    packedRatio_ = image_.devicePixelRatio();
+    image_ = QImage();
+}
+
+void WindowCanvas::SetHidden(bool hidden) {
+    hidden_ = hidden;
+    if (hidden) pack();
+}
+
 void WindowCanvas::EndAllPainting() {
     // endPainting takes each canvas off the list.
-    while (!openCanvases().empty()) openCanvases().back()->endPainting();
+    while (!openCanvases().empty()) {
+        const WindowCanvas* c = openCanvases().back();
+        c->endPainting();
+        if (c->hidden_) c->pack();  // drawn on while its window was hidden
+    }
 }
 
 QPainter& WindowCanvas::painter() {
@@ -139,6 +177,11 @@ void WindowCanvas::DrawText(QPointF topLeft, const QString& s) {
 void WindowCanvas::DoCls() {
     batch_.clear();  // erased before it was ever drawn
     endPainting();
+    if (!packed_.isEmpty()) {
+        packed_ = QByteArray();  // all of it erased: a fresh image when next drawn
+        surface_->update();
+        return;
+    }
     if (image_.isNull()) return;  // nothing drawn yet
     image_.fill(ToQColor(back_));
     surface_->update();

@@ -159,6 +159,7 @@ PagePreview::PagePreview(QWidget* owner, SystemPrinter::HeldPage& page, SystemPr
     const QSizeF paper = page.Layout().fullRect().size();
     const int h = available.height() * 85 / 100;
     resize(std::min(available.width() * 9 / 10, std::max(640, int(h * paper.width() / paper.height()) + 60)), h);
+    layout->activate();  // the view's size, for its first zoom
     view_->fitInView();
 }
 

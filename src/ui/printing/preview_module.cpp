@@ -3,10 +3,14 @@
 // the first preview, so that Qt's print support is not loaded at start-up.
 #include "ui/printing/preview_view.h"
 
+#include <QCoreApplication>
+#include <QGraphicsView>
+#include <QLayout>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QResizeEvent>
 
 #include <cmath>
 #include <memory>
@@ -29,7 +33,7 @@ public:
                          [this, paint = std::move(paint)](QPrinter* p) {
                              QPainter painter;
                              if (!painter.begin(p)) return;
-                             paint(painter, dpi_, thinnest_);
+                             if (!blank_) paint(painter, dpi_, thinnest_);
                              painter.end();
                          });
         QObject::connect(view_, &QPrintPreviewWidget::previewChanged, view_, [this] { keepLinesVisible(); });
@@ -39,7 +43,12 @@ public:
     QWidget* widget() override { return view_; }
     void zoomIn() override { zoomed([this] { view_->zoomIn(); }); }
     void zoomOut() override { zoomed([this] { view_->zoomOut(); }); }
-    void fitInView() override { zoomed([this] { view_->fitInView(); }); }
+    void fitInView() override {
+        zoomed([this] {
+            sizeWhileHidden();
+            view_->fitInView();
+        });
+    }
     void fitToWidth() override { zoomed([this] { view_->fitToWidth(); }); }
     void setPixelsPerInch(double ppi) override {
         // The widget's zoom factor 1 shows an inch of the page as an inch of
@@ -62,6 +71,22 @@ public:
     }
 
 private:
+    // Before the view first shows, its inner view learns the size its
+    // window's layout gives it (a hidden widget hears of its size only when
+    // shown), and holds a blank page of the page's paper: the zoom that fits
+    // the page, and so its thinnest line, is then the one it shows at, and
+    // the page is painted once, not again for each zoom on the way.
+    void sizeWhileHidden() {
+        if (view_->isVisible() || view_->pageCount() > 0) return;
+        if (QLayout* l = view_->layout()) l->activate();
+        if (auto* inner = view_->findChild<QGraphicsView*>()) {
+            QResizeEvent resized(inner->size(), QSize());
+            QCoreApplication::sendEvent(inner, &resized);
+        }
+        blank_ = true;
+        view_->updatePreview();
+        blank_ = false;
+    }
     template <class F>
     void zoomed(F f) {
         f();
@@ -70,6 +95,7 @@ private:
     // One screen pixel in the page's dots at the zoom shown; the page is
     // painted again when that changes.
     void keepLinesVisible() {
+        if (blank_) return;  // the real page comes after
         const double ppi = pixelsPerInch();
         if (!(ppi > 0)) return;
         const double thinnest = std::max(0.0, dpi_ / ppi);
@@ -81,6 +107,7 @@ private:
     QPrinter device_;
     int dpi_;
     double thinnest_ = 0;
+    bool blank_ = false;  // the page's paper alone, to size the view by
     QPointer<QPrintPreviewWidget> view_;  // its parent's child
 };
 

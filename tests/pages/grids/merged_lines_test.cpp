@@ -216,6 +216,50 @@ TEST(MergedLines, PaintedInBandsTheDotsAreThoseOfOnePainting) {
         for (int y = 0; y < bands.height(); ++y)
             for (int x = 0; x < bands.width(); ++x) ink += bands.constScanLine(y)[x] < 250;
         EXPECT_GT(ink, 20000) << "the lines are on the page";
+
+TEST(MergedLines, EveryStrokeLiesOnAMergedStrokeThatCoversIt) {
+    // At 101 twips and 89 degrees the two sides that meet at each corner
+    // run within three dots of each other for about 200 twips, and whether
+    // the one-dot gap between them shows at 600 dpi turns on a fifth of a
+    // dot: there the comparison of dots cannot hold for any line moved at
+    // all. What the merge promises is checked on the strokes themselves:
+    // each drawn stroke lies within a twip across a merged stroke of its pen
+    // (half a twip from the line's first stroke, whose ends may lie half a
+    // twip the other way) and within that stroke's span, and each merged
+    // stroke runs between ends that were drawn.
+    for (const auto& [twips, angle] : std::vector<std::pair<int, const char*>>{
+             {101, "89"}, {101, "60"}, {67, "75"}, {283, "30"}, {64, "60"}}) {
+        SCOPED_TRACE(std::to_string(twips) + " twips at " + angle + " degrees");
+        std::vector<gp::Stroke> strokes;
+        std::set<std::pair<double, double>> ends;
+        for (const Call& c : Draw("triangle", twips, false, QString::fromLatin1(angle)))
+            if (c.kind == Kind::Line) {
+                strokes.push_back(gp::Stroke{{c.x1, c.y1}, {c.x2, c.y2}, {c.width, c.style}});
+                ends.insert({c.x1, c.y1});
+                ends.insert({c.x2, c.y2});
+            }
+        ASSERT_FALSE(strokes.empty()) << "refused";
+        const std::vector<gp::Stroke> merged = gp::MergeStrokes(strokes);
+        EXPECT_LT(merged.size(), strokes.size());
+        for (const gp::Stroke& m : merged) {
+            EXPECT_TRUE(ends.count({m.a.x(), m.a.y()}) && ends.count({m.b.x(), m.b.y()}))
+                << "a merged stroke from " << m.a.x() << "," << m.a.y() << " to " << m.b.x() << "," << m.b.y();
+        }
+        int uncovered = 0;
+        for (const gp::Stroke& s : strokes) {
+            const bool covered = std::any_of(merged.begin(), merged.end(), [&](const gp::Stroke& m) {
+                if (m.pen.width != s.pen.width) return false;
+                const QPointF d = m.b - m.a;
+                const double len = std::hypot(d.x(), d.y());
+                if (len == 0) return s.a == m.a && s.b == m.a;
+                auto across = [&](QPointF p) { return std::abs(d.x() * (p.y() - m.a.y()) - d.y() * (p.x() - m.a.x())) / len; };
+                auto along = [&](QPointF p) { return (d.x() * (p.x() - m.a.x()) + d.y() * (p.y() - m.a.y())) / len; };
+                return across(s.a) < 1 && across(s.b) < 1 && along(s.a) > -gp::kOneLine && along(s.b) > -gp::kOneLine &&
+                       along(s.a) < len + gp::kOneLine && along(s.b) < len + gp::kOneLine;
+            });
+            uncovered += !covered;
+        }
+        EXPECT_EQ(uncovered, 0) << "of " << strokes.size() << " strokes";
     }
 }
 

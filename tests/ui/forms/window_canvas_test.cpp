@@ -289,3 +289,56 @@ TEST(WindowCanvas, DrawingPersistsAcrossRepaintsUntilCls) {
     EXPECT_EQ(inkPixels(c.image(), back), 0);
     EXPECT_EQ(c.CurrentX(), 0);
 }
+
+TEST(WindowCanvasPainting, AHiddenWindowsPictureIsPackedAndComesBackPixelForPixel) {
+    // A hidden window holds its picture packed; shown again, it must show
+    // exactly what a window never hidden shows after the same drawing,
+    // drawing done while it was hidden included.
+    const auto picture = [](Canvas& c) {
+        StickVars v;
+        DrawMultiAngles(c, QStringLiteral("170"), QStringLiteral("0.05"), v);
+        c.SetForeColor(RGB(0, 0, 255));
+        c.SetCurrentX(600);
+        c.SetCurrentY(600);
+        c.Print(QStringLiteral("Angle 170"));
+    };
+    const auto more = [](Canvas& c) {
+        c.SetDrawWidth(3);
+        c.Line(kStartGiven | kColorGiven, 0, 4000, 13000, 4500, kFill);
+    };
+    const struct {
+        const char* what;
+        std::function<void(Canvas&)> whileHidden;
+    } cases[] = {
+        {"nothing drawn while hidden", [](Canvas&) {}},
+        {"a line drawn while hidden", more},
+        {"erased while hidden", [](Canvas& c) { c.Cls(); }},
+        {"erased and drawn on while hidden", [&](Canvas& c) { c.Cls(); more(c); }},
+    };
+    auto shown = [](Form& f) {
+        f.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.repaint();
+        return f.client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Form kept("kept", 13875, 9495, kBack), hidden("hidden", 13875, 9495, kBack);
+        for (Form* f : {&kept, &hidden}) {
+            shown(*f);
+            RunHandler([&] { picture(f->canvas()); });
+        }
+        const QImage before = shown(hidden);
+        EXPECT_LT(pixelsOf(before, kBack), before.width() * before.height() - 1000) << "a picture worth packing";
+        hidden.Hide();
+        EXPECT_TRUE(hidden.canvas().IsPacked()) << "a hidden window keeps its picture packed";
+        EXPECT_TRUE(hidden.canvas().HasImage());
+        RunHandler([&] { k.whileHidden(hidden.canvas()); });
+        RunHandler([&] { k.whileHidden(kept.canvas()); });
+        EXPECT_TRUE(hidden.canvas().IsPacked() || !hidden.canvas().HasImage())
+            << "drawing done while hidden is packed once its handler returns";
+        const QImage again = shown(hidden), never = shown(kept);
+        EXPECT_EQ(differingPixels(again, never), 0);
+        EXPECT_EQ(differingPixels(hidden.canvas().image(), kept.canvas().image()), 0);
+    }
+}

@@ -67,6 +67,31 @@ TEST_P(WindowPictures, ClientAreaBelowTheMenuBarIsAsBefore) {
     f->Unload();
 }
 
+TEST_P(WindowPictures, ClientAreaShownAgainAfterExitIsAsBefore) {
+    // Left with Exit the window stays loaded, its picture packed; shown
+    // again it must look as it did. The focus is taken off its controls for
+    // both pictures: where it lands on showing again is not the point here.
+    Form* f = open(GetParam());
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    const auto unfocused = [f] {
+        if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+        return clientPicture(*f);
+    };
+    const QImage first = unfocused();
+    const QImage drawing = f->canvas().HasImage() ? f->canvas().image().copy() : QImage();
+    f->Hide();
+    support::Settle();
+    EXPECT_EQ(f->canvas().IsPacked(), !drawing.isNull());
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    const QImage again = unfocused();
+    EXPECT_FALSE(f->canvas().IsPacked());
+    EXPECT_EQ(again, first);
+    if (!drawing.isNull()) EXPECT_EQ(f->canvas().image(), drawing);
+    f->Unload();
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryActivity, WindowPictures, ::testing::ValuesIn(support::ActivityButtons()),
                          support::ButtonName());
 
