@@ -125,6 +125,7 @@ void Form::showEvent(QShowEvent* e) {
     if (!fitted_ && TextsTranslated()) FitTexts(this);
     fitted_ = true;
     QWidget::showEvent(e);
+    client_->canvas().SetHidden(false);
 }
 
 void Form::hideEvent(QHideEvent* e) {
@@ -142,10 +143,6 @@ void Form::hideEvent(QHideEvent* e) {
     }
 }
 
-void Form::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    client_->canvas().SetHidden(false);
-}
 
 void Form::keyPressEvent(QKeyEvent* e) {
     // Only keys the window itself has, not those passed up by its controls.

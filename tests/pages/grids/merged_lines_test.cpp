@@ -216,6 +216,8 @@ TEST(MergedLines, PaintedInBandsTheDotsAreThoseOfOnePainting) {
         for (int y = 0; y < bands.height(); ++y)
             for (int x = 0; x < bands.width(); ++x) ink += bands.constScanLine(y)[x] < 250;
         EXPECT_GT(ink, 20000) << "the lines are on the page";
+    }
+}
 
 TEST(MergedLines, EveryStrokeLiesOnAMergedStrokeThatCoversIt) {
     // At 101 twips and 89 degrees the two sides that meet at each corner
