@@ -29,14 +29,20 @@ QFontMetricsF printerMetrics(const QString& name, double size, int dpi) {
 
 } // namespace
 
+// On a calibrated printer the page is drawn on the area its factors take to
+// the printable area, so that scaled it fills that and no more.
 Single SystemPrinter::ScaleWidth() {
     const QPageLayout l = started_ ? pageLayout_ : layout(Orientation());
-    return CSng(l.paintRect(QPageLayout::Point).width() * 20.0);
+    return CSng(l.paintRect(QPageLayout::Point).width() * 20.0 / pageScale(setup_->calibration, l).width());
 }
 
 Single SystemPrinter::ScaleHeight() {
     const QPageLayout l = started_ ? pageLayout_ : layout(Orientation());
-    return CSng(l.paintRect(QPageLayout::Point).height() * 20.0);
+    return CSng(l.paintRect(QPageLayout::Point).height() * 20.0 / pageScale(setup_->calibration, l).height());
+}
+
+QSizeF SystemPrinter::pageScale(const Calibration& c, const QPageLayout& layout) {
+    return layout.orientation() == QPageLayout::Landscape ? QSizeF(c.down, c.across) : QSizeF(c.across, c.down);
 }
 
 Single SystemPrinter::TextWidth(const QString& s) {
@@ -47,6 +53,28 @@ Single SystemPrinter::TextWidth(const QString& s) {
 Single SystemPrinter::TextHeight(const QString&) {
     const int dpi = started_ ? setup_->resolution : 600;
     return CSng(printerMetrics(FontName(), FontSize(), dpi).height() * 1440.0 / dpi);
+}
+
+QRectF SystemPrinter::drawnBounds(const Content& page) const {
+    QRectF bounds;
+    auto add = [&bounds](QRectF r) { bounds = bounds.isNull() ? r : bounds.united(r); };
+    size_t text = 0;
+    for (const Op& op : page.ops) {
+        switch (op.kind) {
+        case kSegment: add(QRectF(QPointF(op.ax, op.ay), QPointF(op.bx, op.by)).normalized()); break;
+        case kDot: add(QRectF(op.ax, op.ay, 0, 0)); break;
+        case kText: {
+            const TextOp& t = page.texts[text++];
+            // Measured at 1440 dots to the inch: in twips.
+            const QFontMetricsF m = printerMetrics(t.fontName, t.fontSize, 1440);
+            add(QRectF(op.ax, op.ay, m.horizontalAdvance(t.text), m.height()));
+            break;
+        }
+        case kOutline: break;
+        }
+    }
+    for (const QPointF& p : page.outlinePoints) add(QRectF(p, p));
+    return bounds;
 }
 
 void SystemPrinter::startPage() {

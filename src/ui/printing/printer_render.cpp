@@ -6,6 +6,7 @@
 #include "pages/core/segment_merge.h"
 #include "ui/printing/pdf_page.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -64,9 +65,13 @@ std::vector<Pair> PairCells(const std::vector<QPolygon>& cells) {
 
 } // namespace
 
-void SystemPrinter::paintPage(const Content& page, QPainter& painter, double k, QRectF clipTwips, int thinnest) {
+void SystemPrinter::paintPage(const Content& page, QPainter& painter, double k, QRectF clipTwips, int thinnest,
+                              QSizeF scale) {
     // What leaves the printable area is cut off there, as a printer would.
     painter.setClipRect(QRectF(clipTwips.topLeft() * k, clipTwips.size() * k));
+    // Scaled about the area's top-left corner, where the page starts.
+    painter.scale(scale.width(), scale.height());
+    const QTransform base = painter.worldTransform();
     size_t text = 0, outline = 0, point = 0;
     bool outlineStyleSet = false;
     Color outlineColor = 0;
@@ -149,12 +154,12 @@ void SystemPrinter::paintPage(const Content& page, QPainter& painter, double k, 
                 }
                 round(cells[pair.first], pair.cornerFirst);
                 path.closeSubpath();
-                painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()));
+                painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * base);
                 painter.drawPath(path);
             }
             at = last;
             if (at + 1 >= page.ops.size() || page.ops[at + 1].kind != kOutline) {
-                painter.resetTransform();
+                painter.setWorldTransform(base);
                 painter.setBrush(Qt::NoBrush);
                 outlineStyleSet = false;
             }
@@ -164,11 +169,35 @@ void SystemPrinter::paintPage(const Content& page, QPainter& painter, double k, 
     }
 }
 
-QByteArray SystemPrinter::renderPage() {
+QByteArray SystemPrinter::renderPage(bool calibrated) {
     const QRectF area = pageLayout_.paintRect(QPageLayout::Point);
+    const QSizeF twips = area.size() * 20.0;
     const double k = setup_->resolution / 1440.0;
+    const QSizeF scale = calibrated ? pageScale(setup_->calibration, pageLayout_) : QSizeF(1, 1);
+    if (scale != QSizeF(1, 1)) {
+        // A page that was within the area but would be pushed off it is not
+        // sent: its lines would be lost at the edges.
+        const QRectF drawn = drawnBounds(page_);
+        const double slack = 720.0 / setup_->resolution;  // half a dot
+        const bool across = drawn.right() <= twips.width() + slack && drawn.right() * scale.width() > twips.width() + slack;
+        const bool down =
+            drawn.bottom() <= twips.height() + slack && drawn.bottom() * scale.height() > twips.height() + slack;
+        if (across || down)
+            throw PrinterFault(
+                QCoreApplication::translate("gp::Printer",
+                                            "The page \"%1\" does not fit on the printable area of the printer "
+                                            "\"%2\" once printed %3, as its calibration asks: it would reach %4 x %5 "
+                                            "in, and the area is %6 x %7 in. Nothing was printed. Print the page "
+                                            "smaller, or reset the calibration under \"Printer\" > \"Printer and "
+                                            "Copies...\" on the main menu.")
+                    .arg(JobTitle(), setup_->printerName, CalibrationWords(setup_->calibration))
+                    .arg(drawn.right() * scale.width() / 1440, 0, 'f', 2)
+                    .arg(drawn.bottom() * scale.height() / 1440, 0, 'f', 2)
+                    .arg(twips.width() / 1440, 0, 'f', 2)
+                    .arg(twips.height() / 1440, 0, 'f', 2));
+    }
     QByteArray pdf = RenderPdfPage(pageLayout_, setup_->resolution, JobTitle(), [&](QPainter& painter) {
-        paintPage(page_, painter, k, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
+        paintPage(page_, painter, k, QRectF(QPointF(0, 0), twips), 0, scale);
     });
     if (pdf.isEmpty()) throw RuntimeError(QStringLiteral("The page could not be started."));
     return pdf;

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <optional>
+
 namespace gp {
 
 namespace {
@@ -56,7 +58,20 @@ QPageSize localePaper() {
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 
+// The printer the ruler page of a calibration goes to, while it is printed.
+std::optional<QString> uncalibratedTo;
+
 } // namespace
+
+SystemPrinter::UncalibratedTo::UncalibratedTo(const QString& printer) {
+    uncalibratedTo = printer;
+    TheSystemPrinter().DoAbort();
+}
+
+SystemPrinter::UncalibratedTo::~UncalibratedTo() {
+    uncalibratedTo.reset();
+    TheSystemPrinter().DoAbort();
+}
 
 QPageLayout SystemPrinter::layout(int orientation) {
     const Setup& s = setUp();
@@ -71,7 +86,7 @@ const SystemPrinter::Setup& SystemPrinter::setUp() {
     if (setup_) return *setup_;
     const bool toFolder = !PdfFolder().isEmpty();
     const bool paperOnly = toFolder || (holding_ && holdToSave_);
-    const PrinterChoice choice = ChosenPrinter();
+    const PrinterChoice choice = uncalibratedTo ? PrinterChoice{*uncalibratedTo, 1} : ChosenPrinter();
     if (const QString note = TakeUnreadableChoiceNote(); !note.isEmpty()) MsgBox(note, kOkOnly, kPrinterTitle);
     const QueueState q = AskQueue(choice.printer, toFolder ? kQuickServiceTimeoutMs : kServiceTimeoutMs);
     Setup s;
@@ -85,6 +100,9 @@ const SystemPrinter::Setup& SystemPrinter::setUp() {
         s.pageSize = q.paper.size.isValid() ? q.paper.size : localePaper();
         s.resolution = q.paper.resolution > 0 ? q.paper.resolution : 600;
         if (q.paper.hasMargins) s.margins = q.paper.margins;
+        // Only a page that goes to the printer as a job is scaled, never
+        // one to be saved.
+        if (!toFolder && !(holding_ && holdToSave_) && !uncalibratedTo) s.calibration = CalibrationOf(q.name);
         if (q.stopped) s.trouble = PrinterStopped(q.name);
         else if (q.rejecting) s.trouble = PrinterRejecting(q.name);
     }
