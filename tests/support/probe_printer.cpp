@@ -63,21 +63,6 @@ probe::Register beyond("beyond", [](const probe::Fields&) {
     });
 });
 
-// A page of a fixed size, whatever the printable area: a line across at
-// 1 in down, width=INCHES long, and one down, height=INCHES long (7 and 9
-// unless given).
-probe::Register fixed("fixed", [](const probe::Fields& f) {
-    gp::RunHandler([&] {
-        gp::Canvas& p = gp::Printer();
-        const float w = 1440 * (f.count("width") ? f.at("width").toFloat() : 7);
-        const float h = 1440 * (f.count("height") ? f.at("height").toFloat() : 9);
-        p.SetJobTitle(QStringLiteral("Fixed page"));
-        p.Line(gp::kStartGiven, 0, 1440, w, 1440);
-        p.Line(gp::kStartGiven, 1440, 0, 1440, h);
-        p.EndDoc();
-    });
-});
-
 // Fill cells of one-twip hatch lines: quadrilaterals whose lines fan out
 // between two slanted edges, of several colours. With marked=1 each cell's
 // run is bracketed as a fill cell.

@@ -55,28 +55,6 @@ Single SystemPrinter::TextHeight(const QString&) {
     return CSng(printerMetrics(FontName(), FontSize(), dpi).height() * 1440.0 / dpi);
 }
 
-QRectF SystemPrinter::drawnBounds(const Content& page) const {
-    QRectF bounds;
-    auto add = [&bounds](QRectF r) { bounds = bounds.isNull() ? r : bounds.united(r); };
-    size_t text = 0;
-    for (const Op& op : page.ops) {
-        switch (op.kind) {
-        case kSegment: add(QRectF(QPointF(op.ax, op.ay), QPointF(op.bx, op.by)).normalized()); break;
-        case kDot: add(QRectF(op.ax, op.ay, 0, 0)); break;
-        case kText: {
-            const TextOp& t = page.texts[text++];
-            // Measured at 1440 dots to the inch: in twips.
-            const QFontMetricsF m = printerMetrics(t.fontName, t.fontSize, 1440);
-            add(QRectF(op.ax, op.ay, m.horizontalAdvance(t.text), m.height()));
-            break;
-        }
-        case kOutline: break;
-        }
-    }
-    for (const QPointF& p : page.outlinePoints) add(QRectF(p, p));
-    return bounds;
-}
-
 void SystemPrinter::startPage() {
     if (started_) return;
     pageLayout_ = layout(Orientation());
@@ -222,7 +200,10 @@ void SystemPrinter::SendHeld(HeldPage page) {
     HoldPages(false);
     setUp();
     const Done done{this};
+    // Sent as it was drawn for: scaled by the factors its area was shrunk by.
+    const Calibration drawnFor = page.setup_.calibration;
     install(std::move(page));
+    setup_->calibration = drawnFor;
     deliver();
 }
 

@@ -155,8 +155,6 @@ private:
     // The factors across and down the page as laid out (turned with a
     // landscape page, which the paper takes turned).
     static QSizeF pageScale(const Calibration& c, const QPageLayout& layout);
-    // The drawing's extent, in twips from the printable area's corner.
-    QRectF drawnBounds(const Content& page) const;
     void deliver();
     ServiceReply sendToPrinter();  // what the service said when it went away or does not answer
     void offerPdf(const QString& why);

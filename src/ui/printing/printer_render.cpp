@@ -6,7 +6,6 @@
 #include "pages/core/segment_merge.h"
 #include "ui/printing/pdf_page.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -70,7 +69,7 @@ void SystemPrinter::paintPage(const Content& page, QPainter& painter, double k, 
     // What leaves the printable area is cut off there, as a printer would.
     painter.setClipRect(QRectF(clipTwips.topLeft() * k, clipTwips.size() * k));
     // Scaled about the area's top-left corner, where the page starts.
-    painter.scale(scale.width(), scale.height());
+    if (scale != QSizeF(1, 1)) painter.scale(scale.width(), scale.height());
     const QTransform base = painter.worldTransform();
     size_t text = 0, outline = 0, point = 0;
     bool outlineStyleSet = false;
@@ -159,7 +158,8 @@ void SystemPrinter::paintPage(const Content& page, QPainter& painter, double k, 
             }
             at = last;
             if (at + 1 >= page.ops.size() || page.ops[at + 1].kind != kOutline) {
-                painter.setWorldTransform(base);
+                if (base.isIdentity()) painter.resetTransform();
+                else painter.setWorldTransform(base);
                 painter.setBrush(Qt::NoBrush);
                 outlineStyleSet = false;
             }
@@ -174,28 +174,6 @@ QByteArray SystemPrinter::renderPage(bool calibrated) {
     const QSizeF twips = area.size() * 20.0;
     const double k = setup_->resolution / 1440.0;
     const QSizeF scale = calibrated ? pageScale(setup_->calibration, pageLayout_) : QSizeF(1, 1);
-    if (scale != QSizeF(1, 1)) {
-        // A page that was within the area but would be pushed off it is not
-        // sent: its lines would be lost at the edges.
-        const QRectF drawn = drawnBounds(page_);
-        const double slack = 720.0 / setup_->resolution;  // half a dot
-        const bool across = drawn.right() <= twips.width() + slack && drawn.right() * scale.width() > twips.width() + slack;
-        const bool down =
-            drawn.bottom() <= twips.height() + slack && drawn.bottom() * scale.height() > twips.height() + slack;
-        if (across || down)
-            throw PrinterFault(
-                QCoreApplication::translate("gp::Printer",
-                                            "The page \"%1\" does not fit on the printable area of the printer "
-                                            "\"%2\" once printed %3, as its calibration asks: it would reach %4 x %5 "
-                                            "in, and the area is %6 x %7 in. Nothing was printed. Print the page "
-                                            "smaller, or reset the calibration under \"Printer\" > \"Printer and "
-                                            "Copies...\" on the main menu.")
-                    .arg(JobTitle(), setup_->printerName, CalibrationWords(setup_->calibration))
-                    .arg(drawn.right() * scale.width() / 1440, 0, 'f', 2)
-                    .arg(drawn.bottom() * scale.height() / 1440, 0, 'f', 2)
-                    .arg(twips.width() / 1440, 0, 'f', 2)
-                    .arg(twips.height() / 1440, 0, 'f', 2));
-    }
     QByteArray pdf = RenderPdfPage(pageLayout_, setup_->resolution, JobTitle(), [&](QPainter& painter) {
         paintPage(page_, painter, k, QRectF(QPointF(0, 0), twips), 0, scale);
     });

@@ -68,6 +68,8 @@ std::optional<SettingsEntries> ReadSettingsFile(const QString& path) {
 bool WriteSettingsFile(const QString& path, const SettingsEntries& entries) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) return false;
+    // Nothing to keep: no file.
+    if (entries.empty()) return (!info.exists() || QFile::remove(path)) && !QFileInfo::exists(path);
     if (!QDir().mkpath(info.absolutePath())) return false;
     const QString fresh = path + QStringLiteral(".new");
     QFile::remove(fresh);

@@ -23,7 +23,8 @@ std::optional<SettingsEntries> ReadSettingsFile(const QString& path);
 
 // Writes the entries with QSettings beside path, then puts the file in
 // its place at once: whatever was there is replaced whole, and a write
-// that fails leaves it as it was. False when it could not be written.
+// that fails leaves it as it was; no entries, no file. False when it could
+// not be written.
 bool WriteSettingsFile(const QString& path, const SettingsEntries& entries);
 
 } // namespace gp
