@@ -96,10 +96,12 @@ probe::Register choose("choose", [](const probe::Fields& f) {
 // "Printer and Copies..." > "Calibrate with the Ruler Page...": calibrate
 // [printer=NAME] across=TEXT down=TEXT, or cancel=1 to close the measure
 // box unanswered; reset=1 presses "Reset" instead. The box is then left
-// with OK, and what it and the main menu's strip say is written out.
+// with OK, and what it and the main menu's strip say is written out;
+// grab=PREFIX keeps pictures of both boxes (PREFIX-measure.png, PREFIX-choice.png).
 probe::Register calibrate("calibrate", [](const probe::Fields& f) {
     gp::SetCalibrationBoxHook([&f](gp::CalibrationBox& box) {
         std::printf("MEASURE: %s\n", qPrintable(box.windowTitle()));
+        if (!value(f, "grab").isEmpty()) box.grab().save(value(f, "grab") + QStringLiteral("-measure.png"));
         if (value(f, "cancel") == QLatin1String("1")) {
             box.reject();
             return;
@@ -117,6 +119,7 @@ probe::Register calibrate("calibrate", [](const probe::Fields& f) {
         if (const int at = box.cboPrinter->findData(value(f, "printer")); at >= 0 && !value(f, "printer").isEmpty())
             box.cboPrinter->setCurrentIndex(at);
         std::printf("BEFORE: %s\n", qPrintable(box.lblCalibration->text()));
+        if (!value(f, "grab").isEmpty()) box.grab().save(value(f, "grab") + QStringLiteral("-choice.png"));
         (value(f, "reset") == QLatin1String("1") ? box.cmdReset : box.cmdCalibrate)->click();
         std::printf("AFTER: %s\n", qPrintable(box.lblCalibration->text()));
         box.accept();

@@ -47,7 +47,8 @@ void PrintStrip::Refresh() {
     // The system's default printer is not named: asking the print service
     // for its name would load it with every window.
     const PrinterChoice choice = ChosenPrinter();
-    setText(tr("&To: %1").arg(WithCalibration(DescribeChoice(choice, QString()), choice.printer)));
+    const QString printer = choice.printer.isEmpty() ? KnownSystemDefault() : choice.printer;
+    setText(tr("&To: %1").arg(WithCalibration(DescribeChoice(choice, QString()), printer)));
     update();
 }
 

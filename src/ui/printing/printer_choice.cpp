@@ -16,6 +16,7 @@ const QString kNameKey = QStringLiteral("printer/name");
 const QString kCopiesKey = QStringLiteral("printer/copies");
 
 QString customPath;
+QString knownDefault;
 std::optional<PrinterChoice> inForce;
 bool unreadableNote = false;  // the last read found a file it could not read, not yet said
 
@@ -97,6 +98,14 @@ bool SetChosenPrinter(const PrinterChoice& choice) {
     inForce = choice;
     unreadableNote = false;
     return WritePrinterChoice(PrinterSettingsPath(), choice);
+}
+
+QString KnownSystemDefault() { return knownDefault; }
+
+bool NoteSystemDefault(const QString& name) {
+    if (name.isEmpty() || name == knownDefault) return false;
+    knownDefault = name;
+    return true;
 }
 
 QString DescribeChoice(const PrinterChoice& choice, const QString& systemDefault) {

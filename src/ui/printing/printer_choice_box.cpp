@@ -145,6 +145,7 @@ std::optional<PrinterChoice> AskPrinterChoice(const PrintQueues& queues, const P
 QString WherePagesPrint() {
     const PrinterChoice c = ChosenPrinter();
     const QString systemDefault = c.printer.isEmpty() ? SystemDefaultPrinter() : QString();
+    NoteSystemDefault(systemDefault);
     return WithCalibration(DescribeChoice(c, systemDefault), c.printer.isEmpty() ? systemDefault : c.printer);
 }
 

@@ -4,6 +4,7 @@
 
 #include "pages/core/dialogs.h"
 #include "pages/core/runtime_error.h"
+#include "ui/forms/print_strip.h"
 #include "ui/printing/print_service.h"
 #include "ui/printing/printer_choice.h"
 #include "ui/printing/printer_messages.h"
@@ -91,11 +92,14 @@ const SystemPrinter::Setup& SystemPrinter::setUp() {
     const QueueState q = AskQueue(choice.printer, toFolder ? kQuickServiceTimeoutMs : kServiceTimeoutMs);
     Setup s;
     s.copies = choice.copies;
+    bool refreshStrips = false;
     // A page to be looked at first, or saved, needs only the printer's paper.
     const bool faultsCount = !toFolder && !holding_;
     const QString name = q.name.isEmpty() ? choice.printer : q.name;
     if (q.answer == ServiceAnswer::Answered && !q.missing && !q.name.isEmpty()) {
         s.printerName = q.name;
+        // The strips name a calibrated default printer as such once its name is known.
+        if (choice.printer.isEmpty() && NoteSystemDefault(q.name)) refreshStrips = true;
         // A queue that names no paper, nor do its printers: the locale's.
         s.pageSize = q.paper.size.isValid() ? q.paper.size : localePaper();
         s.resolution = q.paper.resolution > 0 ? q.paper.resolution : 600;
@@ -128,6 +132,7 @@ const SystemPrinter::Setup& SystemPrinter::setUp() {
     }
     s.target = toFolder ? Target::PdfFolder : s.printerName.isEmpty() ? Target::OfferPdf : Target::Printer;
     setup_ = s;
+    if (refreshStrips) RefreshPrintStrips();
     // Sizes read by a handler that then draws nothing must not stand for a
     // later page: the set-up lasts until the event loop runs again. The
     // call goes with the printer if the printer goes first.

@@ -262,8 +262,13 @@ TEST(Calibration, FactorsScaleTheJobAcrossAndDownAboutTheAreasCorner) {
     auto& q = e2e::PrintQueue::Shared();
     QTemporaryDir config;
     ASSERT_TRUE(gp::WriteCalibration(CalibrationFile(config), "letter", {1.08, 0.92}));
-    const e2e::ProbeRun r = q.Run("letter", {"ruler"}, config.path());
+    // The system's default printer, calibrated: the strip learns its name
+    // from the job.
+    const e2e::ProbeRun r = q.Run("letter", {"shown", "--", "ruler"}, config.path());
     ASSERT_EQ(r.jobs.size(), 1u) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains("NOTICE: Sent to the printer \"letter\", 1 copy, calibrated.\n")) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains("STRIP: To: the system's default printer, 1 copy, calibrated\n"))
+        << r.output.toStdString();
     const QImage img = e2e::RenderPage(r.jobs[0].pdfPath, kDpi);
     const double inset = (5 - 10 / 2.54) / 2;  // the 10 cm square within the 5 in one
     for (const bool vertical : {true, false}) {
