@@ -113,10 +113,10 @@ MeasuredSide ReadMeasuredSide(const QString& typed, const QString& what) {
     const auto least = [](double side) { return QString::number(std::ceil(side / kMostFactor * 1000) / 1000, 'f', 3); };
     const auto most = [](double side) { return QString::number(std::floor(side / kLeastFactor * 1000) / 1000, 'f', 3); };
     return {std::nullopt,
-            tr("The %1, %2, is no side of the ruler page's squares as a printer prints them that is at most 10 % "
-               "off: the 10 cm square measures from %3 to %4 cm on such a printer, the 5 in square from %5 to %6 "
-               "in. Measure the square again; if it is that far off, the printer or its driver scales the pages: "
-               "turn off \"fit to page\" in its settings.")
+            tr("The %1, %2, is too far from the ruler page's squares for Grid Pages to correct: on a printer at "
+               "most 10 % off, the 10 cm square measures from %3 to %4 cm and the 5 in square from %5 to %6 in. "
+               "Measure the square again; if it is that far off, the printer or its driver scales the pages: turn "
+               "off \"fit to page\" in its settings.")
                 .arg(what, Quoted(typed), least(10), most(10), least(5), most(5))};
 }
 

@@ -201,8 +201,8 @@ TEST(Calibration, TheMeasureBoxSaysWhichFieldIsRefused) {
     const struct {
         const char *across, *down, *field, *says;
     } cases[] = {
-        {"9.8 cm", "15 cm", "txtDown", "The measure down, \"15 cm\", is no side"},
-        {"8 cm", "9.9 cm", "txtAcross", "The measure across, \"8 cm\", is no side"},
+        {"9.8 cm", "15 cm", "txtDown", "The measure down, \"15 cm\", is too far from"},
+        {"8 cm", "9.9 cm", "txtAcross", "The measure across, \"8 cm\", is too far from"},
         {"9.8 cm", "abc", "txtDown", "The measure down must be a number of inches"},
     };
     for (const auto& c : cases) {
@@ -285,6 +285,29 @@ TEST(Calibration, FactorsScaleTheJobAcrossAndDownAboutTheAreasCorner) {
         for (int i = 0; i < 4; ++i) EXPECT_NEAR(edges[i] / kDpi, 0.25 + want[i] * f, kDot) << "edge " << i;
     }
     EXPECT_TRUE(r.jobs[0].text.contains("Measure the rulers")) << "the text is on the page";
+
+    // A landscape page lies turned on the paper: across the paper is down
+    // the page. The multiplication table's grid, against the same printed
+    // as drawn: its first line and its pitch, from the area's corner.
+    QTemporaryDir plain;
+    const e2e::ProbeRun drawn = q.Run("letter", {"table"}, plain.path());
+    const e2e::ProbeRun turned = q.Run("letter", {"table"}, config.path());
+    ASSERT_EQ(drawn.jobs.size(), 1u) << drawn.output.toStdString();
+    ASSERT_EQ(turned.jobs.size(), 1u) << turned.output.toStdString();
+    EXPECT_EQ(turned.jobs[0].paperPoints, QSizeF(792, 612));
+    const QImage asDrawn = e2e::RenderPage(drawn.jobs[0].pdfPath, kDpi), scaled = e2e::RenderPage(turned.jobs[0].pdfPath, kDpi);
+    for (const bool vertical : {true, false}) {
+        SCOPED_TRACE(vertical ? "across the page" : "down the page");
+        const double f = vertical ? 0.92 : 1.08;
+        const auto grid = [vertical](const QImage& img) {
+            return LineCentres(InkPerLine(img, vertical), [](const LineInk& l) { return l.longest >= 3 * kDpi; });
+        };
+        const std::vector<double> a = grid(asDrawn), b = grid(scaled);
+        ASSERT_GE(a.size(), 5u);
+        ASSERT_GE(b.size(), 5u);
+        EXPECT_NEAR(b[0] - 150, (a[0] - 150) * f, 1.0);
+        EXPECT_NEAR((b[4] - b[0]) / 4, (a[4] - a[0]) / 4 * f, 0.5);
+    }
 }
 
 // Written and read back at once, over and over: each read sees the factors
