@@ -263,26 +263,34 @@ TEST(Calibration, FactorsScaleTheJobAcrossAndDownAboutTheAreasCorner) {
     QTemporaryDir config;
     ASSERT_TRUE(gp::WriteCalibration(CalibrationFile(config), "letter", {1.08, 0.92}));
     // The system's default printer, calibrated: the strip learns its name
-    // from the job.
+    // from the job. A page looked at first is drawn and sent alike.
     const e2e::ProbeRun r = q.Run("letter", {"shown", "--", "ruler"}, config.path());
     ASSERT_EQ(r.jobs.size(), 1u) << r.output.toStdString();
     EXPECT_TRUE(r.output.contains("NOTICE: Sent to the printer \"letter\", 1 copy, calibrated.\n")) << r.output.toStdString();
     EXPECT_TRUE(r.output.contains("STRIP: To: the system's default printer, 1 copy, calibrated\n"))
         << r.output.toStdString();
-    const QImage img = e2e::RenderPage(r.jobs[0].pdfPath, kDpi);
-    const double inset = (5 - 10 / 2.54) / 2;  // the 10 cm square within the 5 in one
-    for (const bool vertical : {true, false}) {
-        SCOPED_TRACE(vertical ? "across" : "down");
-        const double f = vertical ? 1.08 : 0.92;
-        const std::vector<double> edges = LineCentres(InkPerLine(img, vertical), [f](const LineInk& l) {
-            return l.longest >= 2 * kDpi * f && l.longest <= 6 * kDpi * f;
-        });
-        ASSERT_EQ(edges.size(), 4u);
-        // The 5 in square starts 180 twips right of the area's left edge, or
-        // 2800 below its top; the area starts a quarter inch in.
-        const double start = vertical ? 180 / 1440.0 : 2800 / 1440.0;
-        const double want[] = {start, start + inset, start + 5 - inset, start + 5};
-        for (int i = 0; i < 4; ++i) EXPECT_NEAR(edges[i] / kDpi, 0.25 + want[i] * f, kDot) << "edge " << i;
+    const e2e::ProbeRun previewed = q.Run("letter", {"preview", "--", "ruler"}, config.path());
+    ASSERT_EQ(previewed.jobs.size(), 1u) << previewed.output.toStdString();
+    EXPECT_TRUE(previewed.output.contains("The printer is calibrated: the page is drawn on the printable area made "
+                                          "smaller by its factors and prints 8.00 % larger across and 8.00 % smaller "
+                                          "down"))
+        << previewed.output.toStdString();
+    for (const e2e::ProbeRun* run : {&r, &previewed}) {
+        const QImage img = e2e::RenderPage(run->jobs[0].pdfPath, kDpi);
+        const double inset = (5 - 10 / 2.54) / 2;  // the 10 cm square within the 5 in one
+        for (const bool vertical : {true, false}) {
+            SCOPED_TRACE(vertical ? "across" : "down");
+            const double f = vertical ? 1.08 : 0.92;
+            const std::vector<double> edges = LineCentres(InkPerLine(img, vertical), [f](const LineInk& l) {
+                return l.longest >= 2 * kDpi * f && l.longest <= 6 * kDpi * f;
+            });
+            ASSERT_EQ(edges.size(), 4u);
+            // The 5 in square starts 180 twips right of the area's left edge,
+            // or 2800 below its top; the area starts a quarter inch in.
+            const double start = vertical ? 180 / 1440.0 : 2800 / 1440.0;
+            const double want[] = {start, start + inset, start + 5 - inset, start + 5};
+            for (int i = 0; i < 4; ++i) EXPECT_NEAR(edges[i] / kDpi, 0.25 + want[i] * f, kDot) << "edge " << i;
+        }
     }
     EXPECT_TRUE(r.jobs[0].text.contains("Measure the rulers")) << "the text is on the page";
 
