@@ -3,6 +3,7 @@
 // program leaves on disk.
 #include <QByteArray>
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -27,6 +28,12 @@ inline struct stat LstatOf(const QString& path) {
 inline QByteArray BytesOf(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A PDF file's bytes but for the moment the writer stamps on it.
+inline QByteArray Undated(const QByteArray& pdf) {
+    static const QRegularExpression stamp(QStringLiteral("/CreationDate \\(D:[0-9+\\-Z']*\\)"));
+    return QString::fromLatin1(pdf).replace(stamp, QString()).toLatin1();
 }
 
 inline void WriteFile(const QString& path, const QByteArray& bytes) {

@@ -10,6 +10,7 @@
 
 #include "pages/core/dialogs.h"
 #include "pages/core/segment_merge.h"
+#include "ui/forms/print_strip.h"
 #include "ui/printing/sent_notice.h"
 #include "ui/forms/program_style.h"
 
@@ -91,6 +92,8 @@ void Press(gp::Form& f, const char* button) {
     if (mode.shown) {
         if (const QString notice = gp::SentNoticeOn(&f); !notice.isEmpty())
             std::printf("NOTICE: %s\n", qPrintable(notice));
+        if (const gp::PrintStrip* strip = gp::PrintStripOf(&f))
+            std::printf("STRIP: %s\n", qPrintable(QString(strip->text()).remove(QLatin1Char('&'))));
         f.hide();
     }
 }

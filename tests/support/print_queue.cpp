@@ -96,7 +96,8 @@ void PrintQueue::Lpadmin(const QStringList& args) {
     if (rc != 0) throw std::runtime_error(("lpadmin failed: " + out).toStdString());
 }
 
-const QStringList kQueues = {QStringLiteral("letter"), QStringLiteral("a4"), QStringLiteral("fitting")};
+const QStringList kQueues = {QStringLiteral("letter"), QStringLiteral("a4"), QStringLiteral("fitting"),
+                             QStringLiteral("shrinking")};
 
 std::vector<QString> PrintQueue::jobFiles() const {
     std::vector<QString> files;

@@ -49,8 +49,11 @@ class PrintQueue {
 public:
     // The scheduler of this test process, started on first use with the
     // queues "letter" (Letter paper, printable 8 x 10.5 in, 600 dpi), "a4",
-    // and "fitting": Letter, through the filter pdftopdf, and set to fit
-    // each page to the printable area unless the job says otherwise.
+    // "fitting": Letter, through the filter pdftopdf, and set to fit
+    // each page to the printable area unless the job says otherwise; and
+    // "shrinking": Letter, its filter printing every page 2 % smaller
+    // across and 1 % smaller down (ghostscript), as a printer that is not
+    // true to size.
     static PrintQueue& Shared();
 
     // Runs print_probe PAGE args... with `queue` as the default printer

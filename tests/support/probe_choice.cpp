@@ -4,6 +4,8 @@
 
 #include "pages/core/dialogs.h"
 #include "ui/menu/frmGrids.h"
+#include "ui/forms/print_strip.h"
+#include "ui/printing/calibration_box.h"
 #include "ui/printing/copies_question.h"
 #include "ui/printing/page_preview.h"
 #include "ui/printing/print_service.h"
@@ -13,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <cstdio>
@@ -88,6 +91,47 @@ probe::Register choose("choose", [](const probe::Fields& f) {
         box.accept();
     });
     gp::Instance<gp::frmGrids>().mnuChoosePrinter->trigger();
+});
+
+// "Printer and Copies..." > "Calibrate with the Ruler Page...": calibrate
+// [printer=NAME] across=TEXT down=TEXT, or cancel=1 to close the measure
+// box unanswered; reset=1 presses "Reset" instead. The box is then left
+// with OK, and what it and the main menu's strip say is written out;
+// grab=PREFIX keeps pictures of both boxes (PREFIX-measure.png, PREFIX-choice.png).
+probe::Register calibrate("calibrate", [](const probe::Fields& f) {
+    gp::SetCalibrationBoxHook([&f](gp::CalibrationBox& box) {
+        std::printf("MEASURE: %s\n", qPrintable(box.windowTitle()));
+        if (!value(f, "grab").isEmpty()) box.grab().save(value(f, "grab") + QStringLiteral("-measure.png"));
+        if (value(f, "cancel") == QLatin1String("1")) {
+            box.reject();
+            return;
+        }
+        box.txtAcross->setText(value(f, "across"));
+        box.txtDown->setText(value(f, "down"));
+        box.accept();
+        // A measure refused leaves the box open: it is then given up.
+        if (box.isVisible()) {
+            std::printf("REFUSED, FOCUS ON: %s\n", qPrintable(box.focusWidget() ? box.focusWidget()->objectName() : QString()));
+            box.reject();
+        }
+    });
+    gp::SetPrinterChoiceBoxHook([&f](gp::PrinterChoiceBox& box) {
+        if (const int at = box.cboPrinter->findData(value(f, "printer")); at >= 0 && !value(f, "printer").isEmpty())
+            box.cboPrinter->setCurrentIndex(at);
+        std::printf("BEFORE: %s\n", qPrintable(box.lblCalibration->text()));
+        if (!value(f, "grab").isEmpty()) box.grab().save(value(f, "grab") + QStringLiteral("-choice.png"));
+        (value(f, "reset") == QLatin1String("1") ? box.cmdReset : box.cmdCalibrate)->click();
+        std::printf("AFTER: %s\n", qPrintable(box.lblCalibration->text()));
+        box.accept();
+    });
+    auto& menu = gp::Instance<gp::frmGrids>();
+    menu.show();
+    menu.mnuChoosePrinter->trigger();
+    if (const gp::PrintStrip* strip = gp::PrintStripOf(&menu)) {
+        std::printf("NOTICE: %s\n", qPrintable(strip->Notice()));
+        std::printf("STRIP: %s\n", qPrintable(QString(strip->text()).remove(QLatin1Char('&'))));
+    }
+    menu.hide();
 });
 
 probe::Register ruler("ruler", [](const probe::Fields&) { probe::Press(gp::Instance<gp::frmGrids>(), "mnuRulerPage"); });

@@ -1,6 +1,7 @@
 #include "ui/forms/print_strip.h"
 
 #include "ui/forms/event_boundary.h"
+#include "ui/printing/printer_calibration.h"
 #include "ui/printing/printer_choice.h"
 #include "ui/printing/printer_choice_box.h"
 
@@ -45,7 +46,9 @@ void PrintStrip::Refresh() {
     if (!chooses_) return;
     // The system's default printer is not named: asking the print service
     // for its name would load it with every window.
-    setText(tr("&To: %1").arg(DescribeChoice(ChosenPrinter(), QString())));
+    const PrinterChoice choice = ChosenPrinter();
+    const QString printer = choice.printer.isEmpty() ? KnownSystemDefault() : choice.printer;
+    setText(tr("&To: %1").arg(WithCalibration(DescribeChoice(choice, QString()), printer)));
     update();
 }
 

@@ -100,6 +100,11 @@ PagePreview::PagePreview(QWidget* owner, SystemPrinter::HeldPage& page, SystemPr
                             });
 
     where_ = whereItGoes(page) + QLatin1Char(' ') + paperOf(page);
+    if (const Calibration c = page.Calibrated(); c.InUse() && !page.PrinterName().isEmpty())
+        where_ += QLatin1Char(' ') + tr("The printer is calibrated: the page is drawn on the printable area made "
+                                        "smaller by its factors and prints %1; a PDF file saved from here is as "
+                                        "drawn.")
+                                         .arg(CalibrationWords(c));
     const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     if (ScreenPixelsPerInch(screen) == 0)
         where_ += QLatin1Char(' ') + tr("The screen does not report its size, so \"Actual Size\" may not show "

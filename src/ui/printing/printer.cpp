@@ -29,14 +29,20 @@ QFontMetricsF printerMetrics(const QString& name, double size, int dpi) {
 
 } // namespace
 
+// On a calibrated printer the page is drawn on the area its factors take to
+// the printable area, so that scaled it fills that and no more.
 Single SystemPrinter::ScaleWidth() {
     const QPageLayout l = started_ ? pageLayout_ : layout(Orientation());
-    return CSng(l.paintRect(QPageLayout::Point).width() * 20.0);
+    return CSng(l.paintRect(QPageLayout::Point).width() * 20.0 / pageScale(setup_->calibration, l).width());
 }
 
 Single SystemPrinter::ScaleHeight() {
     const QPageLayout l = started_ ? pageLayout_ : layout(Orientation());
-    return CSng(l.paintRect(QPageLayout::Point).height() * 20.0);
+    return CSng(l.paintRect(QPageLayout::Point).height() * 20.0 / pageScale(setup_->calibration, l).height());
+}
+
+QSizeF SystemPrinter::pageScale(const Calibration& c, const QPageLayout& layout) {
+    return layout.orientation() == QPageLayout::Landscape ? QSizeF(c.down, c.across) : QSizeF(c.across, c.down);
 }
 
 Single SystemPrinter::TextWidth(const QString& s) {
@@ -194,7 +200,10 @@ void SystemPrinter::SendHeld(HeldPage page) {
     HoldPages(false);
     setUp();
     const Done done{this};
+    // Sent as it was drawn for: scaled by the factors its area was shrunk by.
+    const Calibration drawnFor = page.setup_.calibration;
     install(std::move(page));
+    setup_->calibration = drawnFor;
     deliver();
 }
 

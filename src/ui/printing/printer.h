@@ -2,10 +2,12 @@
 #include "pages/core/canvas.h"
 #include "pages/core/segment_merge.h"
 #include "ui/printing/print_service.h"
+#include "ui/printing/printer_calibration.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QRectF>
+#include <QSizeF>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -73,6 +75,9 @@ private:
         int resolution = 600;
         QString noPrinter;  // with no printer to send to: why, said when offering a PDF instead
         QString trouble;    // what keeps the printer from taking the page just now
+        // A page to be sent to a calibrated printer is drawn on its area
+        // shrunk by the factors, then scaled by them about the area's top-left.
+        Calibration calibration;
     };
 
 public:
@@ -90,6 +95,8 @@ public:
         // Why there is no printer, or what keeps it from printing just now.
         QString NoPrinter() const { return setup_.noPrinter; }
         QString Trouble() const { return setup_.trouble; }
+        // The factors it is drawn for and sent with (none: as drawn).
+        Calibration Calibrated() const { return setup_.calibration; }
 
     private:
         friend class SystemPrinter;
@@ -115,6 +122,19 @@ public:
     // Saves a held page as a PDF file, asking where; false when it was not saved.
     bool SaveHeld(HeldPage page);
 
+    // The jobs sent so far in this run.
+    int JobsSent() const { return jobsSent_; }
+    // While one lasts, pages go to `printer` (empty: the system's default),
+    // one copy each and as drawn, whatever the choice in force: the ruler
+    // page a calibration is measured on.
+    class UncalibratedTo {
+    public:
+        explicit UncalibratedTo(const QString& printer);
+        ~UncalibratedTo();
+        UncalibratedTo(const UncalibratedTo&) = delete;
+        UncalibratedTo& operator=(const UncalibratedTo&) = delete;
+    };
+
 protected:
     void DrawSegment(QPointF a, QPointF b, Color c) override;
     void DrawDot(QPointF p, Color c) override;
@@ -129,8 +149,12 @@ private:
     void flushCell();
     void addSegment(const Op& op);
     void endRun();
-    static void paintPage(const Content& page, QPainter& painter, double k, QRectF clipTwips, int thinnest = 0);
-    QByteArray renderPage();  // the page as a PDF document
+    static void paintPage(const Content& page, QPainter& painter, double k, QRectF clipTwips, int thinnest = 0,
+                          QSizeF scale = {1, 1});
+    QByteArray renderPage(bool calibrated = false);  // the page as a PDF document, for a job scaled as calibrated
+    // The factors across and down the page as laid out (turned with a
+    // landscape page, which the paper takes turned).
+    static QSizeF pageScale(const Calibration& c, const QPageLayout& layout);
     void deliver();
     ServiceReply sendToPrinter();  // what the service said when it went away or does not answer
     void offerPdf(const QString& why);
@@ -154,6 +178,7 @@ private:
     Color runColor_ = 0;
     bool holding_ = false, holdToSave_ = false;
     std::optional<HeldPage> held_;
+    int jobsSent_ = 0;
     // Owns the deferred drop of an unused set-up, which must not outlive us.
     std::unique_ptr<QObject> lifetime_;
 };

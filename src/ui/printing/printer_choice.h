@@ -35,6 +35,12 @@ void SetPrinterSettingsPath(const QString& path);
 PrinterChoice ReadPrinterChoice(const QString& path, bool* unreadable = nullptr);
 bool WritePrinterChoice(const QString& path, const PrinterChoice& choice);
 
+// The name of the system's default printer as the print service last gave
+// it in this run; empty until it has. The strips read it rather than ask.
+QString KnownSystemDefault();
+// Notes it; true when it is not the one known before.
+bool NoteSystemDefault(const QString& name);
+
 // "1 copy", "3 copies".
 QString CopiesText(int copies);
 // "letter, 3 copies"; the system's default is named as such, with its name

@@ -3,7 +3,11 @@
 #include "pages/core/dialogs.h"
 #include "pages/core/runtime_error.h"
 #include "ui/forms/dialog_boxes.h"
+#include "ui/forms/event_boundary.h"
 #include "ui/forms/print_strip.h"
+#include "ui/printing/calibration_box.h"
+#include "ui/printing/printer.h"
+#include "ui/printing/printer_calibration.h"
 #include "ui/printing/sent_notice.h"
 
 #include <QApplication>
@@ -11,6 +15,8 @@
 #include <QDir>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QSpinBox>
@@ -23,7 +29,7 @@ PrinterChoiceBoxHook boxHook;
 }
 
 PrinterChoiceBox::PrinterChoiceBox(QWidget* owner, const PrintQueues& queues, const PrinterChoice& current)
-    : QDialog(owner) {
+    : QDialog(owner), systemDefault_(queues.systemDefault) {
     setObjectName(QStringLiteral("PrinterChoiceBox"));
     setWindowTitle(tr("Printer and Copies"));
     cboPrinter = new QComboBox(this);
@@ -53,17 +59,74 @@ PrinterChoiceBox::PrinterChoiceBox(QWidget* owner, const PrintQueues& queues, co
     lblNote->setWordWrap(true);
     lblNote->setVisible(queues.answer != ServiceAnswer::Answered);
 
+    lblCalibration = new QLabel(this);
+    lblCalibration->setObjectName(QStringLiteral("lblCalibration"));
+    lblCalibration->setWordWrap(true);
+    cmdCalibrate = new QPushButton(tr("Calibrate with the R&uler Page..."), this);
+    cmdCalibrate->setObjectName(QStringLiteral("cmdCalibrate"));
+    cmdCalibrate->setAutoDefault(false);
+    cmdReset = new QPushButton(tr("R&eset"), this);
+    cmdReset->setObjectName(QStringLiteral("cmdReset"));
+    cmdReset->setAutoDefault(false);
+    connect(cmdCalibrate, &QPushButton::clicked, this, [this] {
+        RunHandler([this] { CalibrateWithRulerPage(printerShown()); });
+        showCalibration();
+    });
+    connect(cmdReset, &QPushButton::clicked, this, [this] {
+        RunHandler([this] {
+            if (!SetCalibration(printerShown(), {}))
+                MsgBox(tr("The calibration of the printer \"%1\" could not be reset in \"%2\".")
+                           .arg(printerShown(), QDir::toNativeSeparators(CalibrationSettingsPath())),
+                       kOkOnly, PrinterTitle());
+            RefreshPrintStrips();
+        });
+        showCalibration();
+    });
+    connect(cboPrinter, &QComboBox::currentIndexChanged, this, [this] { showCalibration(); });
+    showCalibration();
+
     auto* form = new QFormLayout;
     form->addRow(tr("&Printer:"), cboPrinter);
     form->addRow(tr("&Copies of each page:"), txtCopies);
+    auto* calibrating = new QHBoxLayout;
+    calibrating->addWidget(cmdCalibrate);
+    calibrating->addWidget(cmdReset);
+    calibrating->addStretch();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(lblNote);
+    layout->addWidget(lblCalibration);
+    layout->addLayout(calibrating);
     layout->addWidget(buttons);
     cboPrinter->setFocus();
+}
+
+QString PrinterChoiceBox::printerShown() const {
+    const QString name = cboPrinter->currentData().toString();
+    return name.isEmpty() ? systemDefault_ : name;
+}
+
+void PrinterChoiceBox::showCalibration() {
+    const QString printer = printerShown();
+    const bool toFolder = !PdfFolder().isEmpty();
+    const Calibration c = CalibrationOf(printer);
+    QString text;
+    if (printer.isEmpty())
+        text = tr("With no default printer known, there is none to calibrate: choose a printer to calibrate it.");
+    else if (c.InUse())
+        text = tr("Calibrated: pages sent to \"%1\" print %2, to come out at true size on it.")
+                   .arg(printer, CalibrationWords(c));
+    else
+        text = tr("Not calibrated: pages sent to \"%1\" print as drawn.").arg(printer);
+    text += QLatin1Char(' ') + (toFolder ? tr("Pages are saved as PDF files in the folder given with --pdf just now, "
+                                              "and PDF files always stay exact.")
+                                         : tr("PDF files, saved or with --pdf, always stay exact."));
+    lblCalibration->setText(text);
+    cmdCalibrate->setEnabled(!printer.isEmpty() && !toFolder);
+    cmdReset->setEnabled(c.InUse());
 }
 
 PrinterChoice PrinterChoiceBox::choice() const {
@@ -81,7 +144,9 @@ std::optional<PrinterChoice> AskPrinterChoice(const PrintQueues& queues, const P
 
 QString WherePagesPrint() {
     const PrinterChoice c = ChosenPrinter();
-    return DescribeChoice(c, c.printer.isEmpty() ? SystemDefaultPrinter() : QString());
+    const QString systemDefault = c.printer.isEmpty() ? SystemDefaultPrinter() : QString();
+    NoteSystemDefault(systemDefault);
+    return WithCalibration(DescribeChoice(c, systemDefault), c.printer.isEmpty() ? systemDefault : c.printer);
 }
 
 void ChoosePrinterAndCopies() {

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QSpinBox;
 
 namespace gp {
@@ -25,6 +26,18 @@ public:
     QComboBox* cboPrinter;
     QSpinBox* txtCopies;
     QLabel* lblNote;  // hidden unless the list may lack printers
+    // The printer shown's calibration, and the buttons that make it and
+    // put it back to none.
+    QLabel* lblCalibration;
+    QPushButton* cmdCalibrate;
+    QPushButton* cmdReset;
+
+private:
+    // The printer shown, by its name (the system's default by its own).
+    QString printerShown() const;
+    void showCalibration();
+
+    QString systemDefault_;
 };
 
 // Asks for the printer and copies, starting on `current`; nothing on Cancel.

@@ -24,7 +24,7 @@ ServiceReply SystemPrinter::sendToPrinter() {
     if (copies == 0) return {};
     JobReply r;
     try {
-        r = SendPdfJob(name, JobTitle(), renderPage(), pageLayout_, copies);
+        r = SendPdfJob(name, JobTitle(), renderPage(true), pageLayout_, copies);
     } catch (const WindowLeft& left) {
         // Said where the user went: the main menu.
         if (left.underWay) ShowSentNotice(JobOnItsWay(name));
@@ -35,7 +35,12 @@ ServiceReply SystemPrinter::sendToPrinter() {
     if (ServiceGone(r)) return r;
     if (r.answer == ServiceAnswer::LoginNeeded) throw PrinterFault(PrinterNeedsLogin(name));
     if (r.answer != ServiceAnswer::Answered) throw PrinterFault(JobNotSent(name, r.error));
-    ShowSentNotice(QCoreApplication::translate("gp::Printer", "Sent to the printer \"%1\", %2.").arg(name, CopiesText(copies)));
+    ++jobsSent_;
+    ShowSentNotice(setup_->calibration.InUse()
+                       ? QCoreApplication::translate("gp::Printer", "Sent to the printer \"%1\", %2, calibrated.")
+                             .arg(name, CopiesText(copies))
+                       : QCoreApplication::translate("gp::Printer", "Sent to the printer \"%1\", %2.")
+                             .arg(name, CopiesText(copies)));
     return r;
 }
 

@@ -65,9 +65,13 @@ std::vector<Pair> PairCells(const std::vector<QPolygon>& cells) {
 
 } // namespace
 
-void SystemPrinter::paintPage(const Content& page, QPainter& painter, double k, QRectF clipTwips, int thinnest) {
+void SystemPrinter::paintPage(const Content& page, QPainter& painter, double k, QRectF clipTwips, int thinnest,
+                              QSizeF scale) {
     // What leaves the printable area is cut off there, as a printer would.
     painter.setClipRect(QRectF(clipTwips.topLeft() * k, clipTwips.size() * k));
+    // Scaled about the area's top-left corner, where the page starts.
+    if (scale != QSizeF(1, 1)) painter.scale(scale.width(), scale.height());
+    const QTransform base = painter.worldTransform();
     size_t text = 0, outline = 0, point = 0;
     bool outlineStyleSet = false;
     Color outlineColor = 0;
@@ -150,12 +154,13 @@ void SystemPrinter::paintPage(const Content& page, QPainter& painter, double k, 
                 }
                 round(cells[pair.first], pair.cornerFirst);
                 path.closeSubpath();
-                painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()));
+                painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * base);
                 painter.drawPath(path);
             }
             at = last;
             if (at + 1 >= page.ops.size() || page.ops[at + 1].kind != kOutline) {
-                painter.resetTransform();
+                if (base.isIdentity()) painter.resetTransform();
+                else painter.setWorldTransform(base);
                 painter.setBrush(Qt::NoBrush);
                 outlineStyleSet = false;
             }
@@ -165,11 +170,13 @@ void SystemPrinter::paintPage(const Content& page, QPainter& painter, double k, 
     }
 }
 
-QByteArray SystemPrinter::renderPage() {
+QByteArray SystemPrinter::renderPage(bool calibrated) {
     const QRectF area = pageLayout_.paintRect(QPageLayout::Point);
+    const QSizeF twips = area.size() * 20.0;
     const double k = setup_->resolution / 1440.0;
+    const QSizeF scale = calibrated ? pageScale(setup_->calibration, pageLayout_) : QSizeF(1, 1);
     QByteArray pdf = RenderPdfPage(pageLayout_, setup_->resolution, JobTitle(), [&](QPainter& painter) {
-        paintPage(page_, painter, k, QRectF(0, 0, area.width() * 20.0, area.height() * 20.0));
+        paintPage(page_, painter, k, QRectF(QPointF(0, 0), twips), 0, scale);
     });
     if (pdf.isEmpty()) throw RuntimeError(QCoreApplication::translate("gp::Printer", "The page could not be started."));
     return pdf;

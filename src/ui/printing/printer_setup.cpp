@@ -4,6 +4,7 @@
 
 #include "pages/core/dialogs.h"
 #include "pages/core/runtime_error.h"
+#include "ui/forms/print_strip.h"
 #include "ui/printing/print_service.h"
 #include "ui/printing/printer_choice.h"
 #include "ui/printing/printer_messages.h"
@@ -12,6 +13,8 @@
 #include <QLocale>
 #include <QString>
 #include <QTimer>
+
+#include <optional>
 
 namespace gp {
 
@@ -56,7 +59,20 @@ QPageSize localePaper() {
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 
+// The printer the ruler page of a calibration goes to, while it is printed.
+std::optional<QString> uncalibratedTo;
+
 } // namespace
+
+SystemPrinter::UncalibratedTo::UncalibratedTo(const QString& printer) {
+    uncalibratedTo = printer;
+    TheSystemPrinter().DoAbort();
+}
+
+SystemPrinter::UncalibratedTo::~UncalibratedTo() {
+    uncalibratedTo.reset();
+    TheSystemPrinter().DoAbort();
+}
 
 QPageLayout SystemPrinter::layout(int orientation) {
     const Setup& s = setUp();
@@ -71,20 +87,26 @@ const SystemPrinter::Setup& SystemPrinter::setUp() {
     if (setup_) return *setup_;
     const bool toFolder = !PdfFolder().isEmpty();
     const bool paperOnly = toFolder || (holding_ && holdToSave_);
-    const PrinterChoice choice = ChosenPrinter();
+    const PrinterChoice choice = uncalibratedTo ? PrinterChoice{*uncalibratedTo, 1} : ChosenPrinter();
     if (const QString note = TakeUnreadableChoiceNote(); !note.isEmpty()) MsgBox(note, kOkOnly, PrinterTitle());
     const QueueState q = AskQueue(choice.printer, toFolder ? kQuickServiceTimeoutMs : kServiceTimeoutMs);
     Setup s;
     s.copies = choice.copies;
+    bool refreshStrips = false;
     // A page to be looked at first, or saved, needs only the printer's paper.
     const bool faultsCount = !toFolder && !holding_;
     const QString name = q.name.isEmpty() ? choice.printer : q.name;
     if (q.answer == ServiceAnswer::Answered && !q.missing && !q.name.isEmpty()) {
         s.printerName = q.name;
+        // The strips name a calibrated default printer as such once its name is known.
+        if (choice.printer.isEmpty() && NoteSystemDefault(q.name)) refreshStrips = true;
         // A queue that names no paper, nor do its printers: the locale's.
         s.pageSize = q.paper.size.isValid() ? q.paper.size : localePaper();
         s.resolution = q.paper.resolution > 0 ? q.paper.resolution : 600;
         if (q.paper.hasMargins) s.margins = q.paper.margins;
+        // Only a page that goes to the printer as a job is scaled, never
+        // one to be saved.
+        if (!toFolder && !(holding_ && holdToSave_) && !uncalibratedTo) s.calibration = CalibrationOf(q.name);
         if (q.stopped) s.trouble = PrinterStopped(q.name);
         else if (q.rejecting) s.trouble = PrinterRejecting(q.name);
     }
@@ -110,6 +132,7 @@ const SystemPrinter::Setup& SystemPrinter::setUp() {
     }
     s.target = toFolder ? Target::PdfFolder : s.printerName.isEmpty() ? Target::OfferPdf : Target::Printer;
     setup_ = s;
+    if (refreshStrips) RefreshPrintStrips();
     // Sizes read by a handler that then draws nothing must not stand for a
     // later page: the set-up lasts until the event loop runs again. The
     // call goes with the printer if the printer goes first.

@@ -230,10 +230,7 @@ TEST(Preview, ThePrintableAreaShowsInThePreviewOnlyAndSavingLeavesItOpen) {
         ASSERT_EQ(r.jobs.size(), 1u) << r.output.toStdString();
     }
     // The moment the writer stamps on each file is its only difference.
-    const auto undated = [](QByteArray pdf) {
-        static const QRegularExpression stamp(QStringLiteral("/CreationDate \\(D:[0-9+\\-Z']*\\)"));
-        return QString::fromLatin1(pdf).replace(stamp, QString()).toLatin1();
-    };
+    const auto undated = support::Undated;
     const QByteArray jobOff = support::BytesOf(runs[0].jobs[0].pdfPath), jobOn = support::BytesOf(runs[1].jobs[0].pdfPath);
     ASSERT_FALSE(jobOff.isEmpty());
     EXPECT_EQ(undated(jobOn), undated(jobOff)) << "the job";

@@ -147,7 +147,7 @@ TEST(PrinterChoice, ThePagesGoToTheChoiceAsOneJobOfItsCopiesAcrossARestart) {
     QTemporaryDir config;
     const e2e::ProbeRun chosen = q.Run("a4", {"choose", "printer=letter", "copies=3", "--", "shown", "--", "triangle"},
                                        config.path());
-    EXPECT_TRUE(chosen.output.contains("CHOICES: The system's default printer (a4), a4, fitting, letter | The "
+    EXPECT_TRUE(chosen.output.contains("CHOICES: The system's default printer (a4), a4, fitting, letter, shrinking | The "
                                        "system's default printer (a4), 1"))
         << chosen.output.toStdString();
     EXPECT_TRUE(chosen.output.contains("NOTICE: Sent to the printer \"letter\", 3 copies.")) << chosen.output.toStdString();

@@ -1,5 +1,6 @@
 // A printed inch is an inch, even on a queue set to fit every page to its
 // printable area, measured on renderings of what the queue's filters made.
+#include "support/page_ink.h"
 #include "support/print_queue.h"
 
 #include <gtest/gtest.h>
@@ -9,59 +10,12 @@
 
 namespace {
 
+using e2e::GapsNear;
+using e2e::InkPerLine;
+using e2e::LineCentres;
+using e2e::LineInk;
+
 constexpr int kDpi = 600;
-
-// The ink in each column (vertical) or row of a rendering: its dark dots,
-// and the longest unbroken run of them.
-struct LineInk {
-    int dots = 0, longest = 0;
-};
-std::vector<LineInk> InkPerLine(const QImage& img, bool vertical) {
-    std::vector<LineInk> ink(vertical ? img.width() : img.height());
-    std::vector<int> run(vertical ? img.width() : 1, 0);
-    for (int y = 0; y < img.height(); ++y) {
-        const uchar* row = img.constScanLine(y);
-        if (!vertical) run[0] = 0;
-        for (int x = 0; x < img.width(); ++x) {
-            LineInk& l = ink[vertical ? x : y];
-            int& r = run[vertical ? x : 0];
-            if (row[x] < 128) {
-                ++l.dots;
-                l.longest = std::max(l.longest, ++r);
-            } else {
-                r = 0;
-            }
-        }
-    }
-    return ink;
-}
-
-// The centres of the lines `keep` takes, neighbours joined, in order.
-template <class Keep>
-std::vector<double> LineCentres(const std::vector<LineInk>& ink, Keep keep) {
-    std::vector<double> centres;
-    const int n = int(ink.size());
-    for (int i = 0; i < n;) {
-        if (!keep(ink[i])) {
-            ++i;
-            continue;
-        }
-        const int first = i;
-        while (i < n && keep(ink[i])) ++i;
-        centres.push_back((first + i - 1) / 2.0);
-    }
-    return centres;
-}
-
-// The distances between neighbouring lines that lie within `around` +- 15 %.
-std::vector<double> GapsNear(const std::vector<double>& centres, double around) {
-    std::vector<double> gaps;
-    for (size_t i = 1; i < centres.size(); ++i) {
-        const double g = centres[i] - centres[i - 1];
-        if (std::abs(g - around) < 0.15 * around) gaps.push_back(g);
-    }
-    return gaps;
-}
 
 // Each net's squares stand in three rows down the page: a column through
 // their upright edges has over an inch of ink.
