@@ -14,8 +14,6 @@ namespace gp {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("gp::Calibration", text); }
-
 // Printer names are no keys of their own: QSettings would escape most of
 // what a queue's name may hold. Each printer is a numbered entry instead.
 const QString kGroup = QStringLiteral("calibration/");
@@ -55,7 +53,8 @@ QString factorText(double f) { return QString::number(f, 'g', QLocale::FloatingP
 // Percent larger or smaller, to two places.
 QString change(double f, const QString& way) {
     const QString percent = QString::number(std::abs(f - 1) * 100, 'f', 2);
-    return f >= 1 ? tr("%1 % larger %2").arg(percent, way) : tr("%1 % smaller %2").arg(percent, way);
+    return f >= 1 ? QCoreApplication::translate("gp::Calibration", "%1 % larger %2").arg(percent, way)
+                  : QCoreApplication::translate("gp::Calibration", "%1 % smaller %2").arg(percent, way);
 }
 
 } // namespace
@@ -113,7 +112,7 @@ MeasuredSide ReadMeasuredSide(const QString& typed, const QString& what) {
     const auto least = [](double side) { return QString::number(std::ceil(side / kMostFactor * 1000) / 1000, 'f', 3); };
     const auto most = [](double side) { return QString::number(std::floor(side / kLeastFactor * 1000) / 1000, 'f', 3); };
     return {std::nullopt,
-            tr("The %1, %2, is too far from the ruler page's squares for Grid Pages to correct: on a printer at "
+            QCoreApplication::translate("gp::Calibration", "The %1, %2, is too far from the ruler page's squares for Grid Pages to correct: on a printer at "
                "most 10 % off, the 10 cm square measures from %3 to %4 cm and the 5 in square from %5 to %6 in. "
                "Measure the square again; if it is that far off, the printer or its driver scales the pages: turn "
                "off \"fit to page\" in its settings.")
@@ -121,12 +120,15 @@ MeasuredSide ReadMeasuredSide(const QString& typed, const QString& what) {
 }
 
 QString CalibrationWords(const Calibration& c) {
-    if (!c.InUse()) return tr("as drawn");
-    return tr("%1 and %2").arg(change(c.across, tr("across")), change(c.down, tr("down")));
+    if (!c.InUse()) return QCoreApplication::translate("gp::Calibration", "as drawn");
+    return QCoreApplication::translate("gp::Calibration", "%1 and %2")
+        .arg(change(c.across, QCoreApplication::translate("gp::Calibration", "across")),
+             change(c.down, QCoreApplication::translate("gp::Calibration", "down")));
 }
 
 QString WithCalibration(const QString& where, const QString& printer) {
-    return CalibrationOf(printer).InUse() ? tr("%1, calibrated").arg(where) : where;
+    return CalibrationOf(printer).InUse() ? QCoreApplication::translate("gp::Calibration", "%1, calibrated").arg(where)
+                                          : where;
 }
 
 } // namespace gp
