@@ -57,6 +57,37 @@
         </message>
     </context>
     <context>
+        <name>CalibrationBox</name>
+        <message>
+            <source>Calibrate with the Ruler Page</source>
+            <translation>Mit der Linealseite kalibrieren</translation>
+        </message>
+        <message>
+            <source>The ruler page has gone to the printer "%1", printed as drawn. Measure its 10 cm square (or its 5 in square) across and down with a ruler of your own, and type what you measured, in cm, mm or in ("9.8 cm", "98 mm", "4 15/16 in"). Pages sent to this printer are then scaled to come out at true size; PDF files stay exact.</source>
+            <translation>Die Linealseite ist an den Drucker „%1“ gegangen, ungeändert gedruckt. Messen Sie ihr 10-cm-Quadrat (oder ihr 5-Zoll-Quadrat) in der Breite und in der Höhe mit einem eigenen Lineal nach und geben Sie ein, was Sie gemessen haben, in cm, mm oder Zoll („9,8 cm“, „98 mm“, „4 15/16 in“). Seiten an diesen Drucker werden dann so skaliert, dass sie in Originalgröße herauskommen; PDF-Dateien bleiben exakt.</translation>
+        </message>
+        <message>
+            <source>&amp;Across:</source>
+            <translation>&amp;Breite:</translation>
+        </message>
+        <message>
+            <source>&amp;Down:</source>
+            <translation>&amp;Höhe:</translation>
+        </message>
+        <message>
+            <source>measure across</source>
+            <translation>Breitenmaß</translation>
+        </message>
+        <message>
+            <source>measure down</source>
+            <translation>Höhenmaß</translation>
+        </message>
+        <message>
+            <source>Calibrate</source>
+            <translation>Kalibrieren</translation>
+        </message>
+    </context>
+    <context>
         <name>CopiesQuestion</name>
         <message>
             <source>Print %1 copies of "%2" on %3?</source>
@@ -692,6 +723,10 @@
             <source>&amp;Close</source>
             <translation>&amp;Schließen</translation>
         </message>
+        <message>
+            <source>The printer is calibrated: the page is drawn on the printable area made smaller by its factors and prints %1; a PDF file saved from here is as drawn.</source>
+            <translation>Der Drucker ist kalibriert: Die Seite wird auf dem um seine Faktoren verkleinerten Druckbereich gezeichnet und %1 gedruckt; eine von hier gespeicherte PDF-Datei ist so, wie gezeichnet.</translation>
+        </message>
     </context>
     <context>
         <name>PrintStrip</name>
@@ -749,6 +784,38 @@
         <message>
             <source>Pages print on %1.</source>
             <translation>Seiten werden gedruckt auf: %1.</translation>
+        </message>
+        <message>
+            <source>Calibrate with the R&amp;uler Page...</source>
+            <translation>Mit der &amp;Linealseite kalibrieren...</translation>
+        </message>
+        <message>
+            <source>R&amp;eset</source>
+            <translation>&amp;Zurücksetzen</translation>
+        </message>
+        <message>
+            <source>The calibration of the printer "%1" could not be reset in "%2".</source>
+            <translation>Die Kalibrierung des Druckers „%1“ konnte in „%2“ nicht zurückgesetzt werden.</translation>
+        </message>
+        <message>
+            <source>Pages are saved as PDF files in the folder given with --pdf just now, and PDF files always stay exact.</source>
+            <translation>Seiten werden zurzeit als PDF-Dateien in dem mit --pdf angegebenen Ordner gespeichert, und PDF-Dateien bleiben immer exakt.</translation>
+        </message>
+        <message>
+            <source>PDF files, saved or with --pdf, always stay exact.</source>
+            <translation>PDF-Dateien, gespeichert oder mit --pdf, bleiben immer exakt.</translation>
+        </message>
+        <message>
+            <source>With no default printer known, there is none to calibrate: choose a printer to calibrate it. %1</source>
+            <translation>Es ist kein Standarddrucker bekannt, also gibt es keinen zu kalibrieren: Wählen Sie einen Drucker, um ihn zu kalibrieren. %1</translation>
+        </message>
+        <message>
+            <source>Calibrated: pages sent to "%1" print %2, to come out at true size on it. %3</source>
+            <translation>Kalibriert: Seiten an „%1“ werden %2 gedruckt, damit sie dort in Originalgröße herauskommen. %3</translation>
+        </message>
+        <message>
+            <source>Not calibrated: pages sent to "%1" print as drawn. %2</source>
+            <translation>Nicht kalibriert: Seiten an „%1“ werden so gedruckt, wie gezeichnet. %2</translation>
         </message>
     </context>
     <context>
@@ -1653,6 +1720,49 @@ Seiten werden gedruckt auf: %2.</translation>
         </message>
     </context>
     <context>
+        <name>gp::Calibration</name>
+        <message>
+            <source>The calibration of the printer "%1" could not be kept in "%2": pages sent to it print as drawn.</source>
+            <translation>Die Kalibrierung des Druckers „%1“ konnte nicht in „%2“ gespeichert werden: Seiten an ihn werden so gedruckt, wie gezeichnet.</translation>
+        </message>
+        <message>
+            <source>Pages sent to "%1" print %2.</source>
+            <translation>Seiten an „%1“ werden %2 gedruckt.</translation>
+        </message>
+        <message>
+            <source>%1 % larger %2</source>
+            <translation>%1 % größer %2</translation>
+        </message>
+        <message>
+            <source>%1 % smaller %2</source>
+            <translation>%1 % kleiner %2</translation>
+        </message>
+        <message>
+            <source>The %1, %2, is too far from the ruler page's squares for Grid Pages to correct: on a printer at most 10 % off, the 10 cm square measures from %3 to %4 cm and the 5 in square from %5 to %6 in. Measure the square again; if it is that far off, the printer or its driver scales the pages: turn off "fit to page" in its settings.</source>
+            <translation>Das %1, %2, liegt zu weit neben den Quadraten der Linealseite, als dass Grid Pages es ausgleichen könnte: Bei einem Drucker, der höchstens 10 % abweicht, misst das 10-cm-Quadrat %3 bis %4 cm und das 5-Zoll-Quadrat %5 bis %6 Zoll. Messen Sie das Quadrat noch einmal; weicht es so weit ab, skaliert der Drucker oder sein Treiber die Seiten: Schalten Sie „An Seite anpassen“ in seinen Einstellungen aus.</translation>
+        </message>
+        <message>
+            <source>as drawn</source>
+            <translation>so, wie gezeichnet</translation>
+        </message>
+        <message>
+            <source>%1 and %2</source>
+            <translation>%1 und %2</translation>
+        </message>
+        <message>
+            <source>across</source>
+            <translation>in der Breite</translation>
+        </message>
+        <message>
+            <source>down</source>
+            <translation>in der Höhe</translation>
+        </message>
+        <message>
+            <source>%1, calibrated</source>
+            <translation>%1, kalibriert</translation>
+        </message>
+    </context>
+    <context>
         <name>gp::Form</name>
         <message>
             <source>&amp;Page</source>
@@ -1788,6 +1898,10 @@ Seiten werden gedruckt auf: %2.</translation>
         <message>
             <source>no free number up to %1</source>
             <translation>keine freie Nummer bis %1</translation>
+        </message>
+        <message>
+            <source>Sent to the printer "%1", %2, calibrated.</source>
+            <translation>An den Drucker „%1“ gesendet, %2, kalibriert.</translation>
         </message>
     </context>
     <context>

@@ -57,6 +57,37 @@
         </message>
     </context>
     <context>
+        <name>CalibrationBox</name>
+        <message>
+            <source>Calibrate with the Ruler Page</source>
+            <translation>Calibrar con la página de reglas</translation>
+        </message>
+        <message>
+            <source>The ruler page has gone to the printer "%1", printed as drawn. Measure its 10 cm square (or its 5 in square) across and down with a ruler of your own, and type what you measured, in cm, mm or in ("9.8 cm", "98 mm", "4 15/16 in"). Pages sent to this printer are then scaled to come out at true size; PDF files stay exact.</source>
+            <translation>La página de reglas se ha enviado a la impresora «%1», impresa tal cual. Mide su cuadrado de 10 cm (o su cuadrado de 5 pulg.) a lo ancho y a lo alto con una regla tuya y escribe lo que has medido, en cm, mm o pulg. («9,8 cm», «98 mm», «4 15/16 in»). Las páginas enviadas a esta impresora se escalan entonces para salir a tamaño real; los archivos PDF siguen siendo exactos.</translation>
+        </message>
+        <message>
+            <source>&amp;Across:</source>
+            <translation>&amp;Ancho:</translation>
+        </message>
+        <message>
+            <source>&amp;Down:</source>
+            <translation>A&amp;lto:</translation>
+        </message>
+        <message>
+            <source>measure across</source>
+            <translation>medida a lo ancho</translation>
+        </message>
+        <message>
+            <source>measure down</source>
+            <translation>medida a lo alto</translation>
+        </message>
+        <message>
+            <source>Calibrate</source>
+            <translation>Calibrar</translation>
+        </message>
+    </context>
+    <context>
         <name>CopiesQuestion</name>
         <message>
             <source>Print %1 copies of "%2" on %3?</source>
@@ -692,6 +723,10 @@
             <source>&amp;Close</source>
             <translation>Ce&amp;rrar</translation>
         </message>
+        <message>
+            <source>The printer is calibrated: the page is drawn on the printable area made smaller by its factors and prints %1; a PDF file saved from here is as drawn.</source>
+            <translation>La impresora está calibrada: la página se dibuja en el área imprimible reducida por sus factores y se imprime %1; un archivo PDF guardado desde aquí queda tal como se dibuja.</translation>
+        </message>
     </context>
     <context>
         <name>PrintStrip</name>
@@ -749,6 +784,38 @@
         <message>
             <source>Pages print on %1.</source>
             <translation>Las páginas se imprimen en %1.</translation>
+        </message>
+        <message>
+            <source>Calibrate with the R&amp;uler Page...</source>
+            <translation>Calibrar con la página de re&amp;glas...</translation>
+        </message>
+        <message>
+            <source>R&amp;eset</source>
+            <translation>Re&amp;stablecer</translation>
+        </message>
+        <message>
+            <source>The calibration of the printer "%1" could not be reset in "%2".</source>
+            <translation>No se pudo restablecer en «%2» la calibración de la impresora «%1».</translation>
+        </message>
+        <message>
+            <source>Pages are saved as PDF files in the folder given with --pdf just now, and PDF files always stay exact.</source>
+            <translation>Ahora las páginas se guardan como archivos PDF en la carpeta indicada con --pdf, y los archivos PDF siempre quedan exactos.</translation>
+        </message>
+        <message>
+            <source>PDF files, saved or with --pdf, always stay exact.</source>
+            <translation>Los archivos PDF, guardados o con --pdf, siempre quedan exactos.</translation>
+        </message>
+        <message>
+            <source>With no default printer known, there is none to calibrate: choose a printer to calibrate it. %1</source>
+            <translation>No se conoce ninguna impresora predeterminada, así que no hay ninguna que calibrar: elige una impresora para calibrarla. %1</translation>
+        </message>
+        <message>
+            <source>Calibrated: pages sent to "%1" print %2, to come out at true size on it. %3</source>
+            <translation>Calibrada: las páginas enviadas a «%1» se imprimen %2, para salir en ella a tamaño real. %3</translation>
+        </message>
+        <message>
+            <source>Not calibrated: pages sent to "%1" print as drawn. %2</source>
+            <translation>Sin calibrar: las páginas enviadas a «%1» se imprimen tal como se dibujan. %2</translation>
         </message>
     </context>
     <context>
@@ -1653,6 +1720,49 @@ Las páginas se imprimen en %2.</translation>
         </message>
     </context>
     <context>
+        <name>gp::Calibration</name>
+        <message>
+            <source>The calibration of the printer "%1" could not be kept in "%2": pages sent to it print as drawn.</source>
+            <translation>No se pudo guardar en «%2» la calibración de la impresora «%1»: las páginas enviadas a ella se imprimen tal como se dibujan.</translation>
+        </message>
+        <message>
+            <source>Pages sent to "%1" print %2.</source>
+            <translation>Las páginas enviadas a «%1» se imprimen %2.</translation>
+        </message>
+        <message>
+            <source>%1 % larger %2</source>
+            <translation>un %1 % más grandes %2</translation>
+        </message>
+        <message>
+            <source>%1 % smaller %2</source>
+            <translation>un %1 % más pequeñas %2</translation>
+        </message>
+        <message>
+            <source>The %1, %2, is too far from the ruler page's squares for Grid Pages to correct: on a printer at most 10 % off, the 10 cm square measures from %3 to %4 cm and the 5 in square from %5 to %6 in. Measure the square again; if it is that far off, the printer or its driver scales the pages: turn off "fit to page" in its settings.</source>
+            <translation>La %1, %2, está demasiado lejos de los cuadrados de la página de reglas para que Grid Pages la corrija: en una impresora desviada como mucho un 10 %, el cuadrado de 10 cm mide de %3 a %4 cm y el de 5 pulg. de %5 a %6 pulg. Vuelve a medir el cuadrado; si está tan desviado, la impresora o su controlador escala las páginas: desactiva «ajustar a la página» en su configuración.</translation>
+        </message>
+        <message>
+            <source>as drawn</source>
+            <translation>tal como se dibujan</translation>
+        </message>
+        <message>
+            <source>%1 and %2</source>
+            <translation>%1 y %2</translation>
+        </message>
+        <message>
+            <source>across</source>
+            <translation>a lo ancho</translation>
+        </message>
+        <message>
+            <source>down</source>
+            <translation>a lo alto</translation>
+        </message>
+        <message>
+            <source>%1, calibrated</source>
+            <translation>%1, calibrada</translation>
+        </message>
+    </context>
+    <context>
         <name>gp::Form</name>
         <message>
             <source>&amp;Page</source>
@@ -1788,6 +1898,10 @@ Las páginas se imprimen en %2.</translation>
         <message>
             <source>no free number up to %1</source>
             <translation>ningún número libre hasta %1</translation>
+        </message>
+        <message>
+            <source>Sent to the printer "%1", %2, calibrated.</source>
+            <translation>Enviada a la impresora «%1», %2, calibrada.</translation>
         </message>
     </context>
     <context>

@@ -57,6 +57,37 @@
         </message>
     </context>
     <context>
+        <name>CalibrationBox</name>
+        <message>
+            <source>Calibrate with the Ruler Page</source>
+            <translation>Étalonner avec la page de règles</translation>
+        </message>
+        <message>
+            <source>The ruler page has gone to the printer "%1", printed as drawn. Measure its 10 cm square (or its 5 in square) across and down with a ruler of your own, and type what you measured, in cm, mm or in ("9.8 cm", "98 mm", "4 15/16 in"). Pages sent to this printer are then scaled to come out at true size; PDF files stay exact.</source>
+            <translation>La page de règles est partie vers l'imprimante « %1 », imprimée telle quelle. Mesurez son carré de 10 cm (ou son carré de 5 po) en largeur et en hauteur avec votre propre règle, et tapez ce que vous avez mesuré, en cm, mm ou po (« 9,8 cm », « 98 mm », « 4 15/16 in »). Les pages envoyées à cette imprimante sont alors mises à l'échelle pour sortir en vraie grandeur ; les fichiers PDF restent exacts.</translation>
+        </message>
+        <message>
+            <source>&amp;Across:</source>
+            <translation>&amp;Largeur :</translation>
+        </message>
+        <message>
+            <source>&amp;Down:</source>
+            <translation>&amp;Hauteur :</translation>
+        </message>
+        <message>
+            <source>measure across</source>
+            <translation>mesure en largeur</translation>
+        </message>
+        <message>
+            <source>measure down</source>
+            <translation>mesure en hauteur</translation>
+        </message>
+        <message>
+            <source>Calibrate</source>
+            <translation>Étalonner</translation>
+        </message>
+    </context>
+    <context>
         <name>CopiesQuestion</name>
         <message>
             <source>Print %1 copies of "%2" on %3?</source>
@@ -692,6 +723,10 @@
             <source>&amp;Close</source>
             <translation>&amp;Fermer</translation>
         </message>
+        <message>
+            <source>The printer is calibrated: the page is drawn on the printable area made smaller by its factors and prints %1; a PDF file saved from here is as drawn.</source>
+            <translation>L'imprimante est étalonnée : la page est dessinée sur la zone imprimable réduite par ses facteurs et s'imprime %1 ; un fichier PDF enregistré d'ici est tel que dessiné.</translation>
+        </message>
     </context>
     <context>
         <name>PrintStrip</name>
@@ -749,6 +784,38 @@
         <message>
             <source>Pages print on %1.</source>
             <translation>Les pages s'impriment sur %1.</translation>
+        </message>
+        <message>
+            <source>Calibrate with the R&amp;uler Page...</source>
+            <translation>Étalonner avec la page de &amp;règles...</translation>
+        </message>
+        <message>
+            <source>R&amp;eset</source>
+            <translation>Réiniti&amp;aliser</translation>
+        </message>
+        <message>
+            <source>The calibration of the printer "%1" could not be reset in "%2".</source>
+            <translation>L'étalonnage de l'imprimante « %1 » n'a pas pu être réinitialisé dans « %2 ».</translation>
+        </message>
+        <message>
+            <source>Pages are saved as PDF files in the folder given with --pdf just now, and PDF files always stay exact.</source>
+            <translation>Les pages sont en ce moment enregistrées en fichiers PDF dans le dossier donné avec --pdf, et les fichiers PDF restent toujours exacts.</translation>
+        </message>
+        <message>
+            <source>PDF files, saved or with --pdf, always stay exact.</source>
+            <translation>Les fichiers PDF, enregistrés ou avec --pdf, restent toujours exacts.</translation>
+        </message>
+        <message>
+            <source>With no default printer known, there is none to calibrate: choose a printer to calibrate it. %1</source>
+            <translation>Aucune imprimante par défaut n'est connue, il n'y en a donc aucune à étalonner : choisissez une imprimante pour l'étalonner. %1</translation>
+        </message>
+        <message>
+            <source>Calibrated: pages sent to "%1" print %2, to come out at true size on it. %3</source>
+            <translation>Étalonnée : les pages envoyées à « %1 » s'impriment %2, pour y sortir en vraie grandeur. %3</translation>
+        </message>
+        <message>
+            <source>Not calibrated: pages sent to "%1" print as drawn. %2</source>
+            <translation>Non étalonnée : les pages envoyées à « %1 » s'impriment telles que dessinées. %2</translation>
         </message>
     </context>
     <context>
@@ -1653,6 +1720,49 @@ Les pages s'impriment sur %2.</translation>
         </message>
     </context>
     <context>
+        <name>gp::Calibration</name>
+        <message>
+            <source>The calibration of the printer "%1" could not be kept in "%2": pages sent to it print as drawn.</source>
+            <translation>L'étalonnage de l'imprimante « %1 » n'a pas pu être conservé dans « %2 » : les pages qui lui sont envoyées s'impriment telles que dessinées.</translation>
+        </message>
+        <message>
+            <source>Pages sent to "%1" print %2.</source>
+            <translation>Les pages envoyées à « %1 » s'impriment %2.</translation>
+        </message>
+        <message>
+            <source>%1 % larger %2</source>
+            <translation>%1 % plus grandes %2</translation>
+        </message>
+        <message>
+            <source>%1 % smaller %2</source>
+            <translation>%1 % plus petites %2</translation>
+        </message>
+        <message>
+            <source>The %1, %2, is too far from the ruler page's squares for Grid Pages to correct: on a printer at most 10 % off, the 10 cm square measures from %3 to %4 cm and the 5 in square from %5 to %6 in. Measure the square again; if it is that far off, the printer or its driver scales the pages: turn off "fit to page" in its settings.</source>
+            <translation>La %1, %2, est trop loin des carrés de la page de règles pour que Grid Pages la corrige : sur une imprimante décalée d'au plus 10 %, le carré de 10 cm mesure de %3 à %4 cm et le carré de 5 po de %5 à %6 po. Mesurez de nouveau le carré ; s'il est si loin, l'imprimante ou son pilote met les pages à l'échelle : désactivez « ajuster à la page » dans ses réglages.</translation>
+        </message>
+        <message>
+            <source>as drawn</source>
+            <translation>telles que dessinées</translation>
+        </message>
+        <message>
+            <source>%1 and %2</source>
+            <translation>%1 et %2</translation>
+        </message>
+        <message>
+            <source>across</source>
+            <translation>en largeur</translation>
+        </message>
+        <message>
+            <source>down</source>
+            <translation>en hauteur</translation>
+        </message>
+        <message>
+            <source>%1, calibrated</source>
+            <translation>%1, étalonnée</translation>
+        </message>
+    </context>
+    <context>
         <name>gp::Form</name>
         <message>
             <source>&amp;Page</source>
@@ -1788,6 +1898,10 @@ Les pages s'impriment sur %2.</translation>
         <message>
             <source>no free number up to %1</source>
             <translation>aucun numéro libre jusqu'à %1</translation>
+        </message>
+        <message>
+            <source>Sent to the printer "%1", %2, calibrated.</source>
+            <translation>Envoyée à l'imprimante « %1 », %2, étalonnée.</translation>
         </message>
     </context>
     <context>

@@ -113,17 +113,19 @@ void PrinterChoiceBox::showCalibration() {
     const QString printer = printerShown();
     const bool toFolder = !PdfFolder().isEmpty();
     const Calibration c = CalibrationOf(printer);
+    // Whole sentences, each with what is said of PDF files after it.
+    const QString pdf = toFolder ? tr("Pages are saved as PDF files in the folder given with --pdf just now, "
+                                      "and PDF files always stay exact.")
+                                 : tr("PDF files, saved or with --pdf, always stay exact.");
     QString text;
     if (printer.isEmpty())
-        text = tr("With no default printer known, there is none to calibrate: choose a printer to calibrate it.");
+        text = tr("With no default printer known, there is none to calibrate: choose a printer to calibrate it. %1")
+                   .arg(pdf);
     else if (c.InUse())
-        text = tr("Calibrated: pages sent to \"%1\" print %2, to come out at true size on it.")
-                   .arg(printer, CalibrationWords(c));
+        text = tr("Calibrated: pages sent to \"%1\" print %2, to come out at true size on it. %3")
+                   .arg(printer, CalibrationWords(c), pdf);
     else
-        text = tr("Not calibrated: pages sent to \"%1\" print as drawn.").arg(printer);
-    text += QLatin1Char(' ') + (toFolder ? tr("Pages are saved as PDF files in the folder given with --pdf just now, "
-                                              "and PDF files always stay exact.")
-                                         : tr("PDF files, saved or with --pdf, always stay exact."));
+        text = tr("Not calibrated: pages sent to \"%1\" print as drawn. %2").arg(printer, pdf);
     lblCalibration->setText(text);
     cmdCalibrate->setEnabled(!printer.isEmpty() && !toFolder);
     cmdReset->setEnabled(c.InUse());
