@@ -132,6 +132,8 @@ void checkEntries(const QString& prefix) {
     ASSERT_GE(images.size(), 2) << "the main menu and a net";
     for (const QString& url : images) {
         EXPECT_TRUE(url.startsWith("https://")) << url.toStdString();
+        // On the default branch: a tag named for a release may not exist.
+        EXPECT_TRUE(url.contains("/gridpages/main/data/screenshots/")) << url.toStdString();
         const QImage shot(QStringLiteral(GRIDPAGES_SOURCE_DIR "/data/screenshots/") + QFileInfo(url).fileName());
         EXPECT_FALSE(shot.isNull()) << url.toStdString() << " is kept in data/screenshots";
         EXPECT_GE(shot.width(), 600) << url.toStdString();
