@@ -123,7 +123,7 @@ DisplayChoice ChooseDisplay() {
         for (const QByteArray& entry : asked.split(';')) {
             const qsizetype colon = entry.indexOf(':');
             const QByteArray name = (colon < 0 ? entry : entry.left(colon)).trimmed();
-            if (name == "xcb" ? probeX().answered : name.startsWith("wayland") ? probeWayland().answered : true) {
+            if (name == "xcb" ? probeX().usable() : name.startsWith("wayland") ? probeWayland().usable() : true) {
                 c.usable = true;
                 return c;
             }

@@ -266,7 +266,7 @@ TEST(DebianPackage, InstallsTheSameTreeAndDependsOnWhatTheProgramNeeds) {
     ASSERT_EQ(x.exitCode, 0) << x.err.toStdString();
     checkEntries(QDir(unpacked.path()).filePath("usr"));
 
-    const Output fields = run("dpkg-deb", {"-f", deb, "Package", "Version", "Depends"});
+    const Output fields = run("dpkg-deb", {"-f", deb, "Package", "Version", "Depends", "Recommends"});
     ASSERT_EQ(fields.exitCode, 0) << fields.err.toStdString();
     const QString control = QString::fromUtf8(fields.out);
     EXPECT_TRUE(control.contains("Package: gridpages\n"));
@@ -279,4 +279,7 @@ TEST(DebianPackage, InstallsTheSameTreeAndDependsOnWhatTheProgramNeeds) {
         EXPECT_TRUE(names.contains(needed)) << needed << " missing from: " << depends.toStdString();
     for (const QString& n : names)
         EXPECT_FALSE(n.endsWith("-dev") || n.contains("gtest") || n.contains("benchmark")) << n.toStdString();
+    // Wayland needs Qt's Wayland plugin, which X11 users can do without.
+    const QString recommends = control.section("Recommends: ", 1).section('\n', 0, 0);
+    EXPECT_TRUE(recommends.split(", ").contains("qt6-wayland")) << recommends.toStdString();
 }
