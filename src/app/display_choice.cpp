@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <dlfcn.h>
+#include <memory>
 
 namespace gp {
 
@@ -31,17 +32,21 @@ private:
     void* handle_;
 };
 
-bool xAnswers() {
-    const Library xcb("libxcb.so.1");
-    const auto connect = xcb.get<void* (*)(const char*, int*)>("xcb_connect");
-    const auto hasError = xcb.get<int (*)(void*)>("xcb_connection_has_error");
-    const auto disconnect = xcb.get<void (*)(void*)>("xcb_disconnect");
-    if (!connect || !hasError || !disconnect) return false;
+// The connection, or null when the X display does not answer.
+std::shared_ptr<void> xConnection() {
+    const auto xcb = std::make_shared<Library>("libxcb.so.1");
+    const auto connect = xcb->get<void* (*)(const char*, int*)>("xcb_connect");
+    const auto hasError = xcb->get<int (*)(void*)>("xcb_connection_has_error");
+    const auto disconnect = xcb->get<void (*)(void*)>("xcb_disconnect");
+    if (!connect || !hasError || !disconnect) return nullptr;
     // A failed connection is an error object, never null, freed alike.
     void* conn = connect(nullptr, nullptr);
-    const bool ok = conn && hasError(conn) == 0;
-    if (conn) disconnect(conn);
-    return ok;
+    if (!conn) return nullptr;
+    if (hasError(conn) != 0) {
+        disconnect(conn);
+        return nullptr;
+    }
+    return std::shared_ptr<void>(conn, [xcb, disconnect](void* c) { disconnect(c); });
 }
 
 bool waylandAnswers() {
@@ -76,6 +81,7 @@ bool pluginInstalled(const QString& prefix) {
 }
 
 struct Probe {
+    std::shared_ptr<void> connection;  // X only
     bool named = false;
     bool answered = false;
     bool plugin = false;
@@ -85,7 +91,8 @@ struct Probe {
 Probe probeX() {
     Probe p;
     p.named = !qEnvironmentVariableIsEmpty("DISPLAY");
-    p.answered = p.named && xAnswers();
+    if (p.named) p.connection = xConnection();
+    p.answered = p.connection != nullptr;
     p.plugin = pluginInstalled(QStringLiteral("libqxcb"));
     return p;
 }
@@ -123,10 +130,14 @@ DisplayChoice ChooseDisplay() {
         for (const QByteArray& entry : asked.split(';')) {
             const qsizetype colon = entry.indexOf(':');
             const QByteArray name = (colon < 0 ? entry : entry.left(colon)).trimmed();
-            if (name == "xcb" ? probeX().usable() : name.startsWith("wayland") ? probeWayland().usable() : true) {
-                c.usable = true;
-                return c;
+            if (name == "xcb") {
+                const Probe x = probeX();
+                c.usable = x.usable();
+                c.held = x.connection;
+            } else {
+                c.usable = !name.startsWith("wayland") || probeWayland().usable();
             }
+            if (c.usable) return c;
         }
         c.why = Messages::tr("QT_QPA_PLATFORM is %1, and %2")
                     .arg(QString::fromLocal8Bit(asked), describe(probeX(), probeWayland()));
@@ -135,6 +146,7 @@ DisplayChoice ChooseDisplay() {
     const Probe x = probeX();
     const Probe wl = probeWayland();
     c.usable = x.usable() || wl.usable();
+    if (x.usable()) c.held = x.connection;
     if (!c.usable)
         c.why = describe(x, wl);
     else if (x.usable() != wl.usable())

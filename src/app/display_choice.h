@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 namespace gp {
 
 // The window system the program starts on, chosen before QApplication
@@ -15,6 +17,10 @@ struct DisplayChoice {
     // choice (QT_QPA_PLATFORM given, or every display answers).
     QByteArray platform;
     QString why;  // when not usable: what was tried
+    // The X connection the check made, to be let go once Qt has made its
+    // own: an X server that has no other client (Xvfb) resets as the last
+    // one leaves, and turns Qt away meanwhile.
+    std::shared_ptr<void> held;
 };
 
 DisplayChoice ChooseDisplay();

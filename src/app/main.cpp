@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
 
     // Qt aborts when the window system it picks cannot start: the one
     // that answers is chosen here, or the program says there is none.
-    const gp::DisplayChoice display = gp::ChooseDisplay();
+    gp::DisplayChoice display = gp::ChooseDisplay();
     if (!display.usable) {
         std::fprintf(stderr, "gridpages: %s\n",
                      qPrintable(gp::Messages::tr(
@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
 
     gp::PrepareDesktopId();
     QApplication app(argc, argv);
+    display.held.reset();
     gp::UseProgramStyle();
     QApplication::setApplicationName(QStringLiteral("Grid Pages"));
     QApplication::setApplicationVersion(QStringLiteral(GRIDPAGES_VERSION));
