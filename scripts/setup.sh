@@ -15,30 +15,35 @@ case "${1:-}" in
     *) fail "unknown option '$1' (use --tests or nothing)" ;;
 esac
 
-# Running: Qt's widgets, its print preview and the X11/Wayland platform
-# (libqt6gui6), CUPS, and the Liberation fonts that stand in for Arial and
-# Arial Narrow, and Qt's own translations for its dialogs.
+# Running: Qt's widgets, its print preview, the X11 platform (libqt6gui6)
+# and the Wayland one (qt6-wayland), CUPS, the Liberation fonts that stand
+# in for Arial and Arial Narrow, and Qt's own translations for its dialogs.
 run_packages=(
-    libqt6widgets6 libqt6gui6 libqt6printsupport6 libcups2 fonts-liberation qt6-translations-l10n
+    libqt6widgets6 libqt6gui6 libqt6printsupport6 qt6-wayland libcups2 fonts-liberation qt6-translations-l10n
 )
 # Building: the compiler and Qt's headers, and Qt's translation tools
 # (lrelease compiles the catalogues).
 build_packages=(
     g++ cmake ninja-build pkg-config gzip
-    qt6-base-dev libcups2-dev qt6-l10n-tools
+    qt6-base-dev libcups2-dev libxcb1-dev qt6-l10n-tools
 )
 # Tests: GoogleTest and Google Benchmark (with cairo for a peer), a private CUPS scheduler and the
 # filter a real queue runs (pdftopdf), page rendering and checking, the
 # desktop entry, software-centre entry and package checks (cpack runs file
 # and dpkg-shlibdeps to find the package's dependencies), and the screen
 # reader's view of the windows (a display and the accessibility bus on a
-# private session bus).
+# private session bus), the windows' ids under X (x11-utils: xprop) and on
+# a Wayland compositor with no screen (weston), the manual page's lint
+# (mandoc), the Debian source package's build and checks (debhelper,
+# fakeroot, lintian), and the screenshots compared with fresh ones
+# (imagemagick).
 test_packages=(
     libgtest-dev libbenchmark-dev
     cups cups-client cups-daemon cups-filters
     poppler-utils qpdf ghostscript libcairo2-dev
     desktop-file-utils appstream dpkg-dev file
     xvfb xauth dbus-daemon libglib2.0-bin at-spi2-core python3-pyatspi
+    x11-utils weston mandoc debhelper fakeroot lintian imagemagick
 )
 
 packages=("${run_packages[@]}" "${build_packages[@]}")

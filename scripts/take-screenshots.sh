@@ -1,25 +1,42 @@
 #!/bin/bash
 # Takes the screenshots the software-centre entry names (the main menu and
-# the half cube nets) from the built program under Xvfb, into
+# the folding half cube window) from the built program under Xvfb, into
 # data/screenshots/. Run it after a change to how those windows look and
-# commit the PNGs. Needs a build (build/gridpages), xvfb, imagemagick,
-# dbus-daemon, libglib2.0-bin, at-spi2-core and python3-pyatspi: the menu
-# button is pressed through the accessibility bus.
+# commit the PNGs (tests/support/screenshots-check fails until then).
+# Needs a build (build/gridpages), xvfb, imagemagick, dbus-daemon,
+# libglib2.0-bin, at-spi2-core and python3-pyatspi: the menu button is
+# pressed through the accessibility bus.
+#   take-screenshots.sh [--program PROGRAM] [--into FOLDER]
+# The program starts with a home of its own (no printer chosen) and no
+# print service, so its print strip reads alike on every machine.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-if [ "${1:-}" != --inside ]; then
+program=$top/build/gridpages
+into=$top/data/screenshots
+inside=
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --program) program=$(realpath "$2"); shift 2 ;;
+        --into) mkdir -p "$2"; into=$(cd "$2" && pwd); shift 2 ;;
+        --inside) inside=1; shift ;;
+        *) echo "take-screenshots: unknown option '$1' (use --program PROGRAM, --into FOLDER)" >&2; exit 2 ;;
+    esac
+done
+if [ -z "$inside" ]; then
     for tool in xvfb-run dbus-run-session gdbus import convert; do
         command -v "$tool" >/dev/null || { echo "take-screenshots: $tool is missing" >&2; exit 1; }
     done
-    [ -x "$top/build/gridpages" ] || { echo "take-screenshots: build the program first" >&2; exit 1; }
-    exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside
+    [ -x "$program" ] || { echo "take-screenshots: build the program first" >&2; exit 1; }
+    exec dbus-run-session -- xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24 -noreset" "$0" --program "$program" --into "$into" --inside
 fi
-unset QT_QPA_PLATFORM
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
+mkdir -p "$shots/home"
+export HOME=$shots/home XDG_CONFIG_HOME=$shots/home/.config CUPS_SERVER=$shots/no-print-service.sock
 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress >/dev/null
-"$top/build/gridpages" & pid=$!
+"$program" & pid=$!
 SHOTS=$shots /usr/bin/python3 - <<'PY'
 import os, subprocess, time
 import pyatspi
@@ -41,18 +58,43 @@ def descendants(node):
             yield c
             yield from descendants(c)
 
+def shown(app, name):
+    for _ in range(200):
+        for i in range(app.childCount):
+            w = app.getChildAtIndex(i)
+            if w is not None and w.name == name and w.getState().contains(pyatspi.STATE_SHOWING):
+                return w
+        time.sleep(0.1)
+    raise SystemExit("the window %r did not show" % name)
+
+def take(path):
+    """The screen once it has settled: two shots half a second apart alike
+    (a busy machine paints late)."""
+    last = None
+    for _ in range(40):
+        time.sleep(0.5)
+        subprocess.run(["import", "-window", "root", path], check=True)
+        with open(path, "rb") as f:
+            now = f.read()
+        if now == last:
+            return
+        last = now
+    raise SystemExit("the screen did not settle for " + path)
+
 app = program()
-time.sleep(1)
 shots = os.environ["SHOTS"]
-subprocess.run(["import", "-window", "root", shots + "/menu.png"], check=True)
-menu = app.getChildAtIndex(0)
+menu = shown(app, "Types of Grid Pages")
+take(shots + "/menu.png")
 button = next(c for c in descendants(menu) if c.getRoleName() == "push button" and c.name == "Folding Half Cube Template")
 button.queryAction().doAction(0)
-time.sleep(2)
-subprocess.run(["import", "-window", "root", shots + "/net.png"], check=True)
+window = shown(app, "Folding Half Cube Template")
+# The keyboard on the print button: a field's blinking caret would make no
+# two pictures alike.
+printIt = next(c for c in descendants(window) if c.getRoleName() == "push button" and c.name == "Print It")
+printIt.queryComponent().grabFocus()
+take(shots + "/net.png")
 PY
 kill "$pid"
-mkdir -p "$top/data/screenshots"
-convert "$shots/menu.png" -trim +repage -strip -define png:exclude-chunks=date,time "$top/data/screenshots/main-menu.png"
-convert "$shots/net.png" -trim +repage -strip -define png:exclude-chunks=date,time "$top/data/screenshots/half-cube-net.png"
-echo "take-screenshots: data/screenshots/main-menu.png and half-cube-net.png"
+convert "$shots/menu.png" -trim +repage -strip -define png:exclude-chunks=date,time "$into/main-menu.png"
+convert "$shots/net.png" -trim +repage -strip -define png:exclude-chunks=date,time "$into/half-cube-net.png"
+echo "take-screenshots: $into/main-menu.png and half-cube-net.png"

@@ -1,6 +1,9 @@
 #include "app/command_line.h"
+#include "app/desktop_id.h"
+#include "app/display_choice.h"
 #include "app/first_paint.h"
 #include "app/version.h"
+#include "pages/core/messages.h"
 #include "ui/forms/program_style.h"
 #include "ui/menu/frmGrids.h"
 #include "ui/forms/language.h"
@@ -30,29 +33,34 @@ int main(int argc, char** argv) {
     }
     gp::ApplyCommandLine(cmd);
 
-    // Without these Qt would abort with a note about platform plugins.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fputs("gridpages: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                   "Grid Pages opens windows and needs a desktop session.\n",
-                   stderr);
+    // Qt aborts when the window system it picks cannot start: the one
+    // that answers is chosen here, or the program says there is none.
+    gp::DisplayChoice display = gp::ChooseDisplay();
+    if (!display.usable) {
+        std::fprintf(stderr, "gridpages: %s\n",
+                     qPrintable(gp::Messages::tr(
+                                    "no display (%1); Grid Pages opens windows and needs a desktop session.")
+                                    .arg(display.why)));
         return 1;
     }
+    if (!display.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", display.platform);
 
+    gp::PrepareDesktopId();
     QApplication app(argc, argv);
+    display.held.reset();
     gp::UseProgramStyle();
     // The chosen language, else the desktop's, before the first window.
     gp::UseLanguage(gp::StartLanguage());
     QApplication::setApplicationName(QStringLiteral("Grid Pages"));
     QApplication::setApplicationVersion(QStringLiteral(GRIDPAGES_VERSION));
     // Ties the windows to the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("gridpages"));
+    gp::ApplyDesktopId(app);
     // The menu's close box or Exit ends the program, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
     gp::frmGrids& menu = gp::Instance<gp::frmGrids>();
     // The icon only marks the title bar and the task list: the search of
     // the icon themes for it waits until the menu has painted.
-    gp::AfterFirstPaint(menu, [] { QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("gridpages"))); });
+    gp::AfterFirstPaint(menu, [] { QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(gp::kDesktopId))); });
     menu.show();
     return app.exec();
 }

@@ -18,10 +18,13 @@ struct ProgramRun {
 
 // The program as a user starts it from a terminal with no desktop session:
 // no display and no platform chosen, so anything that opens a window fails.
-ProgramRun runProgram(const QStringList& args) {
+// `set` adds variables to that ("NAME=value").
+ProgramRun runProgram(const QStringList& args, const QStringList& set = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(v));
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(v));
+    for (const QString& v : set) env.insert(v.section('=', 0, 0), v.section('=', 1));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(GRIDPAGES_PROGRAM), args);
     ProgramRun r;
@@ -107,6 +110,37 @@ TEST(CommandLine, WithoutADisplayTheProgramSaysItNeedsADesktopSession) {
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(r.err.startsWith("gridpages: no display")) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains("needs a desktop session")) << r.err.toStdString();
+    }
+}
+
+// A display that is named but does not answer is no display either: the
+// program's own message and status 1, never Qt's abort (134) for want of a
+// platform plugin, whichever platform Qt would have picked.
+TEST(CommandLine, ADisplayThatDoesNotAnswerIsSaidAsNoDisplay) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QString dir = "XDG_RUNTIME_DIR=" + runtime.path();
+    struct Case {
+        QStringList env;
+        const char* said;
+    };
+    const Case cases[] = {
+        {{"DISPLAY=:4093"}, "the X display :4093 does not answer"},
+        {{"WAYLAND_DISPLAY=gridpages-none", dir}, "the Wayland display gridpages-none does not answer"},
+        {{"WAYLAND_DISPLAY=gridpages-none"}, "the Wayland display gridpages-none does not answer"},
+        {{"WAYLAND_DISPLAY=" + runtime.filePath("none"), "DISPLAY=:4093"}, "the X display :4093 does not answer"},
+        {{"QT_QPA_PLATFORM=xcb"}, "QT_QPA_PLATFORM is xcb, and neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=gridpages-none", dir}, "QT_QPA_PLATFORM is wayland"},
+        {{"QT_QPA_PLATFORM=wayland;xcb", "DISPLAY=:4093", dir}, "the X display :4093 does not answer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.env.join(' ').toStdString());
+        const ProgramRun r = runProgram({}, c.env);
+        EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith("gridpages: no display (")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.said)) << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith("needs a desktop session.\n")) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains("Reinstalling")) << "Qt's own abort";
     }
 }
 

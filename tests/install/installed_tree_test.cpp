@@ -34,7 +34,7 @@ Output run(const QString& program, const QStringList& args) {
     return o;
 }
 
-const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
 // Every file the program installs, relative to the prefix.
 QSet<QString> expectedFiles() {
@@ -46,9 +46,9 @@ QSet<QString> expectedFiles() {
                            "share/applications/io.github.gridpages.desktop",
                            "share/metainfo/io.github.gridpages.metainfo.xml",
                            "share/doc/gridpages/copyright",
-                           "share/icons/hicolor/scalable/apps/gridpages.svg",
+                           "share/icons/hicolor/scalable/apps/io.github.gridpages.svg",
                            "share/man/man1/gridpages.1.gz"};
-    for (int s : kIconSizes) files << QString("share/icons/hicolor/%1x%1/apps/gridpages.png").arg(s);
+    for (int s : kIconSizes) files << QString("share/icons/hicolor/%1x%1/apps/io.github.gridpages.png").arg(s);
     return files;
 }
 
@@ -135,6 +135,8 @@ void checkEntries(const QString& prefix) {
     ASSERT_GE(images.size(), 2) << "the main menu and a net";
     for (const QString& url : images) {
         EXPECT_TRUE(url.startsWith("https://")) << url.toStdString();
+        // On the default branch: a tag named for a release may not exist.
+        EXPECT_TRUE(url.contains("/gridpages/main/data/screenshots/")) << url.toStdString();
         const QImage shot(QStringLiteral(GRIDPAGES_SOURCE_DIR "/data/screenshots/") + QFileInfo(url).fileName());
         EXPECT_FALSE(shot.isNull()) << url.toStdString() << " is kept in data/screenshots";
         EXPECT_GE(shot.width(), 600) << url.toStdString();
@@ -178,7 +180,10 @@ TEST(InstalledTree, HoldsTheProgramItsDesktopEntryIconsAndManualPage) {
     EXPECT_EQ(entry.value("Type"), "Application");
     EXPECT_EQ(entry.value("Name"), "Grid Pages");
     EXPECT_EQ(entry.value("Exec").section(' ', 0, 0), "gridpages");
-    EXPECT_EQ(entry.value("Icon"), "gridpages");
+    // One id for the entry, its icon and the windows' class, which docks
+    // match a running window to its launcher by.
+    EXPECT_EQ(entry.value("Icon"), "io.github.gridpages");
+    EXPECT_EQ(entry.value("StartupWMClass") + ".desktop", QFileInfo(desktop).fileName());
     EXPECT_EQ(entry.value("Terminal"), "false");
     const QStringList categories = entry.value("Categories").split(';', Qt::SkipEmptyParts);
     EXPECT_TRUE(categories.contains("Education")) << entry.value("Categories").toStdString();
@@ -186,7 +191,7 @@ TEST(InstalledTree, HoldsTheProgramItsDesktopEntryIconsAndManualPage) {
 
     // Each PNG is a picture of its own size; the scalable one is an SVG drawing.
     const auto checkRow = [&](int s) {
-        const QImage icon(root.filePath(QString("share/icons/hicolor/%1x%1/apps/gridpages.png").arg(s)));
+        const QImage icon(root.filePath(QString("share/icons/hicolor/%1x%1/apps/io.github.gridpages.png").arg(s)));
         ASSERT_FALSE(icon.isNull());
         EXPECT_EQ(icon.size(), QSize(s, s));
         EXPECT_TRUE(icon.hasAlphaChannel());
@@ -197,7 +202,7 @@ TEST(InstalledTree, HoldsTheProgramItsDesktopEntryIconsAndManualPage) {
         SCOPED_TRACE(s);
         checkRow(s);
     }
-    QFile svg(root.filePath("share/icons/hicolor/scalable/apps/gridpages.svg"));
+    QFile svg(root.filePath("share/icons/hicolor/scalable/apps/io.github.gridpages.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&svg);
     int lines = 0;
@@ -221,6 +226,17 @@ TEST(InstalledTree, HoldsTheProgramItsDesktopEntryIconsAndManualPage) {
                              "lpstat \\-d", "lpoptions \\-d"})
         EXPECT_TRUE(page.contains(text)) << text;
     EXPECT_FALSE(page.contains('@')) << "a placeholder was left unfilled";
+    // Every status main() ends with is listed: 0, 1 (no display) and 2.
+    const QString exitStatus = page.section(".SH EXIT STATUS", 1).section(".SH ", 0, 0);
+    for (const char* status : {".TP\n0\n", ".TP\n1\n", ".TP\n2\n"})
+        EXPECT_TRUE(exitStatus.contains(status)) << "exit status" << status << " in:" << exitStatus.toStdString();
+    EXPECT_TRUE(exitStatus.contains("display")) << exitStatus.toStdString();
+    // mandoc reads it without a word of complaint (its date among others).
+    const QString mandoc = QStandardPaths::findExecutable("mandoc");
+    ASSERT_FALSE(mandoc.isEmpty()) << "mandoc is missing (package mandoc)";
+    const Output lint = run(mandoc, {"-Tlint", "-W", "all", root.filePath("share/man/man1/gridpages.1.gz")});
+    EXPECT_EQ(lint.exitCode, 0) << lint.out.toStdString() << lint.err.toStdString();
+    EXPECT_EQ(lint.out + lint.err, "");
 }
 
 TEST(DebianPackage, InstallsTheSameTreeAndDependsOnWhatTheProgramNeeds) {
@@ -253,7 +269,7 @@ TEST(DebianPackage, InstallsTheSameTreeAndDependsOnWhatTheProgramNeeds) {
     ASSERT_EQ(x.exitCode, 0) << x.err.toStdString();
     checkEntries(QDir(unpacked.path()).filePath("usr"));
 
-    const Output fields = run("dpkg-deb", {"-f", deb, "Package", "Version", "Depends"});
+    const Output fields = run("dpkg-deb", {"-f", deb, "Package", "Version", "Depends", "Recommends"});
     ASSERT_EQ(fields.exitCode, 0) << fields.err.toStdString();
     const QString control = QString::fromUtf8(fields.out);
     EXPECT_TRUE(control.contains("Package: gridpages\n"));
@@ -266,4 +282,7 @@ TEST(DebianPackage, InstallsTheSameTreeAndDependsOnWhatTheProgramNeeds) {
         EXPECT_TRUE(names.contains(needed)) << needed << " missing from: " << depends.toStdString();
     for (const QString& n : names)
         EXPECT_FALSE(n.endsWith("-dev") || n.contains("gtest") || n.contains("benchmark")) << n.toStdString();
+    // Wayland needs Qt's Wayland plugin, which X11 users can do without.
+    const QString recommends = control.section("Recommends: ", 1).section('\n', 0, 0);
+    EXPECT_TRUE(recommends.split(", ").contains("qt6-wayland")) << recommends.toStdString();
 }

@@ -4,6 +4,7 @@ opens every activity from the main menu with the buttons' own actions and
 checks that every control of every window has a name, that each window is
 a frame or dialog named by its caption, and that each drawing area is a
 canvas with a description. Prints what is wrong and exits 1 if anything is."""
+import os
 import sys
 import time
 
@@ -35,6 +36,7 @@ DESCRIPTIONS = {"String Art Point Plotting": "String art drawing area, 14 points
 CONTAINERS = {"filler", "panel", "menu bar", "separator", "scroll pane"}
 
 problems = []
+NO_KEYBOARD = os.environ.get("ATSPI_NO_KEYBOARD") == "1"
 
 
 def wait_for(what, find, timeout=20):
@@ -70,11 +72,19 @@ def top_window(app, name):
 
 
 def active_window(app):
-    """The window that has the keyboard, once it is not the main menu."""
+    """The window that has the keyboard, once it is not the main menu. With
+    no keyboard at all (a compositor with no seat) no window is active: the
+    newest shown one, a box over its window before the window."""
+    shown = []
     for i in range(app.childCount):
         w = app.getChildAtIndex(i)
-        if w is not None and w.name != MENU and showing(w) and w.getState().contains(pyatspi.STATE_ACTIVE):
-            return w
+        if w is not None and w.name != MENU and showing(w):
+            if w.getState().contains(pyatspi.STATE_ACTIVE):
+                return w
+            shown.append(w)
+    if NO_KEYBOARD and shown:
+        boxes = [w for w in shown if find(w, "push button", "Exit") is None]
+        return (boxes or shown)[-1]
     return None
 
 

@@ -66,15 +66,19 @@ void WriteInPlace(const QString& path, const QByteArray& bytes) {
     const off_t old = st.st_size;
     QByteArray head(qsizetype(std::min<off_t>(old, bytes.size())), Qt::Uninitialized);
     if (::pread(fd, head.data(), size_t(head.size()), 0) != head.size()) throw AccessError(path, ErrnoText(errno));
+    // What went wrong, and whether the old content could be put back.
+    const auto failed = [&](int err, bool restored) {
+        QString why = ErrnoText(err);
+        if (!restored) why += Messages::tr("; its old content could not be put back (%1)").arg(ErrnoText(errno));
+        return AccessError(path, why);
+    };
     if (!writeAllAt(fd, bytes, old) || ::fsync(fd) != 0) {
         const int err = errno;
-        (void)::ftruncate(fd, old);
-        throw AccessError(path, ErrnoText(err));
+        throw failed(err, ::ftruncate(fd, old) == 0);
     }
     if (!writeAllAt(fd, bytes, 0) || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0) {
         const int err = errno;
-        if (writeAllAt(fd, head, 0)) (void)::ftruncate(fd, old);
-        throw AccessError(path, ErrnoText(err));
+        throw failed(err, writeAllAt(fd, head, 0) && ::ftruncate(fd, old) == 0);
     }
 }
 
@@ -122,10 +126,15 @@ void TextFile::OpenOutput(const QString& path) {
         }
         if (now.st_dev != old.st_dev || now.st_ino != old.st_ino) {
             // A new file that will take the old one's place: give it the old
-            // one's owner (where allowed) and mode. Owner first, as a change
-            // of owner clears the set-id bits.
-            if (now.st_uid != old.st_uid || now.st_gid != old.st_gid)
-                (void)::fchown(out->handle(), old.st_uid, old.st_gid);
+            // one's owner (where allowed: only root may give a file away,
+            // so a refusal leaves it the user's) and mode. Owner first, as
+            // a change of owner clears the set-id bits.
+            if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+                ::fchown(out->handle(), old.st_uid, old.st_gid) != 0 && errno != EPERM) {
+                const int err = errno;
+                out->cancelWriting();
+                throw AccessError(path, ErrnoText(err));
+            }
             if (::fchmod(out->handle(), old.st_mode & 07777) != 0) {
                 const int err = errno;
                 out->cancelWriting();
