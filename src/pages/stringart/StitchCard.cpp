@@ -88,8 +88,9 @@ std::vector<StitchLabel> PlaceNumbers(Canvas& page, const StitchPlan& plan, doub
         if (h.numbers.empty()) continue;
         const QString text = NumbersText(h.numbers);
         const double w = page.TextWidth(text), ht = page.TextHeight(text);
-        // Clear of circles by a fifth of the text's height, of other numbers by a third.
-        const double toCircle = std::max(24.0, 0.2 * ht), toNumber = std::max(40.0, 0.35 * ht);
+        // Clear of circles by a fifth of the text's height, of other numbers by a
+        // point at least, so that each reads as a number of its own.
+        const double toCircle = std::max(24.0, 0.2 * ht), toNumber = std::max(20.0, 0.15 * ht);
         bool done = false;
         for (int side = 0; side < (h.eitherSide ? 2 : 1) && !done; ++side) {
             const QPointF n = side == 0 ? h.outward : -h.outward;
@@ -129,6 +130,13 @@ QRectF Bounds(const StitchPlan& plan, const std::vector<StitchLabel>& labels) {
     for (const StitchLabel& l : labels) take(l.box);
     for (const QLineF& l : plan.lines) take(QRectF(l.p1(), l.p2()).normalized());
     return b;
+}
+
+// The note's lines (a line break between them), then the instruction.
+QStringList FootLines(const QString& note) {
+    QStringList lines = note.isEmpty() ? QStringList() : note.split(QLatin1Char('\n'));
+    lines << StitchInstruction();
+    return lines;
 }
 
 QString Inches(double twips) { return QString::number(twips / 1440, 'f', 2); }
@@ -177,10 +185,8 @@ StitchLayout LayOutStitchCard(Canvas& page, const StitchPlan& plan, const QStrin
         }
     }
     page.SetFontSize(kFootFont);
-    const QString foot[] = {note, StitchInstruction()};
     double footW = 0, footH = 0;
-    for (const QString& l : foot) {
-        if (l.isEmpty()) continue;
+    for (const QString& l : FootLines(note)) {
         footW = std::max<double>(footW, page.TextWidth(l));
         footH += page.TextHeight(l);
     }
@@ -227,9 +233,7 @@ void DrawCard(Canvas& page, const StitchPlan& plan, const StitchLayout& lay, con
     page.SetFontSize(kFootFont);
     const double H = page.ScaleHeight();
     double footH = 0;
-    QStringList foot;
-    if (!note.isEmpty()) foot << note;
-    foot << StitchInstruction();
+    const QStringList foot = FootLines(note);
     for (const QString& l : foot) footH += page.TextHeight(l);
     page.SetCurrentY(CSng(H - kMargin - footH));
     for (const QString& l : foot) {
@@ -312,15 +316,15 @@ void PrintStickStitchCard(Canvas& page, const StickInputs& in, Single windowW, S
     StitchLayout lay = LayOutStitchCard(page, plan, QString());
     QString note;
     if (lay.fontSize == 0) {
-        // The least distance, in steps of a hundredth of an inch, whose holes take numbers.
+        // The least distance from the typed one on whose holes take numbers.
         int least = 0;
-        for (int k = 1; k <= 50 && !least; ++k) {
-            const int t = int(raw) + k * 14;
+        for (int k = 1; k <= 1440 && !least; ++k) {
+            const int t = int(raw) + k;
             if (t > 32767 || tics(t) < 2) break;
             const StitchPlan wider = StickStitchPlan(in.doubled, deg, A, Integer(t), t, windowW, windowH);
             if (!PlaceNumbers(page, wider, kStitchFontSizes[std::size(kStitchFontSizes) - 1]).empty()) least = t;
         }
-        note = least ? Messages::tr("The holes are too close together for numbers, so the card has none; numbers need a "
+        note = least ? Messages::tr("The holes are too close together for numbers, so the card has none.\nNumbers need a "
                                     "distance between tics of at least %1.")
                            .arg(LengthWords(least, true, unit))
                      : Messages::tr("The holes are too close together for numbers, so the card has none.");
@@ -404,7 +408,7 @@ void PrintArtStitchCard(Canvas& page, const StringArt& art, Integer tics) {
             if (!PlaceNumbers(page, ArtStitchPlan(art, Integer(t)), kStitchFontSizes[std::size(kStitchFontSizes) - 1])
                      .empty())
                 fewer = t;
-        note = fewer ? Messages::tr("The holes are too close together for numbers, so the card has none; numbers need "
+        note = fewer ? Messages::tr("The holes are too close together for numbers, so the card has none.\nNumbers need "
                                     "%1 tics on each line or fewer.")
                            .arg(fewer)
                      : Messages::tr("The holes are too close together for numbers, so the card has none.");

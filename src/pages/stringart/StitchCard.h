@@ -40,7 +40,7 @@ private:
 inline constexpr double kStitchHoleRadius = 30;
 inline constexpr double kLeastHoleSpacing = 90;
 // The sizes the numbers are tried in, largest first.
-inline constexpr double kStitchFontSizes[] = {10, 9, 8, 7, 6};
+inline constexpr double kStitchFontSizes[] = {10, 9, 8, 7, 6, 5};
 
 // A number as the card prints it: its text and its box, in page twips.
 struct StitchLabel {
