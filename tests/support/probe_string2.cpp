@@ -1,6 +1,7 @@
 #include "support/probe.h"
 
 #include "pages/core/dialogs.h"
+#include "pages/core/recording_canvas.h"
 #include "ui/stringart/frmString2.h"
 
 #include <QAction>
@@ -60,8 +61,21 @@ probe::Register string2("string2", [](const probe::Fields& f) {
 
 namespace {
 
-// stitchcard2 [shape=mnuTriangle1] [clicks=x:y;...] [txtTics=...]: the window
-// as opened, a preset or clicked points, then its stitch card.
-probe::Register stitchcard2("stitchcard2", [](const probe::Fields& f) { probe::Press(Opened(f), "mnuStitchCard"); });
+// stitchcard2 [shape=mnuTriangle1] [clicks=x:y;...] [txtTics=...] [drawn=1]:
+// the window as opened, a preset or clicked points, then its stitch card;
+// with drawn=1 the window's drawing is drawn again first and its lines
+// written as "STRING x1 y1 x2 y2" in window twips, in the order drawn.
+probe::Register stitchcard2("stitchcard2", [](const probe::Fields& f) {
+    auto& w = Opened(f);
+    if (f.count(QStringLiteral("drawn"))) {
+        gp::RecordingCanvas screen(w.Screen().ScaleWidth(), w.Screen().ScaleHeight());
+        w.SetScreen(&screen);
+        w.Redraw();
+        w.SetScreen(nullptr);
+        for (const auto& c : screen.of(gp::RecordingCanvas::Kind::Line))
+            std::printf("STRING %.3f %.3f %.3f %.3f\n", c.x1, c.y1, c.x2, c.y2);
+    }
+    probe::Press(w, "mnuStitchCard");
+});
 
 } // namespace

@@ -265,10 +265,14 @@ StitchPlan StickStitchPlan(bool doubled, double deg, double A, Integer t, double
     if (n < 1) return p;
     const QPointF inside = doubled ? (V + at(L * (1 + c), L * s)) / 2 : (H(1) + S(1)) / 2;
     const QPointF alongH = HN - V, alongS = SN - V;
+    // The holes are the ends of the window's strings: on one side the first
+    // arm's last tic is none (the window draws that arm to its edge instead).
+    const int last = doubled ? n : n - 1;
     std::vector<int> arm1(n + 1), arm2(n + 1);
-    for (int j = 0; j <= n; ++j) arm1[j] = p.AddHole(H(j), j == 0 ? Direction(V - inside) : AwayFrom(V, alongH, inside));
+    for (int j = 0; j <= last; ++j)
+        arm1[j] = p.AddHole(H(j), j == 0 ? Direction(V - inside) : AwayFrom(V, alongH, inside));
     for (int i = 0; i <= n; ++i) arm2[i] = p.AddHole(S(i), AwayFrom(V, alongS, inside));
-    p.lines = {{V, HN}, {V, SN}};
+    p.lines = {{V, H(last)}, {V, SN}};
     for (int i = 1; i <= n - 1; ++i) p.Thread(arm1[n - i], arm2[i], i);
     if (doubled) {
         // The second half, turned through 180 degrees about the rhombus centre.
@@ -302,10 +306,14 @@ void PrintStickStitchCard(Canvas& page, const StickInputs& in, Single windowW, S
     }
     // Draw It truncates the distance to whole twips.
     const double raw = std::floor(static_cast<double>(v.TicInches) * 1440);
-    auto tics = [&](int t) { return WindowTicCount(in.doubled, deg, A, Integer(t), windowW, windowH).value(); };
-    if (raw > 32767 || tics(int(raw)) < 2) {
+    // The holes on the first arm: one more than its tics on a rhombus, one
+    // fewer on one side, where its last tic is no string's end.
+    auto holes = [&](int t) {
+        return WindowTicCount(in.doubled, deg, A, Integer(t), windowW, windowH).value() + (in.doubled ? 1 : 0);
+    };
+    if (raw > 32767 || holes(int(raw)) < 3) {
         int most = int(std::min(raw, 32767.0));
-        while (most >= int(kLeastHoleSpacing) && tics(most) < 2) --most;
+        while (most >= int(kLeastHoleSpacing) && holes(most) < 3) --most;
         MsgBox(Messages::tr("At a distance between tics of %1 the arms hold fewer than 3 holes each; a stitch card needs "
                             "3 or more: type a distance of at most %2.")
                    .arg(what, LengthWords(most, false, unit)),
@@ -320,7 +328,7 @@ void PrintStickStitchCard(Canvas& page, const StickInputs& in, Single windowW, S
         int least = 0;
         for (int k = 1; k <= 1440 && !least; ++k) {
             const int t = int(raw) + k;
-            if (t > 32767 || tics(t) < 2) break;
+            if (t > 32767 || holes(t) < 3) break;
             const StitchPlan wider = StickStitchPlan(in.doubled, deg, A, Integer(t), t, windowW, windowH);
             if (!PlaceNumbers(page, wider, kStitchFontSizes[std::size(kStitchFontSizes) - 1]).empty()) least = t;
         }
