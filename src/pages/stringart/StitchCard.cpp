@@ -201,10 +201,9 @@ StitchLayout LayOutStitchCard(Canvas& page, const StitchPlan& plan, const QStrin
 
 namespace {
 
-// Draws a card that fits and sends it; the page's pen and font are as they were afterwards.
+// Draws a card that fits and sends it.
 void DrawCard(Canvas& page, const StitchPlan& plan, const StitchLayout& lay, const QString& note,
               const QString& title) {
-    const Canvas::Settings before = page.CurrentSettings();
     page.SetDrawWidth(1);
     page.SetDrawStyle(0);
     page.SetForeColor(0);
@@ -242,8 +241,15 @@ void DrawCard(Canvas& page, const StitchPlan& plan, const StitchLayout& lay, con
     }
     page.SetJobTitle(title);
     page.EndDoc();
-    page.Restore(before);
 }
+
+// Puts back the page's pen, font and current point when the card is done,
+// printed or refused: measuring the numbers sets the font too.
+struct KeepSettings {
+    Canvas& page;
+    Canvas::Settings kept = page.CurrentSettings();
+    ~KeepSettings() { page.Restore(kept); }
+};
 
 // A short number for a job title: 0.25, 54, 0.3333.
 QString Short(double v) { return QString::number(v, 'g', 6); }
@@ -290,6 +296,7 @@ StitchPlan StickStitchPlan(bool doubled, double deg, double A, Integer t, double
 }
 
 void PrintStickStitchCard(Canvas& page, const StickInputs& in, Single windowW, Single windowH, StickVars& v) {
+    const KeepSettings keep{page};
     if (!ReadAngleAndDistance(in, v)) return;
     const double deg = *ReadNumber(in.angle);
     const double A = v.AngleRad;
@@ -375,6 +382,7 @@ StitchPlan ArtStitchPlan(const StringArt& art, Integer tics) {
 }
 
 void PrintArtStitchCard(Canvas& page, const StringArt& art, Integer tics) {
+    const KeepSettings keep{page};
     const QString title = QStringLiteral("Number of tics");
     const int n = art.NumPts.value(), T = tics.value();
     if (n < 3) {
