@@ -100,6 +100,24 @@ TEST_F(StitchCard, TheBoundsARefusalNamesAreTheDistancesThatWork) {
     }
 }
 
+// Close holes take smaller numbers: 10 pt half an inch apart, less at an
+// eighth, where they still fit.
+TEST_F(StitchCard, CloseHolesTakeASmallerFont) {
+    const struct {
+        const char* tics;
+        double least, most;
+    } cases[] = {{".5", 10, 10}, {".125", 5, 9}};
+    for (const auto& c : cases) {
+        stick("54", QString::fromLatin1(c.tics));
+        ASSERT_GT(numbers(), 0) << c.tics;
+        for (const auto& t : page.of(Kind::Text))
+            if (QRegularExpression(QStringLiteral("^[\\d,]+$")).match(t.text).hasMatch()) {
+                EXPECT_GE(t.fontSize, c.least) << c.tics;
+                EXPECT_LE(t.fontSize, c.most) << c.tics;
+            }
+    }
+}
+
 // Below the least distance that takes numbers the card comes without them
 // and says so, naming that distance; at it the holes are numbered.
 TEST_F(StitchCard, HolesTooCloseForNumbersGiveACardWithoutThemThatSaysSo) {
