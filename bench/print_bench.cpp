@@ -57,6 +57,12 @@ const std::map<std::string, Page>& Pages() {
                              activated = true;
                              if (auto* a = f.findChild<QAction*>(QStringLiteral("mnuTriangle1"))) a->trigger();
                          }}},
+            {"stitchcard2", {"stitchcard2", {}, [](gp::Form& f) {
+                                 static bool activated = false;
+                                 if (!activated) f.Form_Activate();
+                                 activated = true;
+                                 if (auto* a = f.findChild<QAction*>(QStringLiteral("mnuTriangle1"))) a->trigger();
+                             }}},
         };
         std::map<std::string, Page> all = measuredAt;
         for (const gp::Activity& a : gp::Activities())
@@ -66,16 +72,27 @@ const std::map<std::string, Page>& Pages() {
     return pages;
 }
 
-QPushButton& Prepare(const Page& page) {
+// What prints a page: its window's button, or its menu entry.
+struct PrintCommand {
+    gp::Form* form;
+    QPushButton* button;
+    QAction* entry;
+    void click() { button ? button->click() : entry->trigger(); }
+    gp::Form* window() const { return form; }
+};
+
+PrintCommand Prepare(const Page& page) {
     const QString name = QString::fromLatin1(page.name);
     gp::Form* f = support::PreparePage(name, page.fields);
-    auto* b = f ? f->findChild<QPushButton*>(QString::fromLatin1(support::FindPage(name).kind->button)) : nullptr;
-    if (!b) {
+    const QString command = QString::fromLatin1(support::FindPage(name).kind->button);
+    auto* b = f ? f->findChild<QPushButton*>(command) : nullptr;
+    auto* a = f && command.startsWith(QLatin1String("mnu")) ? f->findChild<QAction*>(command) : nullptr;
+    if (!b && !a) {
         std::fprintf(stderr, "print_bench: no window or print button for the page %s\n", page.name);
         std::abort();
     }
     if (page.prepare) page.prepare(*f);
-    return *b;
+    return {f, b, a};
 }
 
 // The plain program: the default printer at its own resolution, a painter,
@@ -176,7 +193,7 @@ void DistinctLinesPage(const std::vector<Call>& lines, const QString& title) {
 }
 
 // The very same page as the window's command draws it, recorded.
-void Record(QPushButton& button, gp::RecordingCanvas& rec) {
+void Record(PrintCommand& button, gp::RecordingCanvas& rec) {
     gp::SetPrinter(&rec);
     button.click();
     gp::SetPrinter(nullptr);
@@ -191,7 +208,7 @@ QString TitleOf(const gp::RecordingCanvas& rec) {
 
 void PrintPage(benchmark::State& state, const char* name) {
     bench::UsePrivateQueue();
-    QPushButton& button = Prepare(Pages().at(name));
+    PrintCommand button = Prepare(Pages().at(name));
 
     gp::RecordingCanvas rec;
     Record(button, rec);
@@ -239,7 +256,7 @@ void PrintPage(benchmark::State& state, const char* name) {
 void SmallestPage(benchmark::State& state, const char* name, const char* length) {
     bench::UsePrivateQueue();
     const Page& page = Pages().at(name);
-    QPushButton& button = Prepare(page);
+    PrintCommand button = Prepare(page);
     auto* field = button.window()->findChild<QLineEdit*>(
         QString::fromLatin1(support::FindPage(QString::fromLatin1(page.name)).kind->lengthField));
     if (!field) std::abort();

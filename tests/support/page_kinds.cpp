@@ -3,6 +3,7 @@
 #include "ui/forms/form.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -48,7 +49,14 @@ gp::Form* PreparePage(const QString& name, const Fields& fields) {
 bool PrintPage(const QString& name, const Fields& fields) {
     gp::Form* w = PreparePage(name, fields);
     if (!w) return false;
-    auto* b = w->findChild<QAbstractButton*>(QLatin1String(FindPage(name).kind->button));
+    const QLatin1String button(FindPage(name).kind->button);
+    if (button.startsWith(QLatin1String("mnu"))) {
+        auto* a = w->findChild<QAction*>(button);
+        if (!a) return false;
+        a->trigger();
+        return true;
+    }
+    auto* b = w->findChild<QAbstractButton*>(button);
     if (!b) return false;
     b->click();
     return true;

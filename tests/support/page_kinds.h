@@ -42,7 +42,8 @@ inline void PrintTo(const PageRun& r, std::ostream* os) { *os << r.name; }
 gp::Form* PreparePage(const QString& name, const Fields& fields);
 
 // Prints the named page through its window, typing the fields it has; false
-// when no window prints one of that name or the window lacks the button.
+// when no window prints one of that name or the window lacks the button (or
+// the menu entry).
 bool PrintPage(const QString& name, const Fields& fields);
 
 } // namespace support

@@ -1,5 +1,6 @@
 #include "support/probe.h"
 
+#include "pages/core/recording_canvas.h"
 #include "ui/printing/page_preview.h"
 #include "ui/stringart/frmStickCurves.h"
 
@@ -8,13 +9,15 @@
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
 namespace {
 
-// stick [txtAngle=..] [txtTics=..] [double=1] [fill=random|same|none]
-probe::Register stick("stick", [](const probe::Fields& f) {
+// The window with its fields typed and its check box and colour option set
+// from double=1 and fill=random|same|none.
+gp::frmStickCurves& Prepared(const probe::Fields& f) {
     auto& w = gp::Instance<gp::frmStickCurves>();
     probe::Fill(w, f);
     const auto value = [&](const char* key) {
@@ -25,7 +28,27 @@ probe::Register stick("stick", [](const probe::Fields& f) {
     const QString fill = value("fill");
     (fill == QLatin1String("none") ? w.optNoColor : fill == QLatin1String("same") ? w.optSame : w.optRandColor)
         ->setChecked(true);
-    probe::Press(w, "cmdPrintIt");
+    return w;
+}
+
+// stick [txtAngle=..] [txtTics=..] [double=1] [fill=random|same|none]
+probe::Register stick("stick", [](const probe::Fields& f) { probe::Press(Prepared(f), "cmdPrintIt"); });
+
+// stitchcard [txtAngle=..] [txtTics=..] [double=1] [drawn=1]: the stitch
+// card; with drawn=1 Draw It runs first and the window's strings are written
+// as "STRING x1 y1 x2 y2" in window twips, with "SPACING t" its tic spacing.
+probe::Register stitchcard("stitchcard", [](const probe::Fields& f) {
+    auto& w = Prepared(f);
+    if (f.count(QStringLiteral("drawn"))) {
+        gp::RecordingCanvas screen(w.Screen().ScaleWidth(), w.Screen().ScaleHeight());
+        w.SetScreen(&screen);
+        w.cmdDrawIt->click();
+        w.SetScreen(nullptr);
+        std::printf("SPACING %.6f\n", std::floor(static_cast<double>(w.vars.TicInches) * 1440));
+        for (const auto& c : screen.of(gp::RecordingCanvas::Kind::Line))
+            std::printf("STRING %.3f %.3f %.3f %.3f\n", c.x1, c.y1, c.x2, c.y2);
+    }
+    probe::Press(w, "mnuStitchCard");
 });
 
 } // namespace

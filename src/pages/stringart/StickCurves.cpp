@@ -63,6 +63,8 @@ bool AngleFits(const QString& angle) {
     return false;
 }
 
+} // namespace
+
 // Drawing and printing start alike: the angle checked, then the angle and
 // the distance as typed kept for the figure.
 bool ReadAngleAndDistance(const StickInputs& in, StickVars& v) {
@@ -77,6 +79,8 @@ bool ReadAngleAndDistance(const StickInputs& in, StickVars& v) {
     v.TicInches = CSng(tics->inches);
     return true;
 }
+
+namespace {
 
 // The smallest distance, to four decimals of the unit, whose tics convert
 // to at least `twips` and so fit the fill tables.
@@ -221,6 +225,18 @@ ChosenColours PickColours(const StickInputs& in) {
 
 } // namespace
 
+Integer WindowTicCount(bool doubled, double deg, double A, Integer t, Single SW, Single SH) {
+    const double room = static_cast<double>(SW) - 2400, height = static_cast<double>(SH) - 500;
+    if (deg > 90) return FloorI(Div(ObtuseLength(room, height, A), t));
+    if (!doubled) {
+        const Integer vertexY = CInt(height);
+        Integer n = CInt(Div(room, t));
+        if ((t * n) * std::sin(A) > vertexY) n = CInt(Div(vertexY, t * std::sin(A)));
+        return n;
+    }
+    return FloorI(Div(CappedLength(CSng(Div(room, std::cos(A) + 1)), height, A), t));
+}
+
 void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
     const Single SW = s.ScaleWidth(), SH = s.ScaleHeight();
     if (!ReadAngleAndDistance(in, v)) return;
@@ -235,16 +251,7 @@ void DrawStickCurves(Canvas& s, const StickInputs& in, StickVars& v) {
     v.VertexY = CInt(static_cast<double>(SH) - 500);
     const double room = static_cast<double>(SW) - 2400, height = static_cast<double>(SH) - 500;
 
-    const Integer vertexY = v.VertexY;
-    auto ticCount = [&](Integer t) -> Integer {
-        if (deg > 90) return FloorI(Div(ObtuseLength(room, height, A), t));
-        if (!in.doubled) {
-            Integer n = CInt(Div(room, t));
-            if ((t * n) * std::sin(A) > vertexY) n = CInt(Div(vertexY, t * std::sin(A)));
-            return n;
-        }
-        return FloorI(Div(CappedLength(CSng(Div(room, std::cos(A) + 1)), height, A), t));
-    };
+    auto ticCount = [&](Integer t) { return WindowTicCount(in.doubled, deg, A, t, SW, SH); };
     const Integer N = ticCount(T);
     if (deg > 90) v.VertexX = CInt(Int(ObtuseLength(room, height, A) * std::cos(A - kPi)) + 2400);
     const bool filled = in.fill != FillMode::None && N <= 100;

@@ -53,6 +53,13 @@ struct StickVars {
 // names the distance that brings the colour back.
 void DrawStickCurves(Canvas& screen, const StickInputs& in, StickVars& vars);
 
+// Draw It's first steps: the angle checked (10..170) and the distance read,
+// both kept in vars; false after a message box.
+bool ReadAngleAndDistance(const StickInputs& in, StickVars& vars);
+// How many tics Draw It puts on each arm, for an angle of deg degrees (A in
+// radians), a spacing of t twips and a client area of SW x SH twips.
+Integer WindowTicCount(bool doubled, double deg, double A, Integer t, Single SW, Single SH);
+
 // The same figure on one printer page, turned a quarter turn so the first
 // arm runs down the page, at true size, titled after its angle and distance;
 // the page is sent with EndDoc. Its fill has the colours the window's

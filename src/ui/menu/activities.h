@@ -12,7 +12,8 @@ class Form;
 // fixed sheet, a drawing of plotted points).
 inline constexpr const char kNoLength[] = "";
 
-// A page a window prints: the name it goes by, the button that prints it,
+// A page a window prints: the name it goes by, the button that prints it
+// (or the menu entry, a name that starts with "mnu"),
 // the text box of the length that sizes it (kNoLength when none does) and,
 // where one window prints two pages with one button, the check box that
 // chooses this one (ticked for it, cleared for the window's others).

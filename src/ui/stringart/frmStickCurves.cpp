@@ -1,12 +1,16 @@
 #include "ui/stringart/frmStickCurves.h"
 
+#include "pages/core/messages.h"
+#include "pages/stringart/StitchCard.h"
 #include "ui/forms/looks.h"
 #include "ui/printing/printer.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -78,7 +82,11 @@ frmStickCurves::frmStickCurves() : Form(tr("Stick Curves"), 13875, 9495, RGB(255
     OnClick(cmdExit, [this] { cmdExit_Click(); });
     OnLostFocus(txtAngle, [this] { txtAngle_LostFocus(); });
     OnMouseDown(lblAngle, [this](int b, int s, Single x, Single y) { lblAngle_MouseDown(b, s, x, y); });
-    AddPageMenu({{"PrintIt", tr("Stick Curves"), [this] { cmdPrintIt_Click(); }}});
+    QMenu* page = AddPageMenu({{"PrintIt", tr("Stick Curves"), [this] { cmdPrintIt_Click(); }}});
+    page->addSeparator();
+    mnuStitchCard = AddMenuItem(page, QStringLiteral("mnuStitchCard"), Messages::tr("Print a Stitch &Card"));
+    OnClick(mnuStitchCard, [this] { mnuStitchCard_Click(); });
+    AddPageItems(page, {{"StitchCard", Messages::tr("the Stitch Card"), [this] { mnuStitchCard_Click(); }}});
 }
 
 StickInputs frmStickCurves::Inputs() const {
@@ -93,6 +101,10 @@ StickInputs frmStickCurves::Inputs() const {
 void frmStickCurves::cmdDrawIt_Click() { DrawStickCurves(Screen(), Inputs(), vars); }
 
 void frmStickCurves::cmdPrintIt_Click() { PrintStickCurves(Printer(), Inputs(), vars); }
+
+void frmStickCurves::mnuStitchCard_Click() {
+    PrintStickStitchCard(Printer(), Inputs(), Screen().ScaleWidth(), Screen().ScaleHeight(), vars);
+}
 
 void frmStickCurves::cmdAnimate_Click() { DrawMultiAngles(Screen(), txtAngle->text(), txtTics->text(), vars); }
 

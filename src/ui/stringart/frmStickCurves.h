@@ -2,6 +2,7 @@
 #include "pages/stringart/StickCurves.h"
 #include "ui/forms/form.h"
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -25,6 +26,7 @@ public:
     QCheckBox* chkDouble;
     QGroupBox* frmColor;
     QRadioButton *optRandColor, *optSame, *optNoColor;
+    QAction* mnuStitchCard;
 
     // VertexX, VertexY, AngleRad, TicInches.
     StickVars vars;
@@ -32,6 +34,9 @@ public:
     void cmdDrawIt_Click();
     void cmdPrintIt_Click();
     void cmdAnimate_Click();
+    // "Print a Stitch Card": the figure Draw It shows, at true size, with its
+    // holes numbered for stitching.
+    void mnuStitchCard_Click();
     void cmdExit_Click();
     void txtAngle_LostFocus();
     void lblAngle_MouseDown(int button, int shift, Single x, Single y);

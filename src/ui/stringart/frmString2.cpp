@@ -5,6 +5,7 @@
 #include "pages/core/messages.h"
 #include "pages/core/random.h"
 #include "pages/core/runtime_error.h"
+#include "pages/stringart/StitchCard.h"
 #include "pages/stringart/String2File.h"
 #include "ui/forms/looks.h"
 #include "ui/printing/printer.h"
@@ -119,7 +120,11 @@ frmString2::frmString2() : Form(tr("String Art Point Plotting"), 13890, 8985, RG
     OnClick(mnuOpen, [this] { mnuOpen_Click(); });
     OnClick(mnuSave, [this] { mnuSave_Click(); });
     OnClick(mnuEnd, [this] { mnuEnd_Click(); });
-    AddPageMenu({{"PrintIt", tr("String Art"), [this] { cmdPrintIt_Click(); }}});
+    QMenu* page = AddPageMenu({{"PrintIt", tr("String Art"), [this] { cmdPrintIt_Click(); }}});
+    page->addSeparator();
+    mnuStitchCard = AddMenuItem(page, QStringLiteral("mnuStitchCard"), Messages::tr("Print a Stitch &Card"));
+    OnClick(mnuStitchCard, [this] { mnuStitchCard_Click(); });
+    AddPageItems(page, {{"StitchCard", Messages::tr("the Stitch Card"), [this] { mnuStitchCard_Click(); }}});
 }
 
 // ---- drawing on the window ------------------------------------------------
@@ -405,6 +410,17 @@ void frmString2::cmdPrintIt_Click() {
     const bool colored = MsgBox(tr("Do you want random colors?"), kYesNo, tr("Colors?")) == kYes;
     const Integer tics = FloorI(TypedTics());
     art.PrintDrawing(page, paper, tics, scaled == kYes, colored ? StringArt::ColorSource(Random255) : StringArt::ColorSource());
+}
+
+} // namespace gp
+
+namespace gp {
+
+void frmString2::mnuStitchCard_Click() {
+    art.NumPts = art.NextPt - 1;
+    // The holes divide each side by the tic count.
+    if (art.NumPts >= 3 && !TicsFit(true)) return;
+    PrintArtStitchCard(Printer(), art, art.NumPts >= 3 ? FloorI(TypedTics()) : Integer(0));
 }
 
 } // namespace gp

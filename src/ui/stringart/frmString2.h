@@ -34,7 +34,7 @@ public:
     QCheckBox* chkColorIt;
     QWidget *lne1, *Shape1, *ShpCurrentPos;
     QMenu *mnuFile, *mnuShapes;
-    QAction *mnuAbout, *mnuOpen, *mnuSave, *mnuEnd;
+    QAction *mnuAbout, *mnuOpen, *mnuSave, *mnuEnd, *mnuStitchCard;
     QAction *mnuCube, *mnuTriangle1, *mnuTriangle2, *mnuTetra1, *mnutetra2, *mnuOcta1, *mnuOcta2, *mnuOcta3;
 
     // The drawing, with its point list.
@@ -55,6 +55,9 @@ public:
     void cmdCycle_Click();
     void cmdExit_Click();
     void cmdPrintIt_Click();
+    // "Print a Stitch Card": the drawing's points and the tics of its sides
+    // at true size, numbered for stitching.
+    void mnuStitchCard_Click();
     void mnuAbout_Click();
     void mnuEnd_Click();
     void mnuOpen_Click();

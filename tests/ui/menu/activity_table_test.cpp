@@ -146,9 +146,12 @@ TEST_P(PageMenu, HasAPreviewAndASaveEntryForEveryPageOfTheRow) {
     for (const QAction* entry : f->findChildren<QAction*>()) {
         const QString name = entry->objectName();
         if (!name.startsWith(QLatin1String("mnuPreview"))) continue;
+        // A page printed by a button (cmd...) or a menu entry (mnu...).
         const std::string button = "cmd" + name.mid(10).toStdString();
         if (GetParam() == "cmdSquares" && button == "cmdStart") continue;
-        EXPECT_TRUE(std::any_of(a->pages.begin(), a->pages.end(), [&](const PageKind& k) { return k.button == button; }))
+        EXPECT_TRUE(std::any_of(a->pages.begin(), a->pages.end(), [&](const PageKind& k) {
+            return std::string(k.button).substr(3) == button.substr(3);
+        }))
             << "the window of " << a->button << " previews a page printed by " << button
             << ", which its row in the table of activities does not name: add the page to the row";
     }

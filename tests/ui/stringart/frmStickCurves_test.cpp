@@ -8,11 +8,13 @@
 #include "ui/menu/frmGrids.h"
 #include "ui/printing/printer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -204,4 +206,34 @@ TEST_F(StickWindow, ButtonsDrawOnTheWindowAndPrintTheChosenFill) {
         checkRow(c);
     }
     EXPECT_TRUE(boxes.isEmpty());
+}
+
+// The Page menu's "Print a Stitch Card" prints the card of the fields and
+// the check box as they are now, with its own preview and PDF entries.
+TEST_F(StickWindow, PageMenuPrintsAStitchCardOfTheFieldsAsTheyAre) {
+    auto* menu = w().findChild<QMenu*>(QStringLiteral("mnuPage"));
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (const QAction* a : menu->actions())
+        if (!a->isSeparator()) entries << a->text();
+    EXPECT_TRUE(entries.contains(QStringLiteral("Print a Stitch &Card"))) << entries.join(", ").toStdString();
+    EXPECT_TRUE(entries.contains(QStringLiteral("Preview the Stitch Card..."))) << entries.join(", ").toStdString();
+    EXPECT_TRUE(entries.contains(QStringLiteral("Save the Stitch Card as PDF..."))) << entries.join(", ").toStdString();
+
+    RecordingCanvas page;
+    SetPrinter(&page);
+    w().txtAngle->setText(QStringLiteral("40"));
+    w().txtTics->setText(QStringLiteral(".45"));
+    int rings[2] = {};
+    for (bool doubled : {false, true}) {
+        page.clear();
+        w().chkDouble->setChecked(doubled);
+        w().mnuStitchCard->trigger();
+        ASSERT_EQ(page.pagesSent(), 1) << boxes.join(' ').toStdString();
+        EXPECT_EQ(page.of(Kind::EndDoc).back().text, QStringLiteral("Stitch card, 40 degrees, 0.45 in"));
+        // Each hole is a ring of 16 strokes; the arms or sides are the rest.
+        rings[doubled] = int(page.of(Kind::Line).size()) / 16;
+    }
+    EXPECT_GT(rings[1], rings[0]) << "the rhombus has four sides of holes";
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(' ').toStdString();
 }

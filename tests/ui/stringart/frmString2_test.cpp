@@ -1132,3 +1132,37 @@ TEST_F(String2, PrintStoppedByAnErrorIsDiscardedAndTheDrawingKept) {
 }
 
 } // namespace
+
+// "Print a Stitch Card" from the Page menu: the card of the drawing as it is
+// now, with the typed tic count; too few points or tics, and nothing prints.
+TEST_F(String2, PageMenuPrintsAStitchCardOfTheDrawingAsItIs) {
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* tics;
+        const char* says;  // nullptr: a card
+    } cases[] = {
+        {"Triangle1", [this] { form.mnuTriangle1->trigger(); }, "15", nullptr},
+        {"two clicked points", [this] { clickFresh({{3000, 3000}, {6000, 5000}}); }, "15", "three points"},
+        {"one tic", [this] { form.mnuTriangle1->trigger(); }, "1", "2 or more"},
+        {"no number", [this] { form.mnuTriangle1->trigger(); }, "many", "number of tics"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.txtTics->setText(QStringLiteral("15"));
+        c.make();
+        form.txtTics->setText(QString::fromLatin1(c.tics));
+        page.clear();
+        boxes.clear();
+        form.mnuStitchCard->trigger();
+        if (!c.says) {
+            ASSERT_EQ(page.pagesSent(), 1) << (boxes.empty() ? "" : boxes[0].prompt.toStdString());
+            EXPECT_EQ(page.of(Kind::EndDoc).back().text, QStringLiteral("Stitch card, 15 tics"));
+            EXPECT_TRUE(boxes.empty());
+            continue;
+        }
+        EXPECT_TRUE(page.calls().empty());
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].prompt.contains(QLatin1String(c.says), Qt::CaseInsensitive)) << boxes[0].prompt.toStdString();
+    }
+}
