@@ -664,6 +664,122 @@
             <source>"%1"</source>
             <translation>„%1“</translation>
         </message>
+        <message>
+            <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+            <translation>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+        </message>
+        <message>
+            <source>the X display %1 does not answer</source>
+            <translation>der X-Bildschirm %1 antwortet nicht</translation>
+        </message>
+        <message>
+            <source>the X display answers, but Qt's X11 support (package libqt6gui6) is missing</source>
+            <translation>der X-Bildschirm antwortet, aber Qts X11-Unterstützung (Paket libqt6gui6) fehlt</translation>
+        </message>
+        <message>
+            <source>the Wayland display %1 does not answer</source>
+            <translation>der Wayland-Bildschirm %1 antwortet nicht</translation>
+        </message>
+        <message>
+            <source>the Wayland display answers, but Qt's Wayland support (package qt6-wayland) is not installed</source>
+            <translation>der Wayland-Bildschirm antwortet, aber Qts Wayland-Unterstützung (Paket qt6-wayland) ist nicht installiert</translation>
+        </message>
+        <message>
+            <source>QT_QPA_PLATFORM is %1, and %2</source>
+            <translation>QT_QPA_PLATFORM ist %1, und %2</translation>
+        </message>
+        <message>
+            <source>no display (%1); Grid Pages opens windows and needs a desktop session.</source>
+            <translation>kein Bildschirm (%1); Grid Pages öffnet Fenster und braucht eine Desktop-Sitzung.</translation>
+        </message>
+        <message>
+            <source>; its old content could not be put back (%1)</source>
+            <translation>; der alte Inhalt konnte nicht wiederhergestellt werden (%1)</translation>
+        </message>
+        <message>
+            <source>Prick each hole. Stitch 1 to 1, 2 to 2, ... The curve appears where the threads cross.</source>
+            <translation>Stich jedes Loch vor. Verbinde 1 mit 1, 2 mit 2, ... Die Kurve erscheint, wo sich die Fäden kreuzen.</translation>
+        </message>
+        <message>
+            <source>%1 x %2 in</source>
+            <translation>%1 × %2 Zoll</translation>
+        </message>
+        <message>
+            <source>A stitch card needs holes at least %1 apart, so %2 is too small a distance between tics.</source>
+            <translation>Eine Stickkarte braucht Löcher mit mindestens %1 Abstand, also ist %2 ein zu kleiner Abstand der Teilstriche.</translation>
+        </message>
+        <message>
+            <source>At a distance between tics of %1 the arms hold fewer than 3 holes each; a stitch card needs 3 or more: type a distance of at most %2.</source>
+            <translation>Bei einem Abstand der Teilstriche von %1 haben die Schenkel weniger als 3 Löcher; eine Stickkarte braucht 3 oder mehr: Geben Sie einen Abstand von höchstens %2 ein.</translation>
+        </message>
+        <message>
+            <source>The holes are too close together for numbers, so the card has none.
+Numbers need a distance between tics of at least %1.</source>
+            <translation>Die Löcher liegen zu dicht für Zahlen, also hat die Karte keine.
+Zahlen brauchen einen Abstand der Teilstriche von mindestens %1.</translation>
+        </message>
+        <message>
+            <source>The holes are too close together for numbers, so the card has none.</source>
+            <translation>Die Löcher liegen zu dicht für Zahlen, also hat die Karte keine.</translation>
+        </message>
+        <message>
+            <source>At a distance between tics of %1 the stitch card is %2, larger than the printable area of %3: type a smaller distance.</source>
+            <translation>Bei einem Abstand der Teilstriche von %1 ist die Stickkarte %2 groß, größer als der Druckbereich von %3: Geben Sie einen kleineren Abstand ein.</translation>
+        </message>
+        <message>
+            <source>Stitch card, %1 degrees, %2 %3</source>
+            <translation>Stickkarte, %1 Grad, %2 %3</translation>
+        </message>
+        <message>
+            <source>A stitch card needs 3 or more holes on each side, so the number of tics on each line must be 2 or more.</source>
+            <translation>Eine Stickkarte braucht 3 oder mehr Löcher auf jeder Seite, also muss die Anzahl der Teilstriche je Linie 2 oder mehr sein.</translation>
+        </message>
+        <message>
+            <source>With %1 tics on each line the holes of the drawing's shortest side are less than %2 apart, too close to prick: type at most %3 tics for a stitch card.</source>
+            <translation>Bei %1 Teilstrichen je Linie liegen die Löcher der kürzesten Seite der Zeichnung weniger als %2 auseinander, zu dicht zum Vorstechen: Geben Sie für eine Stickkarte höchstens %3 Teilstriche ein.</translation>
+        </message>
+        <message>
+            <source>The drawing has a side too short for 3 holes %1 apart, so it gives no stitch card.</source>
+            <translation>Die Zeichnung hat eine Seite, die für 3 Löcher im Abstand %1 zu kurz ist, also ergibt sie keine Stickkarte.</translation>
+        </message>
+        <message>
+            <source>The holes are too close together for numbers, so the card has none.
+Numbers need %1 tics on each line or fewer.</source>
+            <translation>Die Löcher liegen zu dicht für Zahlen, also hat die Karte keine.
+Zahlen brauchen %1 Teilstriche je Linie oder weniger.</translation>
+        </message>
+        <message>
+            <source>With %1 tics on each line the stitch card has too many holes for one page: type fewer tics.</source>
+            <translation>Bei %1 Teilstrichen je Linie hat die Stickkarte zu viele Löcher für eine Seite: Geben Sie weniger Teilstriche ein.</translation>
+        </message>
+        <message>
+            <source>The stitch card of this drawing is %1, larger than the printable area of %2.</source>
+            <translation>Die Stickkarte dieser Zeichnung ist %1 groß, größer als der Druckbereich von %2.</translation>
+        </message>
+        <message>
+            <source>Stitch card, %1 tics</source>
+            <translation>Stickkarte, %1 Teilstriche</translation>
+        </message>
+        <message>
+            <source>Print a Stitch &amp;Card</source>
+            <translation>Stick&amp;karte drucken</translation>
+        </message>
+        <message>
+            <source>the Stitch Card</source>
+            <translation>Stickkarte</translation>
+        </message>
+        <message>
+            <source>Number of tics</source>
+            <translation>Anzahl der Teilstriche</translation>
+        </message>
+        <message>
+            <source>You may not print a shape with less than three points</source>
+            <translation>Eine Figur mit weniger als drei Punkten kann nicht gedruckt werden</translation>
+        </message>
+        <message>
+            <source>Need More Points</source>
+            <translation>Mehr Punkte nötig</translation>
+        </message>
     </context>
     <context>
         <name>PagePreview</name>

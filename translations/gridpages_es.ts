@@ -664,6 +664,122 @@
             <source>"%1"</source>
             <translation>«%1»</translation>
         </message>
+        <message>
+            <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+            <translation>no está definido ni DISPLAY ni WAYLAND_DISPLAY</translation>
+        </message>
+        <message>
+            <source>the X display %1 does not answer</source>
+            <translation>la pantalla X %1 no responde</translation>
+        </message>
+        <message>
+            <source>the X display answers, but Qt's X11 support (package libqt6gui6) is missing</source>
+            <translation>la pantalla X responde, pero falta el soporte de X11 de Qt (paquete libqt6gui6)</translation>
+        </message>
+        <message>
+            <source>the Wayland display %1 does not answer</source>
+            <translation>la pantalla Wayland %1 no responde</translation>
+        </message>
+        <message>
+            <source>the Wayland display answers, but Qt's Wayland support (package qt6-wayland) is not installed</source>
+            <translation>la pantalla Wayland responde, pero el soporte de Wayland de Qt (paquete qt6-wayland) no está instalado</translation>
+        </message>
+        <message>
+            <source>QT_QPA_PLATFORM is %1, and %2</source>
+            <translation>QT_QPA_PLATFORM es %1, y %2</translation>
+        </message>
+        <message>
+            <source>no display (%1); Grid Pages opens windows and needs a desktop session.</source>
+            <translation>no hay pantalla (%1); Grid Pages abre ventanas y necesita una sesión de escritorio.</translation>
+        </message>
+        <message>
+            <source>; its old content could not be put back (%1)</source>
+            <translation>; no se pudo restaurar su contenido anterior (%1)</translation>
+        </message>
+        <message>
+            <source>Prick each hole. Stitch 1 to 1, 2 to 2, ... The curve appears where the threads cross.</source>
+            <translation>Pincha cada agujero. Cose el 1 con el 1, el 2 con el 2, ... La curva aparece donde se cruzan los hilos.</translation>
+        </message>
+        <message>
+            <source>%1 x %2 in</source>
+            <translation>%1 × %2 pulg.</translation>
+        </message>
+        <message>
+            <source>A stitch card needs holes at least %1 apart, so %2 is too small a distance between tics.</source>
+            <translation>Una tarjeta de bordado necesita agujeros separados al menos %1, así que %2 es una distancia entre marcas demasiado pequeña.</translation>
+        </message>
+        <message>
+            <source>At a distance between tics of %1 the arms hold fewer than 3 holes each; a stitch card needs 3 or more: type a distance of at most %2.</source>
+            <translation>Con una distancia entre marcas de %1, los lados tienen menos de 3 agujeros cada uno; una tarjeta de bordado necesita 3 o más: escribe una distancia de %2 como mucho.</translation>
+        </message>
+        <message>
+            <source>The holes are too close together for numbers, so the card has none.
+Numbers need a distance between tics of at least %1.</source>
+            <translation>Los agujeros están demasiado juntos para llevar números, así que la tarjeta no tiene.
+Los números necesitan una distancia entre marcas de al menos %1.</translation>
+        </message>
+        <message>
+            <source>The holes are too close together for numbers, so the card has none.</source>
+            <translation>Los agujeros están demasiado juntos para llevar números, así que la tarjeta no tiene.</translation>
+        </message>
+        <message>
+            <source>At a distance between tics of %1 the stitch card is %2, larger than the printable area of %3: type a smaller distance.</source>
+            <translation>Con una distancia entre marcas de %1, la tarjeta de bordado mide %2, más que el área imprimible de %3: escribe una distancia menor.</translation>
+        </message>
+        <message>
+            <source>Stitch card, %1 degrees, %2 %3</source>
+            <translation>Tarjeta de bordado, %1 grados, %2 %3</translation>
+        </message>
+        <message>
+            <source>A stitch card needs 3 or more holes on each side, so the number of tics on each line must be 2 or more.</source>
+            <translation>Una tarjeta de bordado necesita 3 agujeros o más en cada lado, así que el número de marcas en cada línea debe ser 2 o más.</translation>
+        </message>
+        <message>
+            <source>With %1 tics on each line the holes of the drawing's shortest side are less than %2 apart, too close to prick: type at most %3 tics for a stitch card.</source>
+            <translation>Con %1 marcas en cada línea, los agujeros del lado más corto del dibujo están a menos de %2, demasiado juntos para pincharlos: escribe como mucho %3 marcas para una tarjeta de bordado.</translation>
+        </message>
+        <message>
+            <source>The drawing has a side too short for 3 holes %1 apart, so it gives no stitch card.</source>
+            <translation>El dibujo tiene un lado demasiado corto para 3 agujeros separados %1, así que no da tarjeta de bordado.</translation>
+        </message>
+        <message>
+            <source>The holes are too close together for numbers, so the card has none.
+Numbers need %1 tics on each line or fewer.</source>
+            <translation>Los agujeros están demasiado juntos para llevar números, así que la tarjeta no tiene.
+Los números necesitan %1 marcas en cada línea o menos.</translation>
+        </message>
+        <message>
+            <source>With %1 tics on each line the stitch card has too many holes for one page: type fewer tics.</source>
+            <translation>Con %1 marcas en cada línea, la tarjeta de bordado tiene demasiados agujeros para una página: escribe menos marcas.</translation>
+        </message>
+        <message>
+            <source>The stitch card of this drawing is %1, larger than the printable area of %2.</source>
+            <translation>La tarjeta de bordado de este dibujo mide %1, más que el área imprimible de %2.</translation>
+        </message>
+        <message>
+            <source>Stitch card, %1 tics</source>
+            <translation>Tarjeta de bordado, %1 marcas</translation>
+        </message>
+        <message>
+            <source>Print a Stitch &amp;Card</source>
+            <translation>Imprimir una &amp;tarjeta de bordado</translation>
+        </message>
+        <message>
+            <source>the Stitch Card</source>
+            <translation>la tarjeta de bordado</translation>
+        </message>
+        <message>
+            <source>Number of tics</source>
+            <translation>Número de marcas</translation>
+        </message>
+        <message>
+            <source>You may not print a shape with less than three points</source>
+            <translation>No puedes imprimir una figura de menos de tres puntos</translation>
+        </message>
+        <message>
+            <source>Need More Points</source>
+            <translation>Faltan puntos</translation>
+        </message>
     </context>
     <context>
         <name>PagePreview</name>

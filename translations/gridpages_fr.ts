@@ -664,6 +664,122 @@
             <source>"%1"</source>
             <translation>« %1 »</translation>
         </message>
+        <message>
+            <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+            <translation>ni DISPLAY ni WAYLAND_DISPLAY n'est défini</translation>
+        </message>
+        <message>
+            <source>the X display %1 does not answer</source>
+            <translation>l'affichage X %1 ne répond pas</translation>
+        </message>
+        <message>
+            <source>the X display answers, but Qt's X11 support (package libqt6gui6) is missing</source>
+            <translation>l'affichage X répond, mais la prise en charge de X11 par Qt (paquet libqt6gui6) manque</translation>
+        </message>
+        <message>
+            <source>the Wayland display %1 does not answer</source>
+            <translation>l'affichage Wayland %1 ne répond pas</translation>
+        </message>
+        <message>
+            <source>the Wayland display answers, but Qt's Wayland support (package qt6-wayland) is not installed</source>
+            <translation>l'affichage Wayland répond, mais la prise en charge de Wayland par Qt (paquet qt6-wayland) n'est pas installée</translation>
+        </message>
+        <message>
+            <source>QT_QPA_PLATFORM is %1, and %2</source>
+            <translation>QT_QPA_PLATFORM vaut %1, et %2</translation>
+        </message>
+        <message>
+            <source>no display (%1); Grid Pages opens windows and needs a desktop session.</source>
+            <translation>pas d'affichage (%1) ; Grid Pages ouvre des fenêtres et a besoin d'une session de bureau.</translation>
+        </message>
+        <message>
+            <source>; its old content could not be put back (%1)</source>
+            <translation> ; son ancien contenu n'a pas pu être remis (%1)</translation>
+        </message>
+        <message>
+            <source>Prick each hole. Stitch 1 to 1, 2 to 2, ... The curve appears where the threads cross.</source>
+            <translation>Perce chaque trou. Couds 1 avec 1, 2 avec 2, ... La courbe apparaît là où les fils se croisent.</translation>
+        </message>
+        <message>
+            <source>%1 x %2 in</source>
+            <translation>%1 × %2 po</translation>
+        </message>
+        <message>
+            <source>A stitch card needs holes at least %1 apart, so %2 is too small a distance between tics.</source>
+            <translation>Une carte à broder demande des trous espacés d'au moins %1 : %2 est donc une distance entre les graduations trop petite.</translation>
+        </message>
+        <message>
+            <source>At a distance between tics of %1 the arms hold fewer than 3 holes each; a stitch card needs 3 or more: type a distance of at most %2.</source>
+            <translation>Avec une distance entre les graduations de %1, les côtés portent moins de 3 trous chacun ; une carte à broder en demande 3 ou plus : tapez une distance d'au plus %2.</translation>
+        </message>
+        <message>
+            <source>The holes are too close together for numbers, so the card has none.
+Numbers need a distance between tics of at least %1.</source>
+            <translation>Les trous sont trop rapprochés pour des numéros : la carte n'en a donc pas.
+Les numéros demandent une distance entre les graduations d'au moins %1.</translation>
+        </message>
+        <message>
+            <source>The holes are too close together for numbers, so the card has none.</source>
+            <translation>Les trous sont trop rapprochés pour des numéros : la carte n'en a donc pas.</translation>
+        </message>
+        <message>
+            <source>At a distance between tics of %1 the stitch card is %2, larger than the printable area of %3: type a smaller distance.</source>
+            <translation>Avec une distance entre les graduations de %1, la carte à broder mesure %2, plus que la zone imprimable de %3 : tapez une distance plus petite.</translation>
+        </message>
+        <message>
+            <source>Stitch card, %1 degrees, %2 %3</source>
+            <translation>Carte à broder, %1 degrés, %2 %3</translation>
+        </message>
+        <message>
+            <source>A stitch card needs 3 or more holes on each side, so the number of tics on each line must be 2 or more.</source>
+            <translation>Une carte à broder demande 3 trous ou plus sur chaque côté : le nombre de graduations par ligne doit donc être de 2 ou plus.</translation>
+        </message>
+        <message>
+            <source>With %1 tics on each line the holes of the drawing's shortest side are less than %2 apart, too close to prick: type at most %3 tics for a stitch card.</source>
+            <translation>Avec %1 graduations par ligne, les trous du plus court côté du dessin sont espacés de moins de %2, trop près pour être percés : tapez au plus %3 graduations pour une carte à broder.</translation>
+        </message>
+        <message>
+            <source>The drawing has a side too short for 3 holes %1 apart, so it gives no stitch card.</source>
+            <translation>Le dessin a un côté trop court pour 3 trous espacés de %1 : il ne donne donc pas de carte à broder.</translation>
+        </message>
+        <message>
+            <source>The holes are too close together for numbers, so the card has none.
+Numbers need %1 tics on each line or fewer.</source>
+            <translation>Les trous sont trop rapprochés pour des numéros : la carte n'en a donc pas.
+Les numéros demandent %1 graduations par ligne ou moins.</translation>
+        </message>
+        <message>
+            <source>With %1 tics on each line the stitch card has too many holes for one page: type fewer tics.</source>
+            <translation>Avec %1 graduations par ligne, la carte à broder a trop de trous pour une page : tapez moins de graduations.</translation>
+        </message>
+        <message>
+            <source>The stitch card of this drawing is %1, larger than the printable area of %2.</source>
+            <translation>La carte à broder de ce dessin mesure %1, plus que la zone imprimable de %2.</translation>
+        </message>
+        <message>
+            <source>Stitch card, %1 tics</source>
+            <translation>Carte à broder, %1 graduations</translation>
+        </message>
+        <message>
+            <source>Print a Stitch &amp;Card</source>
+            <translation>Imprimer une &amp;carte à broder</translation>
+        </message>
+        <message>
+            <source>the Stitch Card</source>
+            <translation>la carte à broder</translation>
+        </message>
+        <message>
+            <source>Number of tics</source>
+            <translation>Nombre de graduations</translation>
+        </message>
+        <message>
+            <source>You may not print a shape with less than three points</source>
+            <translation>Vous ne pouvez pas imprimer une figure de moins de trois points</translation>
+        </message>
+        <message>
+            <source>Need More Points</source>
+            <translation>Il faut plus de points</translation>
+        </message>
     </context>
     <context>
         <name>PagePreview</name>

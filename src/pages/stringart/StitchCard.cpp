@@ -303,7 +303,7 @@ void PrintStickStitchCard(Canvas& page, const StickInputs& in, Single windowW, S
     const Length typed = *ReadLength(in.tics);
     const double spacing = typed.inches * 1440;
     const Unit unit = typed.unit;
-    const QString title = QStringLiteral("Distance");
+    const QString title = Messages::tr("Distance");
     const QString what = Quoted(in.tics);
     if (!(spacing >= kLeastHoleSpacing - 1e-9)) {
         MsgBox(Messages::tr("A stitch card needs holes at least %1 apart, so %2 is too small a distance between tics.")
@@ -383,11 +383,11 @@ StitchPlan ArtStitchPlan(const StringArt& art, Integer tics) {
 
 void PrintArtStitchCard(Canvas& page, const StringArt& art, Integer tics) {
     const KeepSettings keep{page};
-    const QString title = QStringLiteral("Number of tics");
+    const QString title = Messages::tr("Number of tics");
     const int n = art.NumPts.value(), T = tics.value();
     if (n < 3) {
-        MsgBox(QStringLiteral("You may not print a shape with less than three points"), kOkOnly,
-               QStringLiteral("Need More Points"));
+        MsgBox(Messages::tr("You may not print a shape with less than three points"), kOkOnly,
+               Messages::tr("Need More Points"));
         return;
     }
     if (T < 2) {
