@@ -2,6 +2,7 @@
 
 #include "pages/core/messages.h"
 #include "ui/forms/looks.h"
+#include "ui/printing/settings_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +22,6 @@ namespace gp {
 namespace {
 
 const QString kLanguageKey = QStringLiteral("language");
-constexpr qint64 kMaxSettingsBytes = 64 * 1024;
 
 QString customPath;
 QString inForce = QStringLiteral("en");
@@ -72,42 +72,17 @@ void SetLanguageSettingsPath(const QString& path) { customPath = path; }
 QString ReadLanguageChoice(const QString& path) {
     // Read from the file's bytes: QSettings takes a file of the same size
     // rewritten within one tick of the clock for the one it read before.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxSettingsBytes) return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QString text = QString::fromUtf8(file.read(kMaxSettingsBytes));
-    for (const QString& raw : text.split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0 || line.left(eq).trimmed() != kLanguageKey) continue;
-        const QString code = line.mid(eq + 1).trimmed();
-        return known(code) ? code : QString();
-    }
-    return {};
+    const std::optional<SettingsEntries> entries = ReadSettingsFile(path);
+    if (!entries) return {};
+    const auto it = entries->find(QStringLiteral("General/") + kLanguageKey);
+    if (it == entries->end()) return {};
+    const QString code = it->second.trimmed();
+    return known(code) ? code : QString();
 }
 
 bool WriteLanguageChoice(const QString& path, const QString& code) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) return false;
-    if (!QDir().mkpath(info.absolutePath())) return false;
     // Written beside it and put in its place at once, as the printer choice.
-    const QString fresh = path + QStringLiteral(".new");
-    QFile::remove(fresh);
-    {
-        QSettings file(fresh, QSettings::IniFormat);
-        file.setValue(kLanguageKey, code);
-        file.sync();
-        if (file.status() != QSettings::NoError) {
-            QFile::remove(fresh);
-            return false;
-        }
-    }
-    if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(fresh);
-        return false;
-    }
-    return ReadLanguageChoice(path) == code;
+    return WriteSettingsFile(path, {{kLanguageKey, code}}) && ReadLanguageChoice(path) == code;
 }
 
 QString ChosenLanguage() { return ReadLanguageChoice(LanguageSettingsPath()); }

@@ -86,7 +86,11 @@ bool WriteSettingsFile(const QString& path, const SettingsEntries& entries) {
         QFile::remove(fresh);
         return false;
     }
-    return ReadSettingsFile(path) == entries;
+    // QSettings puts keys of no section of their own under [General].
+    SettingsEntries written;
+    for (const auto& [key, value] : entries)
+        written[key.contains(QLatin1Char('/')) ? key : QStringLiteral("General/") + key] = value;
+    return ReadSettingsFile(path) == written;
 }
 
 } // namespace gp

@@ -13,6 +13,7 @@ namespace gp {
 // "section/key" to its text, as QSettings writes plain texts (quoted when
 // they hold ",", ";" or "=", a first "@" doubled). Anything else (a list,
 // an escape, a stored value of another kind) is not understood: nothing.
+// A key written with no section of its own reads back under "General/".
 using SettingsEntries = std::map<QString, QString>;
 std::optional<SettingsEntries> ReadSettingsText(const QByteArray& bytes);
 
