@@ -27,7 +27,12 @@ if [ -z "$inside" ]; then
         command -v "$tool" >/dev/null || { echo "take-screenshots: $tool is missing" >&2; exit 1; }
     done
     [ -x "$program" ] || { echo "take-screenshots: build the program first" >&2; exit 1; }
-    exec dbus-run-session -- xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24 -noreset" "$0" --program "$program" --into "$into" --inside
+    # A runtime folder of its own: the accessibility bus's socket goes there,
+    # and under the shared home two sessions at once would take each other's.
+    runtime=$(mktemp -d)
+    trap 'rm -rf "$runtime"' EXIT
+    XDG_RUNTIME_DIR=$runtime dbus-run-session -- xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24 -noreset" "$0" --program "$program" --into "$into" --inside
+    exit
 fi
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
