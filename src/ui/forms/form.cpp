@@ -143,7 +143,6 @@ void Form::hideEvent(QHideEvent* e) {
     }
 }
 
-
 void Form::keyPressEvent(QKeyEvent* e) {
     // Only keys the window itself has, not those passed up by its controls.
     QWidget* focus = QApplication::focusWidget();
